@@ -1,0 +1,54 @@
+#include "platform/AtomicFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool WriteFileAtomic(const QString& path, const QByteArray& contents, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    if (file.write(contents) != contents.size()) {
+        if (error) *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool IsRegularFile(const QString& path)
+{
+    // QFileInfo::isFile is true only for regular files (following symbolic links), never
+    // for devices, pipes or sockets.
+    return QFileInfo(path).isFile();
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes, QString* error)
+{
+    if (!IsRegularFile(path)) {
+        if (error) *error = QStringLiteral("not a regular file");
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return std::nullopt;
+    }
+    if (file.size() > maxBytes) {
+        if (error) *error = QStringLiteral("file too large");
+        return std::nullopt;
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = file.errorString();
+        return std::nullopt;
+    }
+    return data;
+}
