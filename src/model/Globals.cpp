@@ -1,0 +1,7 @@
+#include "model/Globals.h"
+
+double gLabelWidth = 0;
+double gLabelHeight = 0;
+double gRulerStep = 1.0;
+bool gModified = false;
+bool gLoadingProject = false;
