@@ -40,10 +40,12 @@ RenderResult RenderWithTool(int type, const QString& data, const QStringList& ex
 
 std::optional<QString> ReadWithZbar(const QString& path, const QString& symbology)
 {
+    QStringList args = {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sdisable")};
+    for (const QString& name : symbology.split(QLatin1Char(',')))
+        args << QStringLiteral("-S%1.enable").arg(name);
+    args << path;
     QProcess p;
-    p.start(QStringLiteral("zbarimg"),
-            {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sdisable"),
-             QStringLiteral("-S%1.enable").arg(symbology), path});
+    p.start(QStringLiteral("zbarimg"), args);
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return std::nullopt;
     QString out = QString::fromUtf8(p.readAllStandardOutput());

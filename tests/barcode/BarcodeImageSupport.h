@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 struct RenderResult {
@@ -15,8 +16,11 @@ struct RenderResult {
 // Runs build/tests/render-barcode TYPE DATA OUT.png with the extra arguments.
 RenderResult RenderWithTool(int type, const QString& data, const QStringList& extra = {});
 
-// zbarimg --raw on the image with only the named symbology enabled; nothing when it
-// reads no symbol.
+// gtest shows texts as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// zbarimg --raw on the image with only the named symbologies (comma-separated) enabled;
+// nothing when it reads no symbol.
 std::optional<QString> ReadWithZbar(const QString& path, const QString& symbology);
 
 // libzxing on the image for the given format name ("UPC-A", "Code39" ...).

@@ -15,7 +15,7 @@ struct Symbology {
 };
 
 const Symbology kSymbologies[] = {
-    {BarcodeUpcA, "upca", "UPC-A"},
+    {BarcodeUpcA, "ean13,upca", "UPC-A"},  // zbar reads UPC-A through its EAN-13 reader
     {BarcodeUpcE, "upce", "UPC-E"},
     {BarcodeEan13, "ean13", "EAN-13"},
     {BarcodeEan8, "ean8", "EAN-8"},
@@ -97,7 +97,17 @@ void ExpectReadBack(const ReadCase& c, const QStringList& extra = {})
         zbarExpected = zxingExpected = CodabarWithStartStop(r.printed);
         startEnd = true;
     }
-    EXPECT_EQ(ReadWithZbar(r.path, QString::fromLatin1(s.zbar)).value_or(QStringLiteral("<unread>")), zbarExpected);
+    if (c.type == BarcodeUpcE && r.printed.startsWith(QLatin1Char('1'))) {
+        // zbar reads UPC-E of number system 0 only; zint's modules stand in for it.
+        const auto zint = ZintDump(37, r.printed.left(7));
+        ASSERT_EQ(zint.size(), 1u);
+        std::string bits = zint[0];
+        bits.erase(bits.find_last_not_of('0') + 1);
+        EXPECT_EQ(symbol->moduleBits(), bits);
+    } else {
+        EXPECT_EQ(ReadWithZbar(r.path, QString::fromLatin1(s.zbar)).value_or(QStringLiteral("<unread>")),
+                  zbarExpected);
+    }
     EXPECT_EQ(ReadWithZxing(r.path, QString::fromLatin1(s.zxing), extended, startEnd)
                   .value_or(QStringLiteral("<unread>")),
               zxingExpected);
@@ -165,7 +175,7 @@ std::vector<ReadCase> Cases()
     add(BarcodeCode39Extended, Range(64, 95));
     add(BarcodeCode39Extended, Range(96, 126));
     // Codabar: default start/stop, every data character, each start/stop letter at the ends.
-    add(BarcodeCodabar, "1");
+    add(BarcodeCodabar, "12");   // neither decoder takes fewer than two data characters
     add(BarcodeCodabar, "0123456789-$:/.+");
     add(BarcodeCodabar, "a123b");
     add(BarcodeCodabar, "c45d");
