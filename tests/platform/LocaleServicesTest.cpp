@@ -51,7 +51,9 @@ TEST(LocaleServices, NumericTestAndConversionPerLocale)
             const auto v = ToNumber(QString::fromUtf8(c.text));
             EXPECT_EQ(v.has_value(), c.numeric) << locale.name().toStdString() << " '" << c.text << "'";
             EXPECT_EQ(IsNumericText(QString::fromUtf8(c.text)), c.numeric) << c.text;
-            if (v && c.numeric) EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+            if (v && c.numeric) {
+                EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+            }
         }
     };
     run(kUS, us, std::size(us));
