@@ -83,14 +83,17 @@ void RecentFilesMenu::AddRecentFile(const QString& Path)
                     break;
                 }
             }
-            if (found == 0) return;   // already at the top: nothing changes
-            int last = found;         // the slots 0..last-1 move down by one
-            if (found < 0) {
-                if (RecentUpper < kRecentFileSlots - 1) ++RecentUpper;
-                last = RecentUpper;
+            // Already at the top: the list stays as it is (the entries are still rebuilt,
+            // so a file saved again under that name shows once more).
+            if (found != 0) {
+                int last = found;   // the slots 0..last-1 move down by one
+                if (found < 0) {
+                    if (RecentUpper < kRecentFileSlots - 1) ++RecentUpper;
+                    last = RecentUpper;
+                }
+                for (int i = last; i > 0; --i) RecentFiles[static_cast<size_t>(i)] = RecentFiles[static_cast<size_t>(i - 1)];
+                RecentFiles[0] = Path;
             }
-            for (int i = last; i > 0; --i) RecentFiles[static_cast<size_t>(i)] = RecentFiles[static_cast<size_t>(i - 1)];
-            RecentFiles[0] = Path;
         }
     }
     if (RecentUpper > kRecentFileEntries - 1) {

@@ -9,5 +9,6 @@ inline constexpr const char* kLayoutBoxCaptions[8] = {
     "No. Across", "No. Down", "Width", "Height", "Left Margin", "Top Margin", "Horiz. Gutter", "Vert. Gutter"};
 
 // A number as the boxes show it with the picture "0.00": two decimals, the locale's
-// decimal separator, no thousands separator.
+// decimal separator, no thousands separator; a value exactly halfway between two
+// hundredths goes away from zero.
 QString FormatTwoDecimals(double value);

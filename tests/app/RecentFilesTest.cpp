@@ -141,6 +141,20 @@ TEST(RecentFileList, EntriesAreRebuiltWhenTheListChanges)
     EXPECT_FALSE(recent.mnuFileOld[1]->isVisible());
     EXPECT_TRUE(recent.mnuFileOld[1]->text().isEmpty());
 
+    // A file saved again under the name at the top shows again.
+    recent.AddRecentFile(b);
+    EXPECT_FALSE(recent.mnuFileOld[0]->isVisible());
+    {
+        QFile f(b);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    recent.AddRecentFile(b);
+    EXPECT_EQ(recent.RecentFiles[0], b);
+    EXPECT_EQ(recent.RecentFiles[1], a);
+    EXPECT_EQ(recent.RecentUpper, 1);
+    EXPECT_TRUE(recent.mnuFileOld[0]->isVisible());
+    EXPECT_EQ(recent.mnuFileOld[0]->text(), b);
+
     // In a menu, the entries follow the separator and a click reports its index.
     QMenu menu;
     QAction* exit = menu.addAction(QStringLiteral("E&xit"));
