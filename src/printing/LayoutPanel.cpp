@@ -64,19 +64,20 @@ private:
     std::function<void()> m_handler;
 };
 
-// The layout editor is a later addition; until then the button shows nothing and reports
-// no saved change.
+// PLACEHOLDER: the layout editor frmLabels is not built yet. When it is, this shows it
+// modally, owned by the main window, and unloads it when it closes; a saved change leaves
+// gLabelDesignResult "Update". Until then it shows nothing and reports no change.
 void ShowLayoutEditorModal(QWidget* /*owner*/)
 {
 }
 
 // Geometry of the panel, in pixels of the panel strip.
-constexpr int kPanelWidth = 690;
+constexpr int kPanelWidth = 744;
 constexpr int kPanelHeight = 84;
 constexpr int kRowTop[2] = {20, 52};
 constexpr int kColumnLeft = 196;
-constexpr int kColumnWidth = 122;
-constexpr int kCaptionWidth = 72;
+constexpr int kColumnWidth = 136;
+constexpr int kCaptionWidth = 84;
 constexpr int kBoxWidth = 46;
 constexpr int kRowHeight = 24;
 } // namespace
