@@ -157,6 +157,25 @@ TEST(Controls, CheckBoxScrollBarAndTextValues)
     SetText(&edit, QStringLiteral("1.00"), ChangeEvent::Silent);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(edit.text(), QStringLiteral("1.00"));
+
+    QComboBox sizes;
+    sizes.setEditable(true);
+    FillList(&sizes, {QStringLiteral("10"), QStringLiteral("12")});
+    SetListIndex(&sizes, 1, ChangeEvent::Silent);
+    std::vector<QString> texts;
+    int clicks = 0;
+    QObject::connect(&sizes, &QComboBox::editTextChanged, [&](const QString& t) { texts.push_back(t); });
+    QObject::connect(&sizes, &QComboBox::currentIndexChanged, [&] { ++clicks; });
+    EXPECT_TRUE(SetComboText(&sizes, QStringLiteral("15.5"), ChangeEvent::Raise));
+    EXPECT_TRUE(SetComboText(&sizes, QStringLiteral("15.5"), ChangeEvent::Raise));
+    EXPECT_TRUE(SetComboText(&sizes, QStringLiteral("15.5"), ChangeEvent::Always));
+    EXPECT_TRUE(SetComboText(&sizes, QStringLiteral("11"), ChangeEvent::Silent));
+    EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("15.5"), QStringLiteral("15.5")}));
+    EXPECT_EQ(sizes.currentText(), QStringLiteral("11"));
+    EXPECT_EQ(sizes.currentIndex(), 1);
+    EXPECT_EQ(clicks, 0);
+    QComboBox pickList;
+    EXPECT_FALSE(SetComboText(&pickList, QStringLiteral("x"), ChangeEvent::Raise));
 }
 
 TEST(Controls, FocusSinkTakesTheFocusAndTheLoserCommitsFirst)

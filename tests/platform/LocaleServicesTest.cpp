@@ -77,6 +77,19 @@ TEST(LocaleServices, FixedDecimalsRoundHalfToEvenOnTheDecimalValue)
     EXPECT_EQ(FormatFixed(-1234.125, 2), QStringLiteral("-1234,12"));
 }
 
+TEST(LocaleServices, ShortestPlainNumberText)
+{
+    ScopedLocale us(kUS);
+    const struct { double v; const char* text; } cases[] = {
+        {15, "15"}, {15.5, "15.5"}, {0.1 + 0.2, "0.3"}, {-2.25, "-2.25"}, {0, "0"}, {-0.0, "0"},
+        {1234567, "1234567"}, {1e20, "1E+20"}, {1.5e-7, "1.5E-7"}, {123456789012345.0, "123456789012345"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.v), QString::fromUtf8(c.text)) << c.v;
+    ScopedLocale de(kDE);
+    EXPECT_EQ(FormatGeneral(15.5), QStringLiteral("15,5"));
+    EXPECT_EQ(ToNumber(FormatGeneral(-1234.0625)).value_or(0), -1234.0625) << "reads back";
+}
+
 TEST(LocaleServices, NamedFormatsStandardAndCurrency)
 {
     {
