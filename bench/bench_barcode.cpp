@@ -1,4 +1,5 @@
 // DrawBarcode for each symbology onto a 300-dpi image.
+#include "barcode/BarcodeEncoding.h"
 #include "barcode/BarcodeType.h"
 #include "barcode/modBarCode.h"
 #include "platform/DrawSurface.h"
@@ -54,6 +55,30 @@ BARCODE_BENCH(Code39Extended, BarcodeCode39Extended, "Code39 ext")
 BARCODE_BENCH(Codabar, BarcodeCodabar, "a12345678b")
 BARCODE_BENCH(PostNet, BarcodePostNet, "123456789")
 BARCODE_BENCH(RoyalMail, BarcodeRoyalMail, "SN34RD1A")
+
+// The encoding alone (tables, check character, width strings), without the surface.
+void Encode_Code128B_20(benchmark::State& state)
+{
+    const QString data = QStringLiteral("Pelmora label 128-B!");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildLinearBarcode(BarcodeCode128B, data));
+}
+BENCHMARK(Encode_Code128B_20);
+
+// A small label symbol: 20 characters of Code 128 in 40 x 10 mm.
+void Code128B_20_Small(benchmark::State& state)
+{
+    ImageSurface& s = Surface();
+    gDrawTarget = &s;
+    const QString source = QStringLiteral("Pelmora label 128-B!");
+    for (auto _ : state) {
+        QString d = source;
+        DrawBarcode(d, BarcodeCode128B, 5, 5, 10, 40, false, 8, QString());
+    }
+    s.flush();
+    gDrawTarget = nullptr;
+}
+BENCHMARK(Code128B_20_Small);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "barcode/BarcodeType.h"
 #include "barcode/UpcEanPatterns.h"
 #include "platform/DrawSurface.h"
+#include <cmath>
 
 double gModuleWidth = 0;
 double gBarHeight = 0;
@@ -45,7 +46,9 @@ void DrawBarcode(QString& Data, int16_t BarType, float X, float Y, double Height
     if (PrintChars)
         h = Height - (BarType < 4 ? 0.65 : 0.85) * s->textHeight(QStringLiteral("1"));
 
-    if (BarcodeCharactersAllowed(BarType, Data)) {
+    // A box that is no number (from a damaged file or a division by zero) draws nothing.
+    const bool finite = std::isfinite(X) && std::isfinite(Y) && std::isfinite(h) && std::isfinite(Width);
+    if (finite && BarcodeCharactersAllowed(BarType, Data)) {
         switch (BarType) {
         case BarcodeUpcA: case BarcodeUpcE: case BarcodeEan13: case BarcodeEan8:
             DrawUpcEan(Data, BarType, X, Y, h, Width, PrintChars, FontSize);
