@@ -252,6 +252,7 @@ ProjectReadResult ReadProjectFile(const QString& path, const ProjectLimits& limi
         return QStringLiteral("The file %1 cannot be opened as a project: %2.").arg(path, reason);
     };
 
+    if (!QFileInfo::exists(path)) return Refused(message(QStringLiteral("the file does not exist")));
     QString readError;
     const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxProjectFileSize, &readError);
     if (!bytes) {
