@@ -2,6 +2,7 @@
 #include "app/HandBuiltRecord.h"
 #include "app/ProjectFile.h"
 #include "model/SerialGlobals.h"
+#include "support/WriteBlocker.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,9 +10,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <csignal>
 #include <limits>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -264,18 +263,14 @@ TEST(ProjectFileDamage, ASaveThatCannotBeWrittenFailsAndLeavesTheOldFileWhole)
     const QByteArray old = ReadBytes(path);
     ASSERT_EQ(old.size(), 5 * 333);
 
-    // A disk that fills up: files may not grow beyond 4 KB while the 2,000-object save runs.
+    // A read-only folder (for root also a file-size limit, as a full disk would give).
     {
-        struct rlimit saved {};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = 4096;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         QString error;
-        const bool saved2000 = WriteProjectFile(path, ManyObjects(2000), SerialSettings{}, MergeSourceDescription{}, &error);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        bool saved2000 = true;
+        {
+            WriteBlocker block(dir.path());
+            saved2000 = WriteProjectFile(path, ManyObjects(2000), SerialSettings{}, MergeSourceDescription{}, &error);
+        }
         EXPECT_FALSE(saved2000);
         EXPECT_TRUE(error.startsWith(QStringLiteral("The project could not be saved to ") + path)) << error.toStdString();
         EXPECT_EQ(ReadBytes(path), old);
