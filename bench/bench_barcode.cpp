@@ -12,7 +12,7 @@ ImageSurface& Surface()
 {
     static ImageSurface* surface = [] {
         auto* s = new ImageSurface();
-        s->resizePixels(int(120 * 300 / 25.4), int(40 * 300 / 25.4), 300);
+        s->resizePixels(int(60 * 300 / 25.4), int(30 * 300 / 25.4), 300);   // one label
         s->setScaleMode(vbMillimeters);
         s->setBackColor(kWhite);
         s->cls();
@@ -28,7 +28,7 @@ void DrawOne(benchmark::State& state, int type, const char* data, bool chars)
     const QString source = QString::fromLatin1(data);
     for (auto _ : state) {
         QString d = source;
-        DrawBarcode(d, int16_t(type), 5, 5, 20, 100, chars, 8, QStringLiteral("Liberation Sans"));
+        DrawBarcode(d, int16_t(type), 5, 5, 15, 50, chars, 8, QStringLiteral("Liberation Sans"));
         benchmark::DoNotOptimize(d);
     }
     s.flush();
@@ -65,7 +65,7 @@ void Encode_Code128B_20(benchmark::State& state)
 }
 BENCHMARK(Encode_Code128B_20);
 
-// A small label symbol: 20 characters of Code 128 in 40 x 10 mm.
+// A smaller symbol: 20 characters of Code 128 in 40 x 10 mm.
 void Code128B_20_Small(benchmark::State& state)
 {
     ImageSurface& s = Surface();
