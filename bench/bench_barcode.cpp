@@ -65,20 +65,20 @@ void Encode_Code128B_20(benchmark::State& state)
 }
 BENCHMARK(Encode_Code128B_20);
 
-// A smaller symbol: 20 characters of Code 128 in 40 x 10 mm.
-void Code128B_20_Small(benchmark::State& state)
+// 20 characters of Code 128 by the symbol's size: width and height in millimetres.
+void Code128B_20_BySize(benchmark::State& state)
 {
     ImageSurface& s = Surface();
     gDrawTarget = &s;
     const QString source = QStringLiteral("Pelmora label 128-B!");
     for (auto _ : state) {
         QString d = source;
-        DrawBarcode(d, BarcodeCode128B, 5, 5, 10, 40, false, 8, QString());
+        DrawBarcode(d, BarcodeCode128B, 2, 2, double(state.range(1)), double(state.range(0)), false, 8, QString());
     }
     s.flush();
     gDrawTarget = nullptr;
 }
-BENCHMARK(Code128B_20_Small);
+BENCHMARK(Code128B_20_BySize)->Args({50, 15})->Args({50, 10})->Args({40, 5})->Args({40, 2});
 
 }  // namespace
 
