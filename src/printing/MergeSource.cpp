@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "model/MergeGlobals.h"
+#include "platform/AnsiText.h"
 #include "platform/AppFolder.h"
 #include "platform/DialogService.h"
 #include "printing/PopulateRecordset.h"
@@ -204,6 +205,33 @@ std::shared_ptr<AccessDatabase> OpenMergeDatabaseAsking(const QString& path, QSt
     if (error.number == dbErrInvalidPassword) MsgBox(QStringLiteral("Not a valid Password"), vbOKOnly);
     else ReportStepError(error.number, error.description);
     return nullptr;
+}
+
+void RestoreMergeSource(MergeState& state, int importType, const QString& path, const QString& storedPassword,
+                        int tableIndex)
+{
+    state.fileName = path;
+    gImportPassword = TrimBlanks(storedPassword);
+    if (importType == mitAccess) {
+        QString password = gImportPassword;
+        std::shared_ptr<AccessDatabase> db = path.isEmpty() ? nullptr : OpenMergeDatabaseAsking(path, password);
+        if (db) gImportPassword = password;
+        state.importDatabase = db;
+        state.importRecordset.reset();
+        state.tableNames = db ? db->tableNames() : QStringList();
+        state.tableIndex = -1;
+        state.tableListVisible = true;
+        state.textOptionsVisible = false;
+    } else {
+        state.tableListVisible = false;
+        state.textOptionsVisible = true;
+    }
+    const bool loading = gLoadingProject;
+    gLoadingProject = true;
+    ChooseImportType(state, importType);
+    if (importType < mitAccess || importType > mitTab) state.importType = mitNone;
+    gLoadingProject = loading;
+    if (tableIndex != -1 && ChooseMergeTable(state, tableIndex)) gImportTable = state.tableNames.value(tableIndex);
 }
 
 bool OpenMergeSource(MergeState& state)

@@ -77,6 +77,13 @@ void FillFieldList(MergeState& state);
 // Password". On success `password` holds the password that opened it.
 std::shared_ptr<AccessDatabase> OpenMergeDatabaseAsking(const QString& path, QString& password);
 
+// Project loading: restores a saved source through the same state, with no file dialog. A
+// database is opened with `storedPassword` (asking once when it is refused) and its tables
+// listed; `tableIndex` (-1 for none) is then chosen as cboRSet_Click would. The field names of a
+// text source are not read again.
+void RestoreMergeSource(MergeState& state, int importType, const QString& path, const QString& storedPassword,
+                        int tableIndex);
+
 // Reading, once per printed copy: OpenMergeSource, then ReadNextMergeRecord before each label
 // until it gives false, then CloseMergeSource. ReadNextMergeRecord gives false at the end of
 // the data and when the source fails; in the second case `state.readError` holds the message,

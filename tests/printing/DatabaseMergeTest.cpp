@@ -270,3 +270,39 @@ TEST(DatabaseMerge, BadDatabasesShowOneMessageAndChangeNothing)
         EXPECT_EQ(dialogs->messages().size(), 1);
     }
 }
+
+TEST(DatabaseMerge, ProjectRestoresAProtectedSource)
+{
+    QTemporaryDir dir;
+    const QString locked = WriteTestFile(dir.path(), QStringLiteral("locked.mdb"),
+                                         WithDatabasePassword(FixtureDatabaseBytes(), "Kl4ve"));
+    // A project that holds the password opens without asking and reads its table.
+    {
+        ClearMergeGlobals();
+        ScopedScriptedDialogs dialogs;
+        dialogs->defaultAnswerForMessages = false;
+        MergeState state;
+        RestoreMergeSource(state, mitAccess, locked, QStringLiteral("Kl4ve   "), 0);
+        EXPECT_TRUE(dialogs->shown.empty());
+        EXPECT_EQ(state.importType, mitAccess);
+        EXPECT_EQ(state.tableIndex, 0);
+        EXPECT_EQ(gImportTable, QStringLiteral("FPdev"));
+        EXPECT_EQ(state.recordCountText, QStringLiteral("Records: 8"));
+        EXPECT_EQ(ReadAll(state).size(), 8);
+        EXPECT_FALSE(gLoadingProject);
+    }
+    // A project saved without it asks once; a refused answer leaves no database and no tables.
+    {
+        ClearMergeGlobals();
+        ScopedScriptedDialogs dialogs;
+        MergeState state;
+        dialogs->inputAnswers.push_back(QStringLiteral("wrong"));
+        RestoreMergeSource(state, mitAccess, locked, QString(), 0);
+        EXPECT_EQ(dialogs->messages(), QStringList{"Not a valid Password"});
+        EXPECT_FALSE(state.importDatabase);
+        EXPECT_TRUE(state.tableNames.isEmpty());
+        EXPECT_TRUE(state.tableListVisible);
+        EXPECT_TRUE(gImportPassword.isEmpty());
+        EXPECT_FALSE(ReadNextMergeRecord(state));
+    }
+}
