@@ -1,0 +1,4 @@
+// STAND-IN: see StandInSettings.h.
+#include "render/StandInSettings.h"
+
+ProgramSettings gSettings;
