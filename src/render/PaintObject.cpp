@@ -1,13 +1,14 @@
 #include "render/PaintObject.h"
 
 #include "app/frmMain.h"
-#include "barcode/DrawBarcode.h"
+#include "render/StandInDrawBarcode.h"
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
 #include "platform/Rounding.h"
 #include "platform/StdPicture.h"
 #include "render/DrawTextObject.h"
-#include "render/StandInLocale.h"
+#include "platform/LocaleServices.h"
+#include "render/StandInParseNumber.h"
 
 #include <QComboBox>
 #include <algorithm>

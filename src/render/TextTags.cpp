@@ -2,7 +2,8 @@
 
 #include "platform/AnsiText.h"
 #include "platform/Rounding.h"
-#include "render/StandInLocale.h"
+#include "platform/LocaleServices.h"
+#include "render/StandInParseNumber.h"
 
 QStringList SplitTextLines(const QString& text)
 {
@@ -31,7 +32,7 @@ QString ExpandDateTags(const QString& line)
         }
         const QString offsetText = out.mid(s + start.size(), e - s - start.size());
         int32_t days = 0;
-        const QDate date = TryCLng(ParseNumber(offsetText), days) ? CurrentDate().addDays(days) : QDate();
+        const QDate date = TryCLng(ParseNumber(offsetText), days) ? AddDays(Today(), days) : QDate();
         if (!date.isValid()) {     // an offset beyond the calendar: leave the tag as typed
             pos = s + 1;
             continue;
