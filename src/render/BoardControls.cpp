@@ -64,6 +64,18 @@ void BoardPicture::paintEvent(QPaintEvent* event)
 void BoardPicture::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    syncSurfaceSize();
+}
+
+void BoardPicture::setBoardSize(int width, int height)
+{
+    resize(width, height);
+    syncSurfaceSize();
+}
+
+void BoardPicture::syncSurfaceSize()
+{
+    if (m_surface.pixelWidth() == std::max(1, width()) && m_surface.pixelHeight() == std::max(1, height())) return;
     const bool user = inUserScale();
     m_surface.flush();
     m_surface.resizePixels(std::max(1, width()), std::max(1, height()), 96.0);

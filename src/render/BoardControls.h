@@ -42,6 +42,9 @@ public:
     double pixelsToUnitsX(double px) const;
     double pixelsToUnitsY(double py) const;
 
+    // Gives the board a size in pixels now (also while hidden) and keeps its scale.
+    void setBoardSize(int width, int height);
+
     // Shows the image as it now stands.
     void refresh() { update(); }
 
@@ -55,6 +58,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void syncSurfaceSize();
     ImageSurface m_surface{DrawSurface::Kind::Board};
     bool m_autoRedraw = false;
     double m_zoom = 1.0;
