@@ -119,7 +119,8 @@ PaintResult PaintObject(int Index, PaintContext& ctx)
         const int x1 = ToDevice(b.x1), y1 = ToDevice(b.y1), x2 = ToDevice(b.x2), y2 = ToDevice(b.y2);
         if (o.Kind == KindLine) {
             MoveToEx(ctx.dc, x1, y1, nullptr);
-            if ((b.y2 - b.y1) < (b.x2 - b.x1))
+            // Compared on the record, so that a square box is vertical wherever it lies.
+            if (o.Height < o.Width)
                 LineTo(ctx.dc, x2, y1);
             else
                 LineTo(ctx.dc, x1, y2);

@@ -21,6 +21,7 @@ namespace {
 
 QSet<QString> g_missingShown;    // picture files reported missing in this pass or run
 bool g_invalidShown = false;     // "Invalid Picture Format" shown in this pass or run
+bool g_inPrintRun = false;       // printing passes since the last board pass
 
 int ToDevice(double v)
 {
@@ -67,7 +68,9 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter)
     }
     DrawSurface* s = gDrawTarget;
     if (!s) return;
-    if (!ToPrinter) ResetPictureMessages();
+    // A board pass reports afresh; a print run reports once from its first label on.
+    if (!ToPrinter || !g_inPrintRun) ResetPictureMessages();
+    g_inPrintRun = ToPrinter;
 
     // 2. Save and hide.
     const double savedZoom = f->Zoom;
