@@ -11,7 +11,7 @@
 #include "render/DrawRulers.h"
 #include "render/PaintObject.h"
 #include "render/SelectionHandles.h"
-#include "render/StandInSettings.h"
+#include "model/ProgramSettings.h"
 
 #include <QScrollBar>
 #include <QSet>

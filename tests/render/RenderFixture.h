@@ -7,7 +7,7 @@
 #include "render/BoardControls.h"
 #include "render/RenderLabel.h"
 #include "render/StandInPrintingGlobals.h"
-#include "render/StandInSettings.h"
+#include "model/ProgramSettings.h"
 
 #include <QAction>
 #include <QImage>

@@ -1,4 +1,0 @@
-// STAND-IN: see StandInSettings.h.
-#include "render/StandInSettings.h"
-
-ProgramSettings gSettings;
