@@ -206,6 +206,28 @@ void SetText(QLineEdit* box, const QString& text, ChangeEvent event)
     }
 }
 
+bool SetComboText(QComboBox* combo, const QString& text, ChangeEvent event)
+{
+    if (!combo || !combo->isEditable()) return false;
+    switch (event) {
+    case ChangeEvent::Silent: {
+        const QSignalBlocker block(combo);
+        combo->setEditText(text);
+        break;
+    }
+    case ChangeEvent::Always:
+        if (combo->currentText() == text) {
+            emit combo->editTextChanged(text);
+            break;
+        }
+        [[fallthrough]];
+    case ChangeEvent::Raise:
+        combo->setEditText(text);
+        break;
+    }
+    return true;
+}
+
 // ---- focus and keys -----------------------------------------------------------------------
 
 QLineEdit* CreateFocusSink(QWidget* parent)

@@ -10,6 +10,7 @@
 //   QCheckBox    stateChanged(int)            (the box's Click; 0, 1, 2 = greyed)
 //   QScrollBar   valueChanged(int)            (Change)
 //   QLineEdit    textChanged(const QString&)  (Change)
+//   QComboBox    editTextChanged(const QString&)  (Change of an editable combo's text)
 // Every setter below names at its call site whether that handler runs.
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,10 @@ int CheckValue(const QCheckBox* box);
 // A value outside the bar's minimum .. maximum changes nothing and returns false.
 bool SetScrollValue(QScrollBar* bar, int value, ChangeEvent event);
 void SetText(QLineEdit* box, const QString& text, ChangeEvent event);
+// The text of an editable combo box; its Change handler is editTextChanged(const QString&).
+// The selected entry stays as it was. A combo box without an edit field changes nothing and
+// returns false.
+bool SetComboText(QComboBox* combo, const QString& text, ChangeEvent event);
 
 // ---- focus --------------------------------------------------------------------------------
 // A text box that can really take the focus without being seen: shown, zero-sized, read-only,

@@ -646,12 +646,12 @@ void PrinterSurface::refreshMetrics()
 
 double PrinterSurface::pageWidthTwips() const
 {
-    return m_printer ? m_printer->paperRect(QPrinter::Inch).width() * 1440.0 : 0.0;
+    return m_printer ? m_printer->paperRect(QPrinter::Millimeter).width() / 25.4 * 1440.0 : 0.0;
 }
 
 double PrinterSurface::pageHeightTwips() const
 {
-    return m_printer ? m_printer->paperRect(QPrinter::Inch).height() * 1440.0 : 0.0;
+    return m_printer ? m_printer->paperRect(QPrinter::Millimeter).height() / 25.4 * 1440.0 : 0.0;
 }
 
 bool PrinterSurface::beginPainter(QPainter& p)

@@ -91,17 +91,22 @@ bool DrawShape(HDC dc, Shape shape, int left, int top, int right, int bottom, in
     if (!p)
         return false;
     const QRectF outer(left, top, right - left, bottom - top);
+    const QRectF mid(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
     const double rx = std::max(0, ew) / 2.0, ry = std::max(0, eh) / 2.0;
     if (fill) {
+        // Under an outline the fill follows the pen's centre line, so that no fill pixel
+        // shows outside the outline.
+        const QRectF area = outline && mid.width() > 0 && mid.height() > 0 ? mid : outer;
+        const double inset = area == mid ? 0.5 : 0.0;
         p->setPen(Qt::NoPen);
         p->setBrush(ColorFromBgr(dc->brush->color));
         if (shape == Shape::Ellipse)
-            p->drawEllipse(outer);
+            p->drawEllipse(area);
         else
-            p->drawRoundedRect(outer, std::min(rx, outer.width() / 2), std::min(ry, outer.height() / 2));
+            p->drawRoundedRect(area, std::min(std::max(0.0, rx - inset), area.width() / 2),
+                               std::min(std::max(0.0, ry - inset), area.height() / 2));
     }
     if (outline) {
-        const QRectF mid(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
         p->setBrush(Qt::NoBrush);
         p->setPen(QPen(ColorFromBgr(dc->pen->color), std::max(1, dc->pen->width), QtPenStyle(dc->pen->style),
                        Qt::SquareCap, Qt::MiterJoin));

@@ -187,6 +187,28 @@ bool IsNumericText(const QString& text) { return ToNumber(text).has_value(); }
 
 QString FormatFixed(double value, int decimals) { return formatSigned(value, decimals, false); }
 
+QString FormatGeneral(double value)
+{
+    if (!std::isfinite(value)) return UserLocale().toString(value);
+    if (value == 0) return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    QString text = QString::fromLatin1(buf);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        // "1e+20" -> "1E+20", "1.5e-07" -> "1.5E-7"
+        QString mantissa = text.left(e);
+        QString exponent = text.mid(e + 1);
+        const QChar sign = exponent.at(0);
+        exponent = exponent.mid(1);
+        while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0'))) exponent.remove(0, 1);
+        text = mantissa + QLatin1Char('E') + sign + exponent;
+    }
+    text.replace(QLatin1Char('.'), DecimalSeparator());
+    if (text.startsWith(QLatin1Char('-'))) text.replace(0, 1, UserLocale().negativeSign());
+    return text;
+}
+
 QString FormatStandard(double value) { return formatSigned(value, 2, true); }
 
 QString FormatCurrency(double value)

@@ -41,6 +41,10 @@ std::optional<double> ToNumber(const QString& text);
 
 // "0.00"-style pictures: `decimals` places, the locale's decimal separator, no grouping.
 QString FormatFixed(double value, int decimals);
+// A number as plain text in its shortest form, up to 15 significant digits, with the
+// locale's decimal separator and no grouping: 15 -> "15", 15.5 -> "15,5" (de_DE),
+// 0.1 + 0.2 -> "0.3"; very large or small values take an exponent ("1E+20").
+QString FormatGeneral(double value);
 // The named format "Standard": thousands separators and two decimals ("1,234.50").
 QString FormatStandard(double value);
 // The named format "Currency": the locale's currency symbol and placement, two decimals,

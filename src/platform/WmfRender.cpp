@@ -1,5 +1,7 @@
 #include "platform/WmfRender.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 extern "C" {
@@ -38,6 +40,7 @@ public:
         if (wmf_scan(m_api, 0, &m_bbox) != wmf_E_None)
             return;
         m_scanned = m_bbox.BR.x > m_bbox.TL.x && m_bbox.BR.y > m_bbox.TL.y;
+        findFrame();
     }
     ~WmfSession()
     {
@@ -52,12 +55,14 @@ public:
 
     bool ok() const { return m_api && m_scanned; }
 
-    std::optional<QSize> displaySize()
+    // The picture's frame at 96 dpi. libwmf's own units are points.
+    std::optional<QSize> displaySize() const
     {
-        unsigned int w = 0, h = 0;
-        if (wmf_display_size(m_api, &w, &h, 96.0, 96.0) != wmf_E_None)
+        const double w = (m_frame.BR.x - m_frame.TL.x) * 96.0 / 72.0;
+        const double h = (m_frame.BR.y - m_frame.TL.y) * 96.0 / 72.0;
+        if (!(w >= 0.5 && h >= 0.5) || w > (1 << 20) || h > (1 << 20))
             return std::nullopt;
-        return QSize(int(std::min(w, 1u << 20)), int(std::min(h, 1u << 20)));
+        return QSize(int(std::lround(w)), int(std::lround(h)));
     }
 
     QImage play(QSize size)
@@ -66,8 +71,8 @@ public:
         dd->type = wmf_gd_image;
         dd->width = unsigned(size.width());
         dd->height = unsigned(size.height());
-        dd->bbox = m_bbox;
-        if (wmf_play(m_api, 0, &m_bbox) != wmf_E_None || !dd->gd_image)
+        dd->bbox = m_frame;
+        if (wmf_play(m_api, 0, &m_frame) != wmf_E_None || !dd->gd_image)
             return QImage();
         const int* pixels = wmf_gd_image_pixels(dd->gd_image);
         if (!pixels)
@@ -89,11 +94,57 @@ public:
     }
 
 private:
+    // The area the picture is drawn from: libwmf's scan gives the box of what is drawn, but
+    // a picture keeps its own frame (the placeable header's box, or the window extent),
+    // blank margins included.
+    void findFrame()
+    {
+        m_frame = m_bbox;
+        if (LooksPlaceable(m_bytes)) {
+            const int left = int16_t(Word(m_bytes, 6)), top = int16_t(Word(m_bytes, 8));
+            const int right = int16_t(Word(m_bytes, 10)), bottom = int16_t(Word(m_bytes, 12));
+            const int inch = Word(m_bytes, 14);
+            const int w = std::abs(right - left), h = std::abs(bottom - top);
+            if (inch > 0 && w > 0 && h > 0) {
+                const float k = 72.0f / float(inch);
+                m_frame.TL = {0.0f, 0.0f};
+                m_frame.BR = {float(w) * k, float(h) * k};
+            }
+            return;
+        }
+        // A plain metafile: the first window extent, when there is one.
+        qsizetype at = qsizetype(Word(m_bytes, 2)) * 2;
+        for (int records = 0; records < 100000 && at + 6 <= m_bytes.size(); ++records) {
+            const uint32_t words = uint32_t(Word(m_bytes, int(at))) | (uint32_t(Word(m_bytes, int(at + 2))) << 16);
+            const uint16_t function = Word(m_bytes, int(at + 4));
+            if (words < 3 || function == 0)
+                break;
+            if (function == 0x020C && words >= 5 && at + 10 <= m_bytes.size()) {
+                const int extY = int16_t(Word(m_bytes, int(at + 6))), extX = int16_t(Word(m_bytes, int(at + 8)));
+                if (extX > 0 && extY > 0) {
+                    m_frame.TL = {0.0f, 0.0f};
+                    m_frame.BR = {float(extX), float(extY)};
+                }
+                break;
+            }
+            if (qsizetype(words) * 2 > m_bytes.size() - at)
+                break;
+            at += qsizetype(words) * 2;
+        }
+    }
+
+    static bool LooksPlaceable(const QByteArray& b)
+    {
+        return b.size() >= 22 && uint8_t(b[0]) == 0xD7 && uint8_t(b[1]) == 0xCD && uint8_t(b[2]) == 0xC6
+            && uint8_t(b[3]) == 0x9A;
+    }
+
     QByteArray m_bytes;
     wmfAPI* m_api = nullptr;
     bool m_open = false;
     bool m_scanned = false;
     wmfD_Rect m_bbox{};
+    wmfD_Rect m_frame{};
 };
 
 } // namespace

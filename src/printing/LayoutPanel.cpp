@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include "platform/LocaleServices.h"
+
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -20,10 +22,7 @@
 
 QString FormatTwoDecimals(double value)
 {
-    QString text = QString::number(value, 'f', 2);
-    const QString point = QLocale::system().decimalPoint();
-    if (point != QStringLiteral(".")) text.replace(QLatin1Char('.'), point);
-    return text;
+    return FormatFixed(value, 2);
 }
 
 namespace {

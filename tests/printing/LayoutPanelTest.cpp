@@ -195,8 +195,8 @@ TEST(LayoutBoxNumbers, TwoDecimalsWithTheLocalesPoint)
     struct Case { double value; const char* text; };
     const Case cases[] = {
         {0, "0.00"}, {99, "99.00"}, {3.8976377952755907, "3.90"}, {0.17716535433070868, "0.18"},
-        {0.125, "0.13"},    // an exact tie goes away from zero, as the format picture does
-        {2.675, "2.67"},    // the double below 2.675
+        {0.125, "0.12"},    // a decimal tie goes to the even neighbour, as every "0.00" box does
+        {2.675, "2.68"},    // read as the decimal 2.675 it is shown as, then rounded
         {1234.5, "1234.50"}, // no thousands separator
     };
     for (const Case& c : cases) EXPECT_EQ(FormatTwoDecimals(c.value), localised({c.text}).at(0)) << c.value;
