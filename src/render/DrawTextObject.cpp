@@ -5,7 +5,8 @@
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
-#include "render/StandInPrintingGlobals.h"
+#include "model/SerialGlobals.h"
+#include "render/StandInMergeFields.h"
 #include "render/TextTags.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/AnsiText.h"
 #include "platform/Rounding.h"
 #include "platform/LocaleServices.h"
-#include "render/StandInParseNumber.h"
+#include "app/modPublicFunctions.h"
 
 QStringList SplitTextLines(const QString& text)
 {

@@ -6,7 +6,8 @@
 #include "platform/DrawSurface.h"
 #include "render/BoardControls.h"
 #include "render/RenderLabel.h"
-#include "render/StandInPrintingGlobals.h"
+#include "model/SerialGlobals.h"
+#include "render/StandInMergeFields.h"
 #include "model/ProgramSettings.h"
 
 #include <QAction>
