@@ -499,6 +499,8 @@ void DrawSurface::fillPixels(int left, int top, int right, int bottom, uint32_t 
             top = std::max(top, 0);
             right = std::min(right, image->width());
             bottom = std::min(bottom, image->height());
+            if (left >= right || top >= bottom)
+                return;   // wholly outside the image
             const QRgb colour = ColorFromBgr(bgr).rgb();   // opaque
             const qsizetype stride = image->bytesPerLine();
             uchar* bits = image->bits();

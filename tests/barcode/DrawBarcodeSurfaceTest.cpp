@@ -191,3 +191,17 @@ TEST(DrawBarcodeSurface, PostalSymbolsHaveTheirOwnSize)
     EXPECT_NEAR(Mm(ink.right() + 1), 10 + 10.45, 0.05);
     EXPECT_NEAR(Mm(ink.bottom() + 1) - Mm(ink.top()), 5.0, 0.05);
 }
+
+TEST(DrawBarcodeSurface, SymbolsPartlyOrWhollyOffTheImage)
+{
+    for (float x : {-30.0f, 100.0f, 500.0f, -500.0f}) {
+        Board board;
+        QString data = QStringLiteral("OFF IMAGE");
+        DrawBarcode(data, BarcodeCode39, x, 10, 15, 60, true, 8, QString());
+        const QRect ink = board.inkBox();
+        if (x == 500.0f || x == -500.0f)
+            EXPECT_TRUE(ink.isNull()) << x;
+        else
+            EXPECT_FALSE(ink.isNull()) << x;
+    }
+}
