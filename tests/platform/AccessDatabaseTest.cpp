@@ -209,3 +209,29 @@ TEST(AccessDatabase, DamagedCopiesAreReadOrRefusedWithoutCrashing)
         }
     }
 }
+
+TEST(AccessDatabase, NullValuesAreEmptyText)
+{
+    DbError error;
+    auto db = AccessDatabase::Open(FixturePath(QStringLiteral("access/testodbc.mdb")), QString(), &error);
+    ASSERT_TRUE(db);
+    auto rs = db->openRecordset(QStringLiteral("MSysObjects"), &error);
+    ASSERT_TRUE(rs);
+    const int name = int(rs->fieldNames().indexOf(QStringLiteral("Name")));
+    const int connect = int(rs->fieldNames().indexOf(QStringLiteral("Connect")));
+    const int type = int(rs->fieldNames().indexOf(QStringLiteral("Type")));
+    ASSERT_GE(name, 0);
+    ASSERT_GE(connect, 0);
+    bool found = false;
+    for (; !rs->eof(); rs->moveNext(nullptr)) {
+        QString n, c, t;
+        ASSERT_TRUE(rs->value(name, &n, nullptr));
+        ASSERT_TRUE(rs->value(connect, &c, nullptr));
+        ASSERT_TRUE(rs->value(type, &t, nullptr));
+        if (n != QStringLiteral("FPdev")) continue;
+        found = true;
+        EXPECT_EQ(t, QStringLiteral("1"));   // a local table
+        EXPECT_EQ(c, QString());             // Null: a local table has no connect string
+    }
+    EXPECT_TRUE(found);
+}
