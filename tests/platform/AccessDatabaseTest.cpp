@@ -123,9 +123,14 @@ TEST(AccessDatabase, ChecksTheHeaderPassword)
         auto db = AccessDatabase::Open(c.path, c.password, &error);
         EXPECT_EQ(error.number, c.error) << c.path.toStdString() << " / " << c.password.toStdString();
         EXPECT_EQ(bool(db), c.error == dbErrNone);
-        if (db) EXPECT_EQ(db->tableNames().size(), 7);
+        if (db) {
+            EXPECT_EQ(db->tableNames().size(), 7);
+        }
         if (c.error == dbErrInvalidPassword) {
-            EXPECT_FALSE(error.description.contains(c.password.isEmpty() ? QStringLiteral("\x01") : c.password));
+            // The message never shows the password, given or stored.
+            if (!c.password.isEmpty()) {
+                EXPECT_FALSE(error.description.contains(c.password));
+            }
             EXPECT_FALSE(error.description.contains(QStringLiteral("Tr3sor")));
         }
     }
