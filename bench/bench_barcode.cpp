@@ -1,4 +1,5 @@
-// DrawBarcode for each symbology onto a 300-dpi image.
+// DrawBarcode for each symbology onto a 300-dpi image of one label (60 x 30 mm); the linear
+// symbols are drawn 50 x 15 mm, the postal ones at their own size.
 #include "barcode/BarcodeEncoding.h"
 #include "barcode/BarcodeType.h"
 #include "barcode/modBarCode.h"
