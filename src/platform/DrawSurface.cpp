@@ -295,7 +295,7 @@ double DrawSurface::textHeight(const QString& text) const
 
 void DrawSurface::drawTextLine(const QString& line)
 {
-    if (line.isEmpty())
+    if (line.isEmpty() || !std::isfinite(m_currentX) || !std::isfinite(m_currentY))
         return;
     QPainter* p = painter();
     if (!p)
@@ -347,8 +347,17 @@ void DrawSurface::printInline(const QString& text)
 
 // --- lines and boxes -------------------------------------------------------------------
 
+namespace {
+bool AllFinite(double a, double b, double c, double d)
+{
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+} // namespace
+
 void DrawSurface::line(double x1, double y1, double x2, double y2, uint32_t bgr)
 {
+    if (!AllFinite(x1, y1, x2, y2))
+        return;   // a position that is no number draws nothing
     m_currentX = x2;
     m_currentY = y2;
     if (m_drawStyle == vbInvisible)
@@ -360,6 +369,8 @@ void DrawSurface::line(double x1, double y1, double x2, double y2, uint32_t bgr)
 
 void DrawSurface::box(double x1, double y1, double x2, double y2, uint32_t bgr, bool filled)
 {
+    if (!AllFinite(x1, y1, x2, y2))
+        return;
     m_currentX = x2;
     m_currentY = y2;
     int l = ToDevicePixel(toPixelX(x1));
@@ -579,7 +590,7 @@ void DrawSurface::framePixels(int left, int top, int right, int bottom, int widt
 
 void DrawSurface::paintPicture(const StdPicture& picture, double x, double y, double width, double height)
 {
-    if (picture.isNull())
+    if (picture.isNull() || !AllFinite(x, y, width, height))
         return;
     const int l = ToDevicePixel(toPixelX(x));
     const int t = ToDevicePixel(toPixelY(y));

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <limits>
 
 using probe::InkRect;
 using probe::IsWhite;
@@ -390,4 +391,20 @@ TEST(DrawSurfaceScale, ACopyOfTheImageKeepsItsPixels)
     EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(0, 0, 0));
     EXPECT_EQ(QColor(shown.pixel(25, 25)), QColor(255, 255, 255));
     EXPECT_EQ(QColor(s.image().pixel(5, 5)), QColor(255, 255, 255));
+}
+
+TEST(DrawSurfaceScale, PositionsThatAreNoNumberDrawNothing)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QuarterSurface q;
+    q.s.box(nan, 1, 5, 5, kBlack, true);
+    q.s.box(1, 1, inf, 5, kBlack, true);
+    q.s.line(1, nan, 5, 5, kBlack);
+    q.s.setCurrentX(nan);
+    q.s.print(QStringLiteral("X"));
+    EXPECT_TRUE(InkRect(q.image()).isNull());
+    // Far outside the surface: clipped, nothing breaks.
+    q.s.box(-1e300, -1e300, 1e300, 2, kBlack, true);
+    EXPECT_EQ(InkRect(q.image()), QRect(0, 0, 400, 8));
 }
