@@ -25,14 +25,22 @@ uint32_t BgrFromColor(const QColor& c)
 
 namespace {
 
-// Device pixel of a user coordinate: rounded half to even, kept inside int range.
+// Device pixel of a user coordinate: rounded half to even, kept inside int range. The
+// same result as RoundHalfEven, without its rounding-mode calls, which cost more than the
+// rest of a barcode bar.
 int ToDevicePixel(double v)
 {
     if (!std::isfinite(v))
         return 0;
-    const double r = RoundHalfEven(v);
     constexpr double lim = 1.0e9;
-    return int(std::clamp(r, -lim, lim));
+    v = std::clamp(v, -lim, lim);
+    long long r = static_cast<long long>(v);   // towards zero
+    if (double(r) > v)
+        --r;                                    // now the floor
+    const double frac = v - double(r);          // exact for |v| <= 1e9
+    if (frac > 0.5 || (frac == 0.5 && (r & 1) != 0))
+        ++r;
+    return int(r);
 }
 
 // Dash patterns of the styled one-pixel pens, in pixels on / off.

@@ -408,3 +408,17 @@ TEST(DrawSurfaceScale, PositionsThatAreNoNumberDrawNothing)
     q.s.box(-1e300, -1e300, 1e300, 2, kBlack, true);
     EXPECT_EQ(InkRect(q.image()), QRect(0, 0, 400, 8));
 }
+
+TEST(DrawSurfaceBoxes, PixelEdgesRoundLikeRoundHalfEven)
+{
+    // One unit per pixel: the box's left edge is the rounded coordinate itself.
+    for (double v : {0.5, 1.5, 2.5, 3.49999, 3.5, 3.50001, 4.5, 7.25, 7.75, 99.5, 100.5}) {
+        ImageSurface s;
+        s.resizePixels(200, 4, 96.0);
+        s.setScale(0, 0, 200, 4);
+        s.setDrawStyle(vbInvisible);
+        s.box(v, 0, 150, 4, kBlack, true);
+        s.flush();
+        EXPECT_EQ(InkRect(s.image()).left(), int(RoundHalfEven(v))) << v;
+    }
+}
