@@ -43,6 +43,7 @@ void BM_Barcode70Bars(benchmark::State& state)
     DrawBars(s, height);
     for (auto _ : state) {
         DrawBars(s, height);
+        benchmark::DoNotOptimize(s.image().constBits());   // the bars are in the image
         benchmark::ClobberMemory();
     }
     s.flush();

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 DrawSurface* gDrawTarget = nullptr;
 
@@ -85,6 +88,7 @@ void FillImage(QImage& img, int left, int top, int right, int bottom, uint32_t b
 
 DrawSurface::DrawSurface(Kind kind) : m_kind(kind)
 {
+    m_batch.spans.reserve(256);
     recomputeStandardScale();
 }
 
@@ -405,6 +409,7 @@ void DrawSurface::cls()
     if (isPrinter())
         return;   // a printed page cannot be wiped
     if (QImage* img = rasterImage()) {
+        m_batch.spans.clear();   // wiped anyway
         FillImage(*img, 0, 0, img->width(), img->height(), m_backColor, vbCopyPen);
         return;
     }
@@ -501,7 +506,35 @@ void DrawSurface::fillPixels(int left, int top, int right, int bottom, uint32_t 
     if (left >= right || top >= bottom)
         return;
     if (QImage* img = rasterImage()) {
-        FillImage(*img, left, top, right, bottom, bgr, m_drawMode);
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, img->width());
+        bottom = std::min(bottom, img->height());
+        if (left >= right || top >= bottom)
+            return;
+        const uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFFu);
+        int mode = m_drawMode == vbMaskPen ? vbMaskPen : vbCopyPen;
+        if (mode == vbMaskPen && rgb == 0)
+            mode = vbCopyPen;
+        const bool batchable = (m_drawMode == vbMaskPen || CompositionFor(m_drawMode) == QPainter::CompositionMode_SourceOver);
+        if (!batchable) {
+            commitFills();
+            FillImage(*img, left, top, right, bottom, bgr, m_drawMode);
+            return;
+        }
+        FillBatch& b = m_batch;
+        if (!b.spans.empty() && (b.top != top || b.bottom != bottom || b.rgb != rgb || b.mode != mode
+                                 || b.spans.size() >= 4096))
+            commitFills();
+        if (b.spans.empty()) {
+            b.top = top;
+            b.bottom = bottom;
+            b.rgb = rgb;
+            b.mode = mode;
+            b.pixels = 0;
+        }
+        b.spans.emplace_back(left, right);
+        b.pixels += right - left;
         return;
     }
     QPainter* p = preparedPainter();
@@ -625,6 +658,7 @@ HDC DrawSurface::hDC()
 
 QPainter* DrawSurface::painter()
 {
+    commitFills();
     if (!m_painter)
         m_painter = std::make_unique<QPainter>();
     if (!m_painter->isActive()) {
@@ -647,6 +681,63 @@ bool DrawSurface::beginPainter(QPainter& p)
     return p.begin(dev);
 }
 
+void DrawSurface::commitFills()
+{
+    FillBatch& b = m_batch;
+    if (b.spans.empty())
+        return;
+    QImage* img = rasterImage();
+    if (!img || b.bottom > img->height()) {
+        b.spans.clear();
+        return;
+    }
+    const uint32_t bgr = ((b.rgb & 0xFF) << 16) | (b.rgb & 0xFF00) | ((b.rgb >> 16) & 0xFFu);
+    int left = INT32_MAX, right = INT32_MIN;
+    for (const auto& [l, r] : b.spans) {
+        left = std::min(left, l);
+        right = std::max(right, r);
+    }
+    right = std::min(right, img->width());
+    const int n = right - left;
+    // Few boxes, or boxes far apart: each on its own. Otherwise one pass over each row with
+    // a mask: out = (in & keep) | set.
+    if (b.spans.size() < 4 || n > 4 * b.pixels || n <= 0) {
+        for (const auto& [l, r] : b.spans)
+            FillImage(*img, l, b.top, r, b.bottom, bgr, b.mode);
+        b.spans.clear();
+        return;
+    }
+    b.keep.assign(size_t(n), 0xFFFFFFFFu);
+    b.set.assign(size_t(n), 0u);
+    const uint32_t keepBar = b.mode == vbMaskPen ? (0xFF000000u | b.rgb) : 0u;
+    const uint32_t setBar = b.mode == vbMaskPen ? 0u : (0xFF000000u | b.rgb);
+    for (const auto& [l, r] : b.spans) {
+        for (int x = l; x < std::min(r, right); ++x) {
+            b.keep[size_t(x - left)] = keepBar;
+            b.set[size_t(x - left)] = setBar;
+        }
+    }
+    uchar* bits = const_cast<uchar*>(img->constBits());
+    const qsizetype bpl = img->bytesPerLine();
+    const uint32_t* keep = b.keep.data();
+    const uint32_t* set = b.set.data();
+    for (int y = b.top; y < b.bottom; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(bits + y * bpl) + left;
+        int i = 0;
+#ifdef __SSE2__
+        for (; i + 4 <= n; i += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep + i));
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(set + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_or_si128(_mm_and_si128(d, k), v));
+        }
+#endif
+        for (; i < n; ++i)
+            row[i] = (row[i] & keep[i]) | set[i];
+    }
+    b.spans.clear();
+}
+
 bool DrawSurface::painterActive() const
 {
     return m_painter && m_painter->isActive();
@@ -654,6 +745,7 @@ bool DrawSurface::painterActive() const
 
 void DrawSurface::endPainter()
 {
+    commitFills();
     if (m_painter && m_painter->isActive())
         m_painter->end();
     m_painterMode = -1;

@@ -422,3 +422,29 @@ TEST(DrawSurfaceBoxes, PixelEdgesRoundLikeRoundHalfEven)
         EXPECT_EQ(InkRect(s.image()).left(), int(RoundHalfEven(v))) << v;
     }
 }
+
+TEST(DrawSurfaceBoxes, GatheredBarsAreWrittenBeforeLaterDrawingAndReading)
+{
+    // Bars of one row band, then text over them and a bar of other rows: the order of the
+    // drawing is kept, and the image read in between already holds the bars.
+    ImageSurface s;
+    s.resizePixels(400, 200, 300.0);
+    s.setScale(0, 0, 100, 50);
+    s.setDrawStyle(vbInvisible);
+    s.setDrawMode(vbMaskPen);
+    for (int i = 0; i < 20; ++i)
+        s.box(10 + i, 5, 10.5 + i, 20, kBlack, true);
+    EXPECT_EQ(QColor(s.image().pixel(41, 40)), QColor(0, 0, 0));
+    EXPECT_EQ(QColor(s.image().pixel(43, 40)), QColor(255, 255, 255));
+    for (int i = 0; i < 20; ++i)
+        s.box(10 + i, 5, 10.5 + i, 20, 0x00FF00, true);   // green AND black stays black
+    s.setDrawMode(vbCopyPen);
+    s.box(12, 6, 14, 7, 0x0000FF, true);                  // copy red over two bars and a gap
+    s.flush();
+    const QImage& img = s.image();
+    EXPECT_EQ(QColor(img.pixel(49, 25)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(51, 25)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(41, 60)), QColor(0, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(43, 60)), QColor(255, 255, 255));
+    EXPECT_EQ(QRect(QPoint(40, 20), QPoint(117, 79)), InkRect(img));
+}
