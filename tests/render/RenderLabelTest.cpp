@@ -125,6 +125,17 @@ TEST_F(RenderLabelPass, PreviewPaintsAtAboutThreeTimesTheZoom)
     EXPECT_LT(ink.height(), 50);
 }
 
+TEST_F(RenderLabelPass, BoardPassInTheMiddleOfARunLeavesTheRunsSurface)
+{
+    add(Shape(KindRectangle, 10, 10, 20, 10, 0, 0, 0x000000));
+    PageImage page(120, 80, 96);
+    gDrawTarget = &page.surface;
+    RenderLabel(0, 0, true);
+    boardPass();
+    EXPECT_EQ(gDrawTarget, &page.surface);
+    EXPECT_TRUE(IsColor(boardImage(), bx(20), by(15), Qt::black, 0));
+}
+
 TEST_F(RenderLabelPass, EveryObjectGetsItsHitLabelInTheSamePass)
 {
     add(Shape(KindLine, 5, 6, 30, 0.5, 1, 0));
