@@ -32,7 +32,7 @@ ObjectTable MixedLabel(int count)
         r.FontSize = 8 + i % 4;
         switch (r.Kind) {
         case KindText: r.setText(QStringLiteral("Item %1\r\nLot [#SRNO]").arg(i)); r.Style = int16_t(i % 3); break;
-        case KindBarcode: r.setText(QStringLiteral("PN%1").arg(i)); r.Style = 9; r.Flag1 = true; break;
+        case KindBarcode: r.setText(QStringLiteral("PN%1").arg(i)); r.Style = int16_t(i % 2 ? 7 : 9); r.Flag1 = true; break;
         case KindDataField: r.setText(QStringLiteral("Price")); r.Style = 0; r.Extra = i % 3; break;
         default: r.Style = int16_t(i % 4); r.Color = 0x00204080u; r.Extra = (i % 2) ? -1 : 0x00E0E0E0; break;
         }

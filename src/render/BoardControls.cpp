@@ -77,11 +77,19 @@ void BoardPicture::syncSurfaceSize()
 {
     if (m_surface.pixelWidth() == std::max(1, width()) && m_surface.pixelHeight() == std::max(1, height())) return;
     const bool user = inUserScale();
+    const int oldW = m_surface.pixelWidth(), oldH = m_surface.pixelHeight();
+    const double unitsPerPxX = oldW > 0 ? m_surface.scaleWidth() / oldW : 0;
+    const double unitsPerPxY = oldH > 0 ? m_surface.scaleHeight() / oldH : 0;
+    const double left = m_surface.scaleLeft(), top = m_surface.scaleTop();
     m_surface.flush();
     m_surface.resizePixels(std::max(1, width()), std::max(1, height()), 96.0);
-    if (user)
+    if (user && unitsPerPxX > 0 && unitsPerPxY > 0) {
+        // The zoom stays: a board unit keeps its size on screen.
+        m_surface.setScale(left, top, unitsPerPxX * m_surface.pixelWidth(), unitsPerPxY * m_surface.pixelHeight());
+        relayoutItems();
+    } else if (user) {
         applyZoomScale(m_zoom);
-    else {
+    } else {
         m_surface.setScaleMode(vbMillimeters);
         relayoutItems();
     }

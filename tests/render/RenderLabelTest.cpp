@@ -287,6 +287,20 @@ TEST_F(RenderLabelPass, EveryPenAndBrushOfThePassIsReleased)
     EXPECT_EQ(LiveGdiObjectCount(), before);
 }
 
+TEST_F(RenderLabelPass, ResizedBoardKeepsItsZoomAndItsControlsFollow)
+{
+    form->picBoard->applyZoomScale(2.0);
+    add(Shape(KindRectangle, 10, 10, 20, 10, 1, 0));
+    boardPass();
+    form->picBoard->setBoardSize(500, 400);
+    const double pxPerUnit = 96 / 25.4 * 2;
+    EXPECT_NEAR(form->picBoard->surface().scaleWidth(), 500 / pxPerUnit, 1e-9);
+    boardPass();
+    BoardLabel* l = form->lblHold(0);
+    EXPECT_NEAR(l->geometry().left(), (form->OriginX + 10) * pxPerUnit, 1);
+    EXPECT_NEAR(l->geometry().width(), 20 * pxPerUnit, 1);
+}
+
 TEST_F(RenderLabelPass, BoardWidgetOnlyShowsThePersistentImage)
 {
     add(Shape(KindRectangle, 10, 10, 20, 10, 0, 0, 0x000000));
