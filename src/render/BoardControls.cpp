@@ -82,7 +82,13 @@ void BoardPicture::syncSurfaceSize()
     const double unitsPerPxY = oldH > 0 ? m_surface.scaleHeight() / oldH : 0;
     const double left = m_surface.scaleLeft(), top = m_surface.scaleTop();
     m_surface.flush();
+    const QImage before = m_surface.image();
     m_surface.resizePixels(std::max(1, width()), std::max(1, height()), 96.0);
+    if (!before.isNull() && !m_surface.image().isNull()) {
+        // What the board showed stays until the next pass paints it again.
+        QPainter p(&m_surface.image());
+        p.drawImage(0, 0, before);
+    }
     if (user && unitsPerPxX > 0 && unitsPerPxY > 0) {
         // The zoom stays: a board unit keeps its size on screen.
         m_surface.setScale(left, top, unitsPerPxX * m_surface.pixelWidth(), unitsPerPxY * m_surface.pixelHeight());
