@@ -4,6 +4,9 @@
 
 #include "platform/Gdi.h"
 #include "render/SelectionHandles.h"
+#include "support/ScriptedDialogs.h"
+
+#include <limits>
 
 using namespace rt;
 
@@ -299,6 +302,27 @@ TEST_F(RenderLabelPass, ResizedBoardKeepsItsZoomAndItsControlsFollow)
     BoardLabel* l = form->lblHold(0);
     EXPECT_NEAR(l->geometry().left(), (form->OriginX + 10) * pxPerUnit, 1);
     EXPECT_NEAR(l->geometry().width(), 20 * pxPerUnit, 1);
+}
+
+TEST_F(RenderLabelPass, DamagedNumbersPaintNothingHarmful)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const int16_t kinds[] = {KindBarcode, KindPicture, KindText, KindLine, KindRectangle, KindRoundedRectangle,
+                             KindEllipse, KindDataField};
+    for (int16_t k : kinds) {
+        ObjectRecord o = Shape(k, nan, inf, std::numeric_limits<double>::quiet_NaN(), -1e300, 32767, 0, 0);
+        o.FontSize = std::numeric_limits<double>::infinity();
+        o.setText(QStringLiteral("A[#DT1e300]"));
+        add(o);
+        add(Shape(k, 1e30f, -1e30f, 1e300, 1e300, -5, 0xFFFFFFFF, -7));
+    }
+    form->SelectedIndex = 3;
+    ScopedScriptedDialogs dialogs;
+    boardPass();
+    PageImage page(120, 80, 96);
+    gDrawTarget = &page.surface;
+    RenderLabel(0, 0, true);
+    EXPECT_EQ(form->Objects.size(), 16u);
 }
 
 TEST_F(RenderLabelPass, BoardWidgetOnlyShowsThePersistentImage)
