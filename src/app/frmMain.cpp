@@ -1,6 +1,14 @@
 #include "app/frmMain.h"
 
+#include "app/KeyPreviewFilter.h"
+#include "app/ToolIcons.h"
 #include "platform/DialogService.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QTimer>
 
 frmMain* gMainForm = nullptr;
 
@@ -8,15 +16,60 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     gMainForm = this;
     SetDialogOwner(this);
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(MakeToolIcon(ToolIcon::Program, 32));
+    // The layout's own size, kept unless a placement is stored (1200 by 800 pixels at 96 dpi).
+    resize(1200, 800);
+
+    CreateMenus();
+    CreateClientArea();
+
+    // The window previews every key of its controls; F1 anywhere opens the help file.
+    m_keyPreview = new KeyPreviewFilter(this);
+    qApp->installEventFilter(m_keyPreview);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::ApplicationShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { HelpKey(); });
 }
 
 frmMain::~frmMain()
 {
+    if (m_keyPreview) qApp->removeEventFilter(m_keyPreview);
     if (gMainForm == this) gMainForm = nullptr;
 }
 
-void frmMain::Form_Load()
+bool frmMain::event(QEvent* e)
 {
-    setWindowTitle(gAppTitle + QStringLiteral(" [untitled]"));
-    resize(1000, 700);
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        Form_Activate();
+        break;
+    case QEvent::WindowDeactivate:
+        // A modifier released while another window had the keyboard must not stick.
+        CtrlDown = false;
+        ModifierDown = false;
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(e);
+}
+
+void frmMain::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (picClient) Form_Resize();
+}
+
+void frmMain::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    // Restoring from the minimised state lays out and repaints again.
+    if (e->type() == QEvent::WindowStateChange && picClient && !isMinimized()) Form_Resize();
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent* e)
+{
+    Form_MouseMove(static_cast<int>(e->buttons()), 0, e->position().x(), e->position().y());
+    QMainWindow::mouseMoveEvent(e);
 }

@@ -1,4 +1,12 @@
 #include "render/RenderLabel.h"
 
-// Placeholder until the label painter lands.
-void RenderLabel(double, double, bool) {}
+#include "app/StandIn_Board.h"
+#include "app/frmMain.h"
+
+// Placeholder until the label painter lands: it keeps the painter's guard and counts passes.
+void RenderLabel(double, double, bool)
+{
+    if (!gMainForm || !gMainForm->FormActivated || gMainForm->RedrawSuspended) return;
+    ++gRenderLabelPasses;
+    if (gMainForm->picBoard) gMainForm->picBoard->update();
+}
