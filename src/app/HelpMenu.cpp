@@ -1,7 +1,7 @@
 // The Help menu: the help file, the maker's web page and the About box.
 #include "app/HelpMenu.h"
 
-#include "app/StandIn_PublicFunctions.h"
+#include "app/modPublicFunctions.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "platform/AppFolder.h"

@@ -2,7 +2,7 @@
 #include "app/StandIn_Board.h"
 
 #include "app/frmMain.h"
-#include "app/StandIn_PublicFunctions.h"
+#include "app/modPublicFunctions.h"
 #include "model/Globals.h"
 
 #include <QComboBox>

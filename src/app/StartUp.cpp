@@ -4,13 +4,18 @@
 
 #include "app/StandIn_Board.h"
 #include "app/StandIn_Globals.h"
-#include "app/StandIn_PublicFunctions.h"
-#include "app/StandIn_Twips.h"
+#include "app/modPublicFunctions.h"
+#include "platform/Twips.h"
 #include "app/StartUp.h"
 #include "app/modFont.h"
 #include "app/StatusBar.h"
+#include "app/ProgramSettingsFile.h"
+#include "model/LabelLayout.h"
+#include "model/ProgramSettings.h"
+#include "printing/LabelLayoutFile.h"
 #include "model/Globals.h"
 #include "platform/AppFolder.h"
+#include "platform/Controls.h"
 #include "platform/DialogService.h"
 #include "platform/Rounding.h"
 #include "render/RenderLabel.h"
@@ -28,12 +33,8 @@ namespace {
 // Fills a list with signals held back, so that nothing is chosen and no handler runs.
 void FillSilently(QComboBox* list, const QStringList& entries)
 {
-    const bool was = list->blockSignals(true);
-    list->clear();
-    list->addItems(entries);
-    list->setCurrentIndex(-1);
-    if (list->isEditable()) list->setEditText(QString());
-    list->blockSignals(was);
+    FillList(list, entries);
+    if (list->isEditable()) SetComboText(list, QString(), ChangeEvent::Silent);
 }
 
 void SetBackColor(QLabel* l, uint32_t bgr)

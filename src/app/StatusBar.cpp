@@ -1,6 +1,6 @@
 #include "app/StatusBar.h"
 
-#include "app/StandIn_Twips.h"
+#include "platform/Twips.h"
 
 #include <QLabel>
 

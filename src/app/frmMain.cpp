@@ -1,8 +1,8 @@
 #include "app/frmMain.h"
 
-#include "app/KeyPreviewFilter.h"
 #include "app/ToolIcons.h"
 #include "platform/DialogService.h"
+#include "platform/KeyPreview.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -25,8 +25,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     CreateClientArea();
 
     // The window previews every key of its controls; F1 anywhere opens the help file.
-    m_keyPreview = new KeyPreviewFilter(this);
-    qApp->installEventFilter(m_keyPreview);
+    m_keyPreview = new KeyPreview(
+        this, [this](int16_t& code, int16_t shift) { Form_KeyDown(code, shift); },
+        [this](int16_t& code, int16_t shift) { Form_KeyUp(code, shift); });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::ApplicationShortcut);
     connect(f1, &QShortcut::activated, this, [this] { HelpKey(); });
@@ -34,7 +35,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
-    if (m_keyPreview) qApp->removeEventFilter(m_keyPreview);
     if (gMainForm == this) gMainForm = nullptr;
 }
 

@@ -3,7 +3,7 @@
 // refers to them; each subsystem implements its part of the window in its own source files
 // (the board in src/render and src/board, the panels in src/editing and src/printing, the
 // shell in src/app). Add members in the section of your subsystem.
-#include "app/StandIn_Files.h"
+#include "app/RecentFiles.h"
 #include "model/ObjectRecord.h"
 
 #include <QMainWindow>
@@ -21,7 +21,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class QToolButton;
-class KeyPreviewFilter;
+class KeyPreview;
 class StatusBar;
 class StandInBoard;
 class StandInLine;
@@ -73,8 +73,8 @@ public:
     // Layout (frmMain_Layout.cpp). Runs on every size or state change.
     void Form_Resize();
     // Keys (frmMain_Keys.cpp): the window previews every key of its controls.
-    void Form_KeyDown(int KeyCode, int Shift);
-    void Form_KeyUp(int KeyCode, int Shift);
+    void Form_KeyDown(int16_t& KeyCode, int16_t Shift);
+    void Form_KeyUp(int16_t& KeyCode, int16_t Shift);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     // Whether a control that edits text has the keyboard (then Delete is the box's key).
     bool TextBoxHasKeyboard() const;
@@ -256,7 +256,7 @@ private:
     void FillFontList();
     void FillPrinterList();
     void ApplyDefaultFont();
-    KeyPreviewFilter* m_keyPreview = nullptr;
+    KeyPreview* m_keyPreview = nullptr;
     bool m_inResize = false;
 
 public:
@@ -274,14 +274,21 @@ public:
     void DeleteSelection();
     void DeleteGroupSelection();
 
-    // ---- STAND-IN until the recent-file list and layout panel land -------------------------
+    // ---- recent-file list (src/app/RecentFiles.cpp) ----------------------------------------
+    // The separator and the six File-menu entries live in RecentMenu (mnuFileBar4,
+    // mnuFileOld[0..5]); the File menu adds them with RecentMenu->AddToMenu(...) and handles
+    // RecentMenu's mnuFileOld_Click signal, opening RecentMenu->EntryPath(Index).
     RecentFilesMenu* RecentMenu = new RecentFilesMenu(this);
     void LoadRecentFiles() { RecentMenu->LoadRecentFiles(); }
+    void AddRecentFile(const QString& Path) { RecentMenu->AddRecentFile(Path); }
+
+    // ---- label layout panel (src/printing/LayoutPanel.cpp) ---------------------------------
+    // Builds the layout panel picProperties on the panel strip picFunctions and its controls.
     void CreateLabelLayoutPanel(QWidget* picFunctions);
     QWidget* picProperties = nullptr;
     QComboBox* cboLabelLayout = nullptr;
-    std::array<QLineEdit*, 8> txtLabLayout{};
-    std::array<QLabel*, 8> lblLabDet{};
+    std::array<QLineEdit*, 8> txtLabLayout{};   // 0 across, 1 down, 2 width .. 7 vertical gutter
+    std::array<QLabel*, 8> lblLabDet{};         // the captions beside the eight boxes
     QPushButton* cmdDesLabel = nullptr;
     void FillLabelLayoutList();
     void ShowLabelLayout();

@@ -2,7 +2,6 @@
 // the Delete key; and the default pointer over bare parts of the window.
 #include "app/frmMain.h"
 
-#include "app/KeyPreviewFilter.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -11,70 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-
-int ShiftState(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
-int KeyCodeOf(int key)
-{
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;            // 65..90
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;            // 48..57
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
-    }
-}
-
-KeyPreviewFilter::KeyPreviewFilter(frmMain* form) : QObject(form), m_form(form) {}
-
-bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type t = event->type();
-    if (t != QEvent::KeyPress && t != QEvent::KeyRelease) return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != m_form) return false;
-    // A key that its control ignores travels on to the parents: preview it once only, at the
-    // widget that first receives it.
-    QWidget* first = QApplication::focusWidget();
-    if (!first || first->window() != m_form) first = m_form;
-    if (w != first) return false;
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (k->isAutoRepeat()) {
-        // X11 repeats a held key as release/press pairs: a held key counts as one press.
-        return false;
-    }
-    const int code = KeyCodeOf(k->key());
-    int shift = ShiftState(k->modifiers());
-    // A modifier key that goes down counts as held with itself.
-    if (k->key() == Qt::Key_Shift) shift |= 1;
-    if (k->key() == Qt::Key_Control) shift |= 2;
-    if (k->key() == Qt::Key_Alt) shift |= 4;
-    if (t == QEvent::KeyPress)
-        m_form->Form_KeyDown(code, shift);
-    else
-        m_form->Form_KeyUp(code, shift);
-    return false;
-}
 
 bool frmMain::TextBoxHasKeyboard() const
 {
@@ -89,8 +24,12 @@ bool frmMain::TextBoxHasKeyboard() const
     return false;
 }
 
-void frmMain::Form_KeyDown(int KeyCode, int Shift)
+void frmMain::Form_KeyDown(int16_t& KeyCode, int16_t Shift)
 {
+    // A modifier key that goes down counts as held with itself.
+    if (KeyCode == 16) Shift |= 1;
+    if (KeyCode == 17) Shift |= 2;
+    if (KeyCode == 18) Shift |= 4;
     if (Shift & 2) CtrlDown = true;
     ModifierDown = Shift != 0;
     if (CtrlDown && lblHandle[0] && !lblHandle[0]->isHidden())
@@ -103,7 +42,7 @@ void frmMain::Form_KeyDown(int KeyCode, int Shift)
     }
 }
 
-void frmMain::Form_KeyUp(int, int)
+void frmMain::Form_KeyUp(int16_t&, int16_t)
 {
     CtrlDown = false;
     ModifierDown = false;

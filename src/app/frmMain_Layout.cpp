@@ -3,9 +3,10 @@
 #include "app/frmMain.h"
 
 #include "app/StandIn_Board.h"
-#include "app/StandIn_PublicFunctions.h"
-#include "app/StandIn_Twips.h"
+#include "app/modPublicFunctions.h"
+#include "platform/Twips.h"
 #include "app/StatusBar.h"
+#include "platform/Controls.h"
 #include "app/ToolIcons.h"
 #include "render/RenderLabel.h"
 
@@ -124,10 +125,8 @@ void frmMain::CreateClientArea()
     sB1 = new StatusBar(picClient);
 
     // The focus sink: shown, but without size, so that it can hold the focus.
-    auto* sink = Make<QLineEdit>(picClient, QStringLiteral("txtSetFocus"));
-    sink->setGeometry(0, 0, 0, 0);
-    sink->setReadOnly(true);
-    txtSetFocus0 = sink;
+    txtSetFocus0 = CreateFocusSink(picClient);
+    txtSetFocus0->setObjectName(QStringLiteral("txtSetFocus"));
 
     CreateToolPalette();
     CreatePropertyPanels();
@@ -172,8 +171,9 @@ void frmMain::CreatePropertyPanels()
 {
     QWidget* strip = picFunctions;
 
-    // Label layout panel (built by the layout code).
+    // Label layout panel (built by the layout code); it hides the panels behind it.
     CreateLabelLayoutPanel(strip);
+    if (picProperties) picProperties->setAutoFillBackground(true);
 
     // Barcode panel.
     picBCode = Panel(strip, QStringLiteral("picBCode"));

@@ -1,7 +1,10 @@
 #include "app/frmSettings.h"
 
-#include "app/StandIn_Files.h"
-#include "app/StandIn_PublicFunctions.h"
+#include "app/ProgramSettingsFile.h"
+#include "model/LabelLayout.h"
+#include "model/ProgramSettings.h"
+#include "printing/LabelLayoutFile.h"
+#include "app/modPublicFunctions.h"
 #include "app/modFont.h"
 
 #include <QComboBox>

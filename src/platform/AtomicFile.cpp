@@ -11,9 +11,12 @@ bool WriteFileAtomic(const QString& path, const QByteArray& contents, QString* e
         if (error) *error = file.errorString();
         return false;
     }
-    if (file.write(contents) != contents.size()) {
+    // write() only fills the buffer; a short write (disk full, file-size limit) shows at the
+    // flush, and QSaveFile would otherwise commit the cut file.
+    if (file.write(contents) != contents.size() || !file.flush()) {
         if (error) *error = file.errorString();
         file.cancelWriting();
+        file.commit();   // removes the temporary file
         return false;
     }
     if (!file.commit()) {

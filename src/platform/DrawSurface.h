@@ -16,6 +16,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <QFontMetricsF>
 
 class QPainter;
 class QPaintDevice;
@@ -141,10 +143,33 @@ protected:
     virtual bool beginPainter(QPainter& p);          // false when the device cannot be painted
     void applyRasterOp(QPainter& p) const;
     bool rasterOpsSupported() const { return m_kind != Kind::Printer; }
+    // Ends the painter if it is active (the device may then be resized or finished).
+    void endPainter();
+    // Called each time the painter is handed out for drawing.
+    virtual void noteDrawing() {}
+
+public:
+    // --- device-pixel drawing, shared by the surface calls and the GDI calls ------------
+    // Fills the pixels [left, right) x [top, bottom) with the colour, in the drawing mode.
+    void fillPixels(int left, int top, int right, int bottom, uint32_t bgr);
+    // A line from (x1, y1) towards (x2, y2) whose last pixel is not drawn, `width` device
+    // pixels wide (0 counts as 1), in pen style 0, 1 or 2 (5 draws nothing).
+    void linePixels(int x1, int y1, int x2, int y2, int width, int style, uint32_t bgr);
+    // The outline of the box whose pixel edges are [left, right) x [top, bottom): its lines
+    // lie on the columns left and right - 1 and the rows top and bottom - 1.
+    void framePixels(int left, int top, int right, int bottom, int width, int style, uint32_t bgr);
+    // The painter with the drawing mode's raster operation applied (null when the device
+    // cannot be painted).
+    QPainter* preparedPainter();
 
 private:
     void recomputeStandardScale();
+    void recomputeFactors();
     double unitsPerInch(int unit, bool horizontal) const;
+    void fontChanged();
+    const QFontMetricsF& metrics() const;
+    void drawTextLine(const QString& line);
+    void setCompositionFor(QPainter& p, bool rasterOp);
 
     Kind m_kind;
     double m_dpiX = 96, m_dpiY = 96;
@@ -157,6 +182,10 @@ private:
     uint32_t m_foreColor = kBlack, m_backColor = kWhite;
     int m_drawMode = vbCopyPen, m_drawStyle = vbSolid, m_drawWidth = 1;
     double m_currentX = 0, m_currentY = 0;
+    double m_pxPerUnitX = 1, m_pxPerUnitY = 1;       // device pixels per user unit
+    mutable std::optional<QFont> m_fontCache;
+    mutable std::optional<QFontMetricsF> m_metricsCache;
+    int m_painterMode = -1;                          // composition mode set on the painter
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<DeviceContext> m_dc;
 };
@@ -187,6 +216,7 @@ public:
     // Ends the document: the pages drawn are printed. Returns false when printing failed.
     bool endDoc();
     bool hasDrawn() const { return m_begun; }
+    ~PrinterSurface() override;
     // The page's size in twips (paper size) and the printable area in device pixels.
     double pageWidthTwips() const;
     double pageHeightTwips() const;
@@ -196,10 +226,12 @@ public:
 
 protected:
     bool beginPainter(QPainter& p) override;
+    void noteDrawing() override { m_pageDrawn = true; }
 
 private:
     QPrinter* m_printer;
     bool m_begun = false;
+    bool m_pageDrawn = false;                        // something was drawn since the last page break
 };
 
 extern DrawSurface* gDrawTarget;

@@ -1,7 +1,10 @@
 #include "MainWindowFixture.h"
 
 #include "app/HelpMenu.h"
-#include "app/StandIn_Files.h"
+#include "app/ProgramSettingsFile.h"
+#include "model/LabelLayout.h"
+#include "model/ProgramSettings.h"
+#include "printing/LabelLayoutFile.h"
 #include "app/frmAbout.h"
 #include "app/frmSettings.h"
 #include "app/modFont.h"

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/StandIn_Board.h"
-#include "app/StandIn_Twips.h"
+#include "platform/Twips.h"
 #include "app/StatusBar.h"
 
 #include <QComboBox>

@@ -1,6 +1,9 @@
 #include "MainWindowFixture.h"
 
-#include "app/StandIn_Files.h"
+#include "app/ProgramSettingsFile.h"
+#include "model/LabelLayout.h"
+#include "model/ProgramSettings.h"
+#include "printing/LabelLayoutFile.h"
 #include "app/StandIn_Globals.h"
 #include "app/StandIn_Board.h"
 #include "app/StartUp.h"

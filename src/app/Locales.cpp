@@ -1,0 +1,5 @@
+#include "app/Locales.h"
+
+#include "platform/LocaleServices.h"
+
+QString GetLocaleValue(int32_t LCType) { return LocaleInfo(LCType); }

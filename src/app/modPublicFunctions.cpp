@@ -1,0 +1,177 @@
+#include "app/modPublicFunctions.h"
+
+#include "app/Locales.h"
+#include "platform/AnsiText.h"
+#include "platform/Controls.h"
+#include "platform/LocaleServices.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QUrl>
+
+namespace {
+constexpr int32_t kShellOk = 33;
+constexpr int32_t kShellFileNotFound = 2;
+constexpr int32_t kShellAccessDenied = 5;
+
+const QStringList& barcodeNames()
+{
+    static const QStringList names = {
+        QStringLiteral("UPC-A"),       QStringLiteral("UPC-E"),
+        QStringLiteral("EAN-13"),      QStringLiteral("EAN-8"),
+        QStringLiteral("Code 2 of 5"), QStringLiteral("Interleaved 2 of 5"),
+        QStringLiteral("Code 128-A"),  QStringLiteral("Code 128-B"),
+        QStringLiteral("Code 128-C"),  QStringLiteral("Code 39"),
+        QStringLiteral("Code 39 Extended"), QStringLiteral("Codabar"),
+        QStringLiteral("PostNet"),     QStringLiteral("Royal Mail CBC"),
+    };
+    return names;
+}
+
+// Upper or lower case of an ANSI code, when that form is an ANSI character too.
+int16_t ansiCase(int16_t code, bool upper)
+{
+    if (code <= 0 || code > 255) return code;
+    const QChar c = FromAnsiChar(static_cast<unsigned char>(code));
+    const QChar changed = upper ? c.toUpper() : c.toLower();
+    if (changed == c || !IsAnsiRepresentable(changed)) return code;
+    return static_cast<int16_t>(static_cast<unsigned char>(ToAnsiChar(changed)));
+}
+
+QString ansiText(const char* latin1) { return QString::fromLatin1(latin1); }
+} // namespace
+
+int32_t ShellOpen(const QString& Target, int32_t /*ShowCmd*/)
+{
+    const QString target = Target.trimmed();
+    if (target.isEmpty()) return kShellFileNotFound;
+
+    const QUrl url(target, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
+        if (url.host().isEmpty()) return kShellAccessDenied;
+        return QDesktopServices::openUrl(url) ? kShellOk : kShellAccessDenied;
+    }
+
+    // Otherwise only a local document: an existing regular file that is neither a program
+    // nor a launcher. (A one-letter "scheme" is a drive-style path, not a URL.)
+    QString path = target;
+    if (url.isValid() && scheme == QLatin1String("file")) path = url.toLocalFile();
+    else if (url.isValid() && scheme.size() > 1) return kShellAccessDenied;
+    const QFileInfo info(path);
+    if (!info.exists()) return kShellFileNotFound;
+    if (!info.isFile() || info.isExecutable() || info.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0)
+        return kShellAccessDenied;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? kShellOk : kShellAccessDenied;
+}
+
+double ParseNumber(const QString& Value)
+{
+    if (Value.isEmpty()) return 0;
+    return ToNumber(Value).value_or(0.0);
+}
+
+void FillBarcodeList(QComboBox* list) { AddListItems(list, barcodeNames()); }
+void FillBarcodeList(QListWidget* list) { AddListItems(list, barcodeNames()); }
+
+int16_t FilterKey(int16_t& KeyAscii, bool ForceUpper, bool ForceLower, bool AllowLetters, bool AllowNumbers,
+                  bool AllowMath, QLineEdit* Box)
+{
+    if (KeyAscii == 8) return 8;
+    if (ForceUpper) KeyAscii = ansiCase(KeyAscii, true);
+    if (ForceLower) KeyAscii = ansiCase(KeyAscii, false);
+    const int16_t key = KeyAscii;
+
+    const QString text = Box ? Box->text() : QString();
+    if (key == '.' && text.isEmpty()) return key;
+
+    const QString separator = GetLocaleValue(LOCALE_SDECIMAL);
+    const QString digits = QStringLiteral("0123456789-") + separator;
+    QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ_");
+    for (int code = 192; code <= 221; ++code) letters += FromAnsiChar(static_cast<unsigned char>(code));
+    for (int code = 140; code <= 144; ++code) letters += FromAnsiChar(static_cast<unsigned char>(code));
+    const QString operators = ansiText("+-/*%");
+
+    QString allowed;
+    if (AllowLetters && AllowNumbers) allowed = digits + letters;
+    else if (AllowNumbers) allowed = digits;
+    else if (AllowLetters) allowed = letters;
+
+    const QChar typed = (key > 0 && key <= 255) ? FromAnsiChar(static_cast<unsigned char>(key)) : QChar();
+    if (AllowNumbers && !AllowLetters) {
+        if (!separator.isEmpty() && typed == separator.at(0)) {
+            if (text.isEmpty()) return 0;
+            if (!text.contains(separator)) return key;
+            if (Box && Box->selectedText().contains(separator)) return key;
+            // A second separator belongs to a second operand, which only a box that takes
+            // arithmetic can hold.
+            if (AllowMath)
+                for (QChar op : operators)
+                    if (text.contains(op)) return key;
+            return 0;
+        }
+        if (!AllowMath && typed == QLatin1Char('-') && !text.isEmpty()) return 0;
+    }
+    if (AllowMath) allowed += operators;
+
+    if (typed.isNull()) return 0;
+    const int16_t upper = ansiCase(key, true);
+    const QChar upperChar = FromAnsiChar(static_cast<unsigned char>(upper));
+    return allowed.contains(upperChar) ? key : 0;
+}
+
+int16_t AutoCompleteCombo(QComboBox* Combo, int16_t& KeyAscii)
+{
+    QLineEdit* edit = Combo ? Combo->lineEdit() : nullptr;
+    if (KeyAscii == 13) {
+        if (edit) edit->end(false);
+        SendKeys(QStringLiteral("{TAB}"));
+        KeyAscii = 0;
+    }
+    if (KeyAscii == 8) return 8;
+    if (!edit) {
+        KeyAscii = 0;
+        return 0;
+    }
+
+    const QString text = edit->text();
+    const int n = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const QString prefix = text.left(n);
+    const QChar typed = (KeyAscii > 0 && KeyAscii <= 255) ? FromAnsiChar(static_cast<unsigned char>(KeyAscii)) : QChar();
+    KeyAscii = 0;
+
+    if (!typed.isNull()) {
+        const QString wanted = prefix + typed;
+        for (int i = 0; i < Combo->count(); ++i) {
+            const QString entry = Combo->itemText(i);
+            if (entry.size() < wanted.size() || entry.left(wanted.size()).compare(wanted, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString completed = wanted + entry.mid(wanted.size());
+            Combo->setEditText(completed);
+            const int start = static_cast<int>(wanted.size());
+            const int rest = static_cast<int>(completed.size()) - start;
+            if (rest > 0) edit->setSelection(start, rest);
+            else edit->setCursorPosition(start);
+            return 0;
+        }
+    }
+    if (text != prefix) Combo->setEditText(prefix);
+    edit->setCursorPosition(static_cast<int>(prefix.size()));
+    return 0;
+}
+
+void SelectComboItem(QComboBox* Combo)
+{
+    if (!Combo) return;
+    const QString text = Combo->currentText();
+    for (int i = 0; i < Combo->count(); ++i) {
+        const QString entry = Combo->itemText(i);
+        if (entry.compare(text, Qt::CaseInsensitive) != 0) continue;
+        if (Combo->isEditable() && Combo->currentIndex() == i && text != entry) Combo->setEditText(entry);
+        SetListIndex(Combo, i, ChangeEvent::Always);
+        return;
+    }
+}

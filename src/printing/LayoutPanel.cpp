@@ -1,0 +1,184 @@
+#include "printing/LayoutPanel.h"
+
+#include "app/frmMain.h"
+#include "model/Globals.h"
+#include "model/LabelLayout.h"
+#include "platform/AnsiText.h"
+#include "render/RenderLabel.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include "platform/LocaleServices.h"
+
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <functional>
+
+QString FormatTwoDecimals(double value)
+{
+    return FormatFixed(value, 2);
+}
+
+namespace {
+// The layout list takes no keyboard input and no wheel turns: a layout is chosen with
+// the mouse from the open list. Tab still moves the focus on.
+class DiscardInputFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
+            return true;
+        }
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+// Runs a handler whenever the watched widget receives the focus.
+class FocusInFilter : public QObject {
+public:
+    FocusInFilter(QObject* parent, std::function<void()> handler) : QObject(parent), m_handler(std::move(handler)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) m_handler();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+// PLACEHOLDER: the layout editor frmLabels is not built yet. When it is, this shows it
+// modally, owned by the main window, and unloads it when it closes; a saved change leaves
+// gLabelDesignResult "Update". Until then it shows nothing and reports no change.
+void ShowLayoutEditorModal(QWidget* /*owner*/)
+{
+}
+
+// Geometry of the panel, in pixels of the panel strip.
+constexpr int kPanelWidth = 744;
+constexpr int kPanelHeight = 84;
+constexpr int kRowTop[2] = {20, 52};
+constexpr int kColumnLeft = 196;
+constexpr int kColumnWidth = 136;
+constexpr int kCaptionWidth = 84;
+constexpr int kBoxWidth = 46;
+constexpr int kRowHeight = 24;
+} // namespace
+
+void frmMain::CreateLabelLayoutPanel(QWidget* picFunctions)
+{
+    if (picProperties) {
+        picProperties->setParent(picFunctions);
+        picProperties->show();
+        return;
+    }
+    auto* panel = new QGroupBox(QStringLiteral("Layout"), picFunctions);
+    panel->setObjectName(QStringLiteral("picProperties"));
+    panel->setGeometry(50 / 15, 0, kPanelWidth, kPanelHeight);   // left 50 twips, top 0
+    picProperties = panel;
+
+    cboLabelLayout = new QComboBox(panel);
+    cboLabelLayout->setObjectName(QStringLiteral("cboLabelLayout"));
+    cboLabelLayout->setEditable(false);
+    cboLabelLayout->setGeometry(8, kRowTop[0], 180, kRowHeight);
+    cboLabelLayout->installEventFilter(new DiscardInputFilter(cboLabelLayout));
+    connect(cboLabelLayout, &QComboBox::currentIndexChanged, this, [this](int) { cboLabelLayout_Click(); });
+
+    cmdDesLabel = new QPushButton(QStringLiteral("Design new Label"), panel);
+    cmdDesLabel->setObjectName(QStringLiteral("cmdDesLabel"));
+    cmdDesLabel->setGeometry(8, kRowTop[1], 180, kRowHeight + 2);
+    connect(cmdDesLabel, &QPushButton::clicked, this, [this] { cmdDesLabel_Click(); });
+
+    for (int i = 0; i < 8; ++i) {
+        const int left = kColumnLeft + (i / 2) * kColumnWidth;
+        const int top = kRowTop[i % 2];
+        auto* caption = new QLabel(QString::fromLatin1(kLayoutBoxCaptions[i]), panel);
+        caption->setObjectName(QStringLiteral("lblLabDet%1").arg(i));
+        caption->setGeometry(left, top, kCaptionWidth, kRowHeight);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblLabDet[static_cast<size_t>(i)] = caption;
+
+        auto* box = new QLineEdit(panel);
+        box->setObjectName(QStringLiteral("txtLabLayout%1").arg(i));
+        box->setGeometry(left + kCaptionWidth + 4, top, kBoxWidth, kRowHeight);
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->installEventFilter(new FocusInFilter(box, [this, i] { txtLabLayout_GotFocus(i); }));
+        caption->setBuddy(box);
+        txtLabLayout[static_cast<size_t>(i)] = box;
+    }
+    panel->show();
+}
+
+void frmMain::FillLabelLayoutList()
+{
+    if (!cboLabelLayout) return;
+    {
+        // Qt selects the first entry of a filled list by itself: fill quietly, then start
+        // with nothing chosen, so that choosing a default below always shows it.
+        const QSignalBlocker quiet(cboLabelLayout);
+        cboLabelLayout->clear();
+        for (LabelLayout& layout : gLabelLayouts) {
+            const QString title = TrimBlanks(layout.Title);
+            layout.Title = title.leftJustified(kLayoutTitleLength, QLatin1Char(' '), true);
+            cboLabelLayout->addItem(title);
+        }
+        cboLabelLayout->setCurrentIndex(-1);
+    }
+    // Each layout flagged as default is chosen in turn, so the last one ends up chosen.
+    for (int i = 0; i < cboLabelLayout->count(); ++i) {
+        const LabelLayout* layout = LabelLayoutAt(i);
+        if (layout && layout->isDefault()) cboLabelLayout->setCurrentIndex(i);
+    }
+    if (cboLabelLayout->currentIndex() < 0 && cboLabelLayout->count() > 0) cboLabelLayout->setCurrentIndex(0);
+}
+
+void frmMain::ShowLabelLayout()
+{
+    const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
+    if (layout) {
+        const double lengths[6] = {layout->LabelWidth, layout->LabelHeight, layout->LeftMargin,
+                                   layout->TopMargin, layout->HorizGutter, layout->VertGutter};
+        txtLabLayout[0]->setText(QString::number(layout->NumAcross));
+        txtLabLayout[1]->setText(QString::number(layout->NumDown));
+        for (int k = 0; k < 6; ++k) txtLabLayout[static_cast<size_t>(k + 2)]->setText(FormatTwoDecimals(lengths[k] / UnitDivisor));
+        gLabelWidth = layout->LabelWidth;
+        gLabelHeight = layout->LabelHeight;
+    }
+    // With no layout chosen the boxes and the label size stay as they were.
+    RenderLabel(0, 0, false);
+}
+
+void frmMain::cboLabelLayout_Click() { ShowLabelLayout(); }
+
+void frmMain::cmdDesLabel_Click()
+{
+    gLabelDesignResult.clear();
+    ShowLayoutEditorModal(this);
+    if (gLabelDesignResult == QStringLiteral("Update")) FillLabelLayoutList();
+    gLabelDesignResult.clear();
+}
+
+void frmMain::txtLabLayout_GotFocus(int Index)
+{
+    // The boxes never keep the caret: they take no focus, and one that gets it anyway
+    // gives it up at once.
+    if (Index < 0 || Index >= static_cast<int>(txtLabLayout.size())) return;
+    if (QLineEdit* box = txtLabLayout[static_cast<size_t>(Index)]) box->clearFocus();
+}

@@ -1,0 +1,313 @@
+// Picture files: JPEG, GIF and WMF loaded and painted stretched into a box; missing and
+// unreadable files.
+#include "platform/DrawSurface.h"
+#include "platform/StdPicture.h"
+#include "platform/SurfaceProbe.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using probe::InkRect;
+using probe::Near;
+
+namespace {
+
+void PutWord(QByteArray& b, int v)
+{
+    b.append(char(v & 0xFF));
+    b.append(char((v >> 8) & 0xFF));
+}
+void PutDword(QByteArray& b, uint32_t v)
+{
+    PutWord(b, int(v & 0xFFFF));
+    PutWord(b, int(v >> 16));
+}
+
+// A placeable metafile of 1000 x 500 logical units at 1000 to the inch (96 x 48 pixels at
+// 96 dpi): the left half filled red, the right half blue, no outlines. With `redOnly`, only
+// the red box (left, top, right, bottom) is drawn and the rest of the frame stays empty;
+// `placeable` false leaves out the placeable header.
+QByteArray TwoColourWmf(bool redOnly = false, QRect red = QRect(QPoint(0, 0), QPoint(500, 500)),
+                        bool placeable = true)
+{
+    QByteArray records;
+    auto record = [&records](int function, std::initializer_list<int> words) {
+        PutDword(records, uint32_t(3 + words.size()));
+        PutWord(records, function);
+        for (int w : words)
+            PutWord(records, w);
+    };
+    record(0x020B, {0, 0});                          // SetWindowOrg y, x
+    record(0x020C, {500, 1000});                     // SetWindowExt y, x
+    record(0x02FA, {5, 0, 0, 0, 0});                 // CreatePenIndirect: PS_NULL
+    record(0x012D, {0});                             // SelectObject
+    record(0x02FC, {0, 0x00FF, 0x0000, 0});          // CreateBrushIndirect: solid red
+    record(0x012D, {1});
+    record(0x041B, {red.bottom(), red.right(), red.top(), red.left()});   // Rectangle
+    if (!redOnly) {
+        record(0x02FC, {0, 0x0000, 0x00FF, 0});      // solid blue
+        record(0x012D, {2});
+        record(0x041B, {500, 1000, 0, 500});
+    }
+    record(0x0000, {});                              // end of file
+
+    QByteArray header;                               // the plain metafile header
+    const uint32_t totalWords = uint32_t((18 + records.size()) / 2);
+    PutWord(header, 1);                              // in memory
+    PutWord(header, 9);                              // header size in words
+    PutWord(header, 0x0300);
+    PutDword(header, totalWords);
+    PutWord(header, 3);                              // objects
+    PutDword(header, 8);                             // largest record in words
+    PutWord(header, 0);
+
+    QByteArray head;
+    PutDword(head, 0x9AC6CDD7);
+    PutWord(head, 0);
+    for (int v : {0, 0, 1000, 500})
+        PutWord(head, v);
+    PutWord(head, 1000);                             // units per inch
+    PutDword(head, 0);
+    uint16_t sum = 0;
+    for (int i = 0; i < 20; i += 2)
+        sum ^= uint16_t(uint8_t(head[i]) | (uint8_t(head[i + 1]) << 8));
+    PutWord(head, sum);
+    return (placeable ? head : QByteArray()) + header + records;
+}
+
+// A GIF without compression: every code is a literal, with a clear code often enough that
+// the code width stays at 9 bits.
+QByteArray UncompressedGif(const QImage& img, const QList<QColor>& palette)
+{
+    QByteArray b("GIF89a");
+    PutWord(b, img.width());
+    PutWord(b, img.height());
+    b.append(char(0xF7));                            // global table of 256 colours
+    b.append(char(0));
+    b.append(char(0));
+    for (int i = 0; i < 256; ++i) {
+        const QColor c = i < palette.size() ? palette[i] : QColor(Qt::black);
+        b.append(char(c.red()));
+        b.append(char(c.green()));
+        b.append(char(c.blue()));
+    }
+    b.append(',');
+    PutWord(b, 0);
+    PutWord(b, 0);
+    PutWord(b, img.width());
+    PutWord(b, img.height());
+    b.append(char(0));
+    b.append(char(8));                               // minimum code size
+
+    QByteArray data;
+    uint32_t acc = 0;
+    int bits = 0;
+    auto putCode = [&](int code) {
+        acc |= uint32_t(code) << bits;
+        bits += 9;
+        while (bits >= 8) {
+            data.append(char(acc & 0xFF));
+            acc >>= 8;
+            bits -= 8;
+        }
+    };
+    int sinceClear = 0;
+    putCode(256);
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (sinceClear == 250) {
+                putCode(256);
+                sinceClear = 0;
+            }
+            const QColor c(img.pixel(x, y));
+            int index = 0;
+            for (int i = 0; i < palette.size(); ++i)
+                if (palette[i] == c)
+                    index = i;
+            putCode(index);
+            ++sinceClear;
+        }
+    }
+    putCode(257);
+    if (bits > 0)
+        data.append(char(acc & 0xFF));
+    for (int at = 0; at < data.size(); at += 255) {
+        const int n = int(std::min<qsizetype>(255, data.size() - at));
+        b.append(char(n));
+        b.append(data.mid(at, n));
+    }
+    b.append(char(0));
+    b.append(';');
+    return b;
+}
+
+QImage TwoColourImage(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, x < w / 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    return img;
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
+// Paints the picture into the box from (10, 5) to (40, 20) units of a 4-pixel-per-unit
+// surface and checks that it fills exactly that box, red on the left and blue on the right.
+void ExpectStretchedTwoColours(const StdPicture& pic, const char* what)
+{
+    ImageSurface s;
+    s.resizePixels(240, 120, 96.0);
+    s.setScale(0, 0, 60, 30);
+    s.paintPicture(pic, 10, 5, 30, 15);
+    s.flush();
+    const QImage& img = s.image();
+    const QRect ink = InkRect(img);
+    EXPECT_NEAR(ink.left(), 40, 1) << what;
+    EXPECT_NEAR(ink.top(), 20, 1) << what;
+    EXPECT_NEAR(ink.right(), 159, 1) << what;
+    EXPECT_NEAR(ink.bottom(), 79, 1) << what;
+    EXPECT_TRUE(Near(img.pixel(60, 50), Qt::red)) << what << " " << QColor(img.pixel(60, 50)).name().toStdString();
+    EXPECT_TRUE(Near(img.pixel(140, 50), Qt::blue)) << what << " " << QColor(img.pixel(140, 50)).name().toStdString();
+    EXPECT_TRUE(Near(img.pixel(95, 25), Qt::red)) << what;
+    EXPECT_TRUE(Near(img.pixel(105, 75), Qt::blue)) << what;
+}
+
+} // namespace
+
+TEST(StdPictureLoad, JpegGifAndWmfLoadAndStretchIntoTheBox)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    QByteArray jpeg;
+    {
+        QBuffer buf(&jpeg);
+        buf.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(TwoColourImage(40, 20).save(&buf, "JPG", 95));
+    }
+    const QString jpgPath = WriteFile(dir, QStringLiteral("photo.jpg"), jpeg);
+    const QString gifPath = WriteFile(dir, QStringLiteral("logo.gif"),
+                                      UncompressedGif(TwoColourImage(50, 10), {QColor(Qt::red), QColor(Qt::blue)}));
+    const QString wmfPath = WriteFile(dir, QStringLiteral("drawing.wmf"), TwoColourWmf());
+
+    struct Case { QString path; QSize natural; const char* what; };
+    const Case cases[] = {
+        {jpgPath, QSize(40, 20), "jpeg"},
+        {gifPath, QSize(50, 10), "gif"},
+        {wmfPath, QSize(96, 48), "wmf"},
+    };
+    for (const Case& c : cases) {
+        StdPicture pic;
+        ASSERT_EQ(pic.load(c.path), StdPicture::LoadResult::Ok) << c.what;
+        EXPECT_FALSE(pic.isNull());
+        EXPECT_EQ(pic.naturalSize(), c.natural) << c.what;
+        ExpectStretchedTwoColours(pic, c.what);
+        // A copy paints the same.
+        const StdPicture copy = pic;
+        ExpectStretchedTwoColours(copy, c.what);
+    }
+    StdPicture wmf;
+    ASSERT_EQ(wmf.load(wmfPath), StdPicture::LoadResult::Ok);
+    EXPECT_TRUE(wmf.isMetafile());
+}
+
+TEST(StdPictureLoad, AMetafileIsDrawnAgainAtTheSizeItIsPaintedAt)
+{
+    QTemporaryDir dir;
+    StdPicture pic;
+    ASSERT_EQ(pic.load(WriteFile(dir, QStringLiteral("d.wmf"), TwoColourWmf())), StdPicture::LoadResult::Ok);
+    // Large and wide: the colour change lies sharply in the middle, not blurred by enlarging.
+    ImageSurface s;
+    s.resizePixels(2000, 300, 300.0);
+    s.setScale(0, 0, 2000, 300);
+    s.paintPicture(pic, 0, 0, 2000, 300);
+    s.flush();
+    const QImage& img = s.image();
+    EXPECT_TRUE(Near(img.pixel(997, 150), Qt::red, 10));
+    EXPECT_TRUE(Near(img.pixel(1002, 150), Qt::blue, 10));
+    EXPECT_TRUE(Near(img.pixel(0, 0), Qt::red, 10));
+    EXPECT_TRUE(Near(img.pixel(1999, 299), Qt::blue, 10));
+}
+
+TEST(StdPictureLoad, MissingAndUnreadableFiles)
+{
+    QTemporaryDir dir;
+    QByteArray png;
+    {
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        TwoColourImage(8, 8).save(&buf, "PNG");
+    }
+    QByteArray brokenWmf = TwoColourWmf();
+    brokenWmf.truncate(30);                           // the header promises more than there is
+    QByteArray garbageWmf = TwoColourWmf().left(22) + QByteArray(64, char(0xFF));
+    QByteArray truncatedJpeg;
+    {
+        QBuffer buf(&truncatedJpeg);
+        buf.open(QIODevice::WriteOnly);
+        TwoColourImage(40, 40).save(&buf, "JPG");
+    }
+    truncatedJpeg.truncate(20);
+
+    struct Case { QString path; StdPicture::LoadResult result; const char* what; };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("nowhere.jpg")), StdPicture::LoadResult::Missing, "missing"},
+        {QString(), StdPicture::LoadResult::Missing, "empty path"},
+        {WriteFile(dir, QStringLiteral("notes.jpg"), "just some text\r\n"), StdPicture::LoadResult::Unreadable, "text"},
+        {WriteFile(dir, QStringLiteral("empty.gif"), QByteArray()), StdPicture::LoadResult::Unreadable, "empty"},
+        {WriteFile(dir, QStringLiteral("image.png"), png), StdPicture::LoadResult::Unreadable, "png"},
+        {WriteFile(dir, QStringLiteral("broken.wmf"), brokenWmf), StdPicture::LoadResult::Unreadable, "short wmf"},
+        {WriteFile(dir, QStringLiteral("garbage.wmf"), garbageWmf), StdPicture::LoadResult::Unreadable, "garbage wmf"},
+        {WriteFile(dir, QStringLiteral("cut.jpg"), truncatedJpeg), StdPicture::LoadResult::Unreadable, "cut jpeg"},
+        {dir.path(), StdPicture::LoadResult::Unreadable, "folder"},
+    };
+    for (const Case& c : cases) {
+        StdPicture pic;
+        ASSERT_EQ(pic.load(WriteFile(dir, QStringLiteral("good.wmf"), TwoColourWmf())), StdPicture::LoadResult::Ok);
+        EXPECT_EQ(pic.load(c.path), c.result) << c.what;
+        EXPECT_TRUE(pic.isNull()) << c.what << ": a failed load empties the picture";
+        EXPECT_TRUE(pic.naturalSize().isEmpty()) << c.what;
+        ImageSurface s;
+        s.resizePixels(20, 20);
+        s.paintPicture(pic, 0, 0, 20, 20);   // paints nothing, fails nothing
+        s.flush();
+        EXPECT_TRUE(InkRect(s.image()).isNull()) << c.what;
+    }
+}
+
+TEST(StdPictureLoad, AMetafileKeepsItsFrameWithTheEmptyMargins)
+{
+    // Only a box from 25 % to 75 % across and 40 % to 60 % down is drawn; it must land there
+    // in the painted box, not be stretched over the whole of it.
+    QTemporaryDir dir;
+    for (bool placeable : {true, false}) {
+        StdPicture pic;
+        const QString path = WriteFile(dir, placeable ? QStringLiteral("p.wmf") : QStringLiteral("plain.wmf"),
+                                       TwoColourWmf(true, QRect(QPoint(250, 200), QPoint(750, 300)), placeable));
+        ASSERT_EQ(pic.load(path), StdPicture::LoadResult::Ok) << placeable;
+        if (placeable)
+            EXPECT_EQ(pic.naturalSize(), QSize(96, 48));
+        ImageSurface s;
+        s.resizePixels(400, 200, 96.0);
+        s.setScale(0, 0, 400, 200);
+        s.paintPicture(pic, 0, 0, 400, 200);
+        s.flush();
+        const QRect ink = InkRect(s.image());
+        EXPECT_NEAR(ink.left(), 100, 2) << placeable;
+        EXPECT_NEAR(ink.right(), 299, 2) << placeable;
+        EXPECT_NEAR(ink.top(), 80, 2) << placeable;
+        EXPECT_NEAR(ink.bottom(), 119, 2) << placeable;
+        EXPECT_TRUE(Near(s.image().pixel(200, 100), Qt::red)) << placeable;
+    }
+}
