@@ -6,6 +6,7 @@
 #include "printing/LabelLayoutFile.h"
 #include "app/modPublicFunctions.h"
 #include "app/modFont.h"
+#include "platform/Controls.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -133,48 +134,14 @@ frmSettings::frmSettings(QWidget* owner) : QDialog(owner)
 
 void frmSettings::MakeTypeAhead(QComboBox* combo)
 {
-    combo->installEventFilter(this);
-    if (combo->lineEdit()) combo->lineEdit()->installEventFilter(this);
-}
-
-bool frmSettings::eventFilter(QObject* watched, QEvent* event)
-{
-    QComboBox* combo = qobject_cast<QComboBox*>(watched);
-    if (!combo && watched->parent()) combo = qobject_cast<QComboBox*>(watched->parent());
-    if (!combo || combo->window() != this) return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (watched == combo) TypedSinceFocus = false;
-        break;
-    case QEvent::FocusOut: {
-        auto* f = static_cast<QFocusEvent*>(event);
-        // Only a real move of the focus commits; a popup or another window does not.
-        if (watched == combo && TypedSinceFocus && f->reason() != Qt::PopupFocusReason &&
-            f->reason() != Qt::ActiveWindowFocusReason)
-            SelectComboItem(combo);
-        break;
-    }
-    case QEvent::KeyPress: {
-        if (watched != combo->lineEdit()) break;
-        auto* k = static_cast<QKeyEvent*>(event);
-        const QString text = k->text();
-        int16_t key = 0;
-        if (k->key() == Qt::Key_Backspace) key = 8;
-        else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) key = 13;
-        else if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() < 256)
-            key = static_cast<int16_t>(text.at(0).unicode());
-        else break;   // navigation and other keys keep their own meaning
+    OnGotFocus(combo, [this] { TypedSinceFocus = false; });
+    OnKeyPress(combo, [this, combo](int16_t& keyAscii) {
         TypedSinceFocus = true;
-        const int16_t typed = key;
-        const int16_t result = AutoCompleteCombo(combo, key);
-        if (result == 0 && key == 0) return true;   // the routine handled or dropped the key
-        if (typed == 13) return true;
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
+        keyAscii = AutoCompleteCombo(combo, keyAscii);
+    });
+    OnLostFocus(combo, [this, combo] {
+        if (TypedSinceFocus) SelectComboItem(combo);
+    });
 }
 
 void frmSettings::Form_Load()

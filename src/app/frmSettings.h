@@ -29,9 +29,6 @@ public:
     QPushButton* cmdSave = nullptr;
     bool TypedSinceFocus = false;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void MakeTypeAhead(QComboBox* combo);
 };

@@ -228,3 +228,23 @@ TEST(FontList, SettingsFontIsFoundExactlyOrThroughItsSubstitute)
     EXPECT_EQ(FontEntryFor(&list, QStringLiteral("Arial")), list.findText(substitute));
     EXPECT_EQ(FontEntryFor(&list, QString()), -1);
 }
+
+TEST_F(SettingsDialogTest, TypedFontNameIsStoredWithTheFamilysLetterCase)
+{
+    frmSettings d(form.get());
+    d.Form_Load();
+    if (d.cboFont->findText(QStringLiteral("Liberation Sans")) < 0) GTEST_SKIP() << "Liberation Sans not installed";
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.cboFont->setFocus();
+    d.cboFont->lineEdit()->clear();
+    QTest::keyClicks(d.cboFont, QStringLiteral("liberation s"));
+    EXPECT_TRUE(d.TypedSinceFocus);
+    EXPECT_TRUE(d.cboFont->currentText().startsWith(QStringLiteral("liberation s")));
+    d.cboSize->setFocus();   // leaving the list chooses the entry
+    QApplication::processEvents();
+    EXPECT_EQ(d.cboFont->currentText(), QStringLiteral("Liberation Sans"));
+    d.cmdSave_Click();
+    EXPECT_EQ(gSettings.DefFontName.trimmed(), QStringLiteral("Liberation Sans"));
+}
