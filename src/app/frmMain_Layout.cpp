@@ -218,8 +218,8 @@ void frmMain::CreatePropertyPanels()
         pal.setColor(QPalette::Window, Qt::black);
         lblTextColor->setPalette(pal);
     }
-    Caption(picText, QStringLiteral("Font"), 7950, kRow1, 950, Qt::AlignRight | Qt::AlignVCenter);
-    Caption(picText, QStringLiteral("Size"), 7950, kRow2, 950, Qt::AlignRight | Qt::AlignVCenter);
+    Caption(picText, QStringLiteral("Font"), 7850, kRow1, 1000, Qt::AlignRight | Qt::AlignVCenter);
+    Caption(picText, QStringLiteral("Size"), 7850, kRow2, 1000, Qt::AlignRight | Qt::AlignVCenter);
     // The typing box of the in-place editor: shown (so that it takes the focus) but without size.
     txtTool = Make<QLineEdit>(picText, QStringLiteral("txtTool"));
     txtTool->setGeometry(0, 0, 0, 0);
@@ -262,48 +262,49 @@ void frmMain::CreatePropertyPanels()
     Place(cmdBrowse, 5150, kRow1, 1300, kRowHeight);
     lblFName[0] = Make<QLabel>(picFields, QStringLiteral("lblFName0"), QStringLiteral("Filename"));
     Place(lblFName[0], 150, kRow2, 1500, kRowHeight);
-    lblFileName = ValueLabel(picFields, QStringLiteral("lblFileName"), 1650, kRow2, 4800);
+    lblFileName = ValueLabel(picFields, QStringLiteral("lblFileName"), 1650, kRow2, 3400);
     lblRCount = Make<QLabel>(picFields, QStringLiteral("lblRCount"));
-    Place(lblRCount, 6550, kRow1, 1500, kRowHeight);
+    Place(lblRCount, 5150, kRow2, 1300, kRowHeight);
+    // The right column shows the table list of a database, or the two boxes of a text file.
     lblFName[1] = Make<QLabel>(picFields, QStringLiteral("lblFName1"), QStringLiteral("Recordset"));
-    Place(lblFName[1], 6550, kRow2, 1000, kRowHeight);
+    Place(lblFName[1], 6550, kRow1, 1000, kRowHeight);
     cboRSet = Make<QComboBox>(picFields, QStringLiteral("cboRSet"));
-    Place(cboRSet, 7550, kRow2, 2050, kRowHeight);
+    Place(cboRSet, 7550, kRow1, 2050, kRowHeight);
+    chkQuote = Make<QCheckBox>(picFields, QStringLiteral("chkQuote"), QStringLiteral("Remove Quote Marks"));
+    Place(chkQuote, 6550, kRow1, 3100, kRowHeight);
     chkFirstRow = Make<QCheckBox>(picFields, QStringLiteral("chkFirstRow"), QStringLiteral("First Row contains Field Names"));
     Place(chkFirstRow, 6550, kRow2, 3100, kRowHeight);
-    chkQuote = Make<QCheckBox>(picFields, QStringLiteral("chkQuote"), QStringLiteral("Remove Quote Marks"));
-    Place(chkQuote, 8100, kRow1, 1550, kRowHeight);
     for (QWidget* w : {static_cast<QWidget*>(lblFName[1]), static_cast<QWidget*>(cboRSet),
                        static_cast<QWidget*>(chkFirstRow), static_cast<QWidget*>(chkQuote)})
         w->hide();
-    Caption(picFields, QStringLiteral("Fields"), 11600, 40, 2200);
+    Caption(picFields, QStringLiteral("Fields"), 11900, 0, 1950);
     lstFields = Make<QListWidget>(picFields, QStringLiteral("lstFields"));
     lstFields->setToolTip(QStringLiteral("Double-click a field to place it on the label"));
-    Place(lstFields, 11600, kRow1 + 45, 2250, kPanelHeight - kRow1 - 120);
+    Place(lstFields, 11900, kRow1, 1950, kPanelHeight - kRow1 - 90);
 
     // Print panel.
     picPrint = Panel(strip, QStringLiteral("picPrint"));
-    Caption(picPrint, QStringLiteral("Printer"), 150, kRow1, 900);
+    Caption(picPrint, QStringLiteral("Printer"), 150, kRow1, 1100);
     cboPrinter = Make<QComboBox>(picPrint, QStringLiteral("cboPrinter"));
-    Place(cboPrinter, 1050, kRow1, 4200, kRowHeight);
-    Caption(picPrint, QStringLiteral("From page"), 150, kRow2, 900);
+    Place(cboPrinter, 1250, kRow1, 4250, kRowHeight);
+    Caption(picPrint, QStringLiteral("From page"), 150, kRow2, 1100);
     txtPrintFrom = Make<QLineEdit>(picPrint, QStringLiteral("txtPrintFrom"));
-    Place(txtPrintFrom, 1050, kRow2, 700, kRowHeight);
-    Caption(picPrint, QStringLiteral("To Page"), 1900, kRow2, 800);
+    Place(txtPrintFrom, 1250, kRow2, 650, kRowHeight);
+    Caption(picPrint, QStringLiteral("To Page"), 2050, kRow2, 850);
     txtPrintTo = Make<QLineEdit>(picPrint, QStringLiteral("txtPrintTo"));
-    Place(txtPrintTo, 2700, kRow2, 700, kRowHeight);
-    Caption(picPrint, QStringLiteral("No. Copies"), 3550, kRow2, 1000);
+    Place(txtPrintTo, 2900, kRow2, 650, kRowHeight);
+    Caption(picPrint, QStringLiteral("No. Copies"), 3700, kRow2, 1150);
     txtNoCopies = Make<QLineEdit>(picPrint, QStringLiteral("txtNoCopies"));
     txtNoCopies->setText(QStringLiteral("1"));
-    Place(txtNoCopies, 4550, kRow2, 700, kRowHeight);
+    Place(txtNoCopies, 4850, kRow2, 650, kRowHeight);
     chkMailshot = Make<QCheckBox>(picPrint, QStringLiteral("chkMailshot"), QStringLiteral("Include Mailshot Data"));
-    Place(chkMailshot, 5450, kRow2, 2600, kRowHeight);
+    Place(chkMailshot, 5650, kRow2, 2600, kRowHeight);
     cmdPrint = Make<QPushButton>(picPrint, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
-    Place(cmdPrint, 5450, kRow1, 1200, kRowHeight);
+    Place(cmdPrint, 5650, kRow1, 1200, kRowHeight);
     cmdPreview = Make<QPushButton>(picPrint, QStringLiteral("cmdPreview"), QStringLiteral("Preview"));
-    Place(cmdPreview, 6750, kRow1, 1200, kRowHeight);
+    Place(cmdPreview, 6950, kRow1, 1200, kRowHeight);
     cmdSerNo = Make<QPushButton>(picPrint, QStringLiteral("cmdSerNo"), QStringLiteral("Serial Numbers"));
-    Place(cmdSerNo, 8050, kRow1, 1700, kRowHeight);
+    Place(cmdSerNo, 8250, kRow1, 1700, kRowHeight);
 
     // Group panel: the arrange buttons.
     picSellAll = Panel(strip, QStringLiteral("picSellAll"));
@@ -336,7 +337,7 @@ void frmMain::CreatePropertyPanels()
     cboFont = Make<QComboBox>(strip, QStringLiteral("cboFont"));
     cboFont->setEditable(true);
     cboFont->setInsertPolicy(QComboBox::NoInsert);
-    Place(cboFont, 8950, 290, 2500, kRowHeight);
+    Place(cboFont, 8950, 290, 2000, kRowHeight);
     cboSize = Make<QComboBox>(strip, QStringLiteral("cboSize"));
     Place(cboSize, 8950, 650, 900, kRowHeight);
     cboFont->hide();
@@ -388,6 +389,8 @@ void frmMain::Form_Resize()
     // The smallest outer height.
     const int frameExtra = frameGeometry().height() - height();
     const int minOuter = Px(kMinWindowHeightTwips);
+    // Held as the window's minimum too, so that dragging the frame stops there.
+    if (isVisible() && minimumHeight() != minOuter - frameExtra) setMinimumHeight(std::max(0, minOuter - frameExtra));
     if (frameGeometry().height() < minOuter && !isMaximized() && !isFullScreen()) {
         m_inResize = true;
         resize(width(), minOuter - frameExtra);
