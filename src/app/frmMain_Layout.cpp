@@ -173,7 +173,10 @@ void frmMain::CreatePropertyPanels()
 
     // Label layout panel (built by the layout code); it hides the panels behind it.
     CreateLabelLayoutPanel(strip);
-    if (picProperties) picProperties->setAutoFillBackground(true);
+    if (picProperties) {
+        picProperties->setAutoFillBackground(true);
+        Place(picProperties, 50, 0, kPanelWidth, kPanelHeight);   // the common size of the panels
+    }
 
     // Barcode panel.
     picBCode = Panel(strip, QStringLiteral("picBCode"));
