@@ -35,17 +35,18 @@ char ToAnsiChar(QChar c)
 
 QByteArray ToAnsi(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text) out.append(ToAnsiChar(c));
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* dst = out.data();
+    for (QChar c : text) *dst++ = ToAnsiChar(c);
     return out;
 }
 
 QString FromAnsi(const char* bytes, int length)
 {
-    QString out;
-    out.reserve(length);
-    for (int i = 0; i < length; ++i) out.append(FromAnsiChar(static_cast<unsigned char>(bytes[i])));
+    if (length <= 0) return QString();
+    QString out(length, Qt::Uninitialized);
+    QChar* dst = out.data();
+    for (int i = 0; i < length; ++i) dst[i] = FromAnsiChar(static_cast<unsigned char>(bytes[i]));
     return out;
 }
 

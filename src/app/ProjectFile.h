@@ -1,0 +1,113 @@
+#pragma once
+// The project file (".pmp"): a headerless run of 333-byte stored object records. A saved
+// project holds the design's objects in paint order, then one serial-settings record
+// (Kind -2) and last one merge-source record (Kind -1). The count of records is the file
+// length divided by 333.
+//
+// This file builds and parses the bytes and reads and writes the file; applying a loaded
+// project to the main window (lists, check boxes, database, hit labels, messages) is the
+// window's work.
+#include "model/ObjectRecord.h"
+#include "model/SerialGlobals.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The object table's upper index is a signed 16-bit number, so a design holds at most 32768
+// objects; a project file holds at most those and its two settings records.
+inline constexpr int kMaxProjectObjects = 32768;
+inline constexpr int kMaxProjectRecords = kMaxProjectObjects + 2;
+inline constexpr qint64 kMaxProjectFileSize = qint64(kMaxProjectRecords) * kObjectRecordSize;
+
+// Ranges of the stored codes that the program itself fixes.
+inline constexpr int kBarcodeTypeCount = 14;        // barcode type indexes 0 to 13
+inline constexpr int kFieldBarcodeTypeCount = 16;   // data-field barcode formats 100 to 115
+inline constexpr int kPenWidthCount = 11;           // line weights 0 to 10
+inline constexpr int kMergeFieldCount = 101;        // merge field indexes 0 to 100
+inline constexpr int kImportTypeCount = 3;          // import types 0 to 2, -1 none chosen
+inline constexpr int kCheckBoxValueCount = 3;       // 0 unchecked, 1 checked, 2 greyed
+
+// What the merge panel and the layout list hold, as a project stores it. The window fills it
+// from its controls before a save.
+struct MergeSourceDescription {
+    QString Path;                // caption of lblFileName; empty = no merge source
+    int16_t ImportType = -1;     // list index of cboImportType; -1 none chosen
+    int32_t TableIndex = -1;     // list index of cboRSet; -1 none
+    QString Password;            // the open database's password: never written to a file
+    int32_t LayoutIndex = 0;     // list index of cboLabelLayout
+    int16_t FirstRow = 0;        // value of chkFirstRow (0, 1, or 2 for greyed)
+    int16_t Quote = 0;           // value of chkQuote
+
+    bool operator==(const MergeSourceDescription&) const = default;
+};
+
+// Limits of lists that the program builds at run time.
+struct ProjectLimits {
+    int LayoutCount = 0;         // entries of cboLabelLayout
+};
+
+// The serial-settings record of a loaded file.
+struct LoadedSerialRecord {
+    SerialSettings Settings;
+    int16_t FirstRow = 0;        // for chkFirstRow
+    int16_t Quote = 0;           // for chkQuote
+};
+
+// The merge-source record of a loaded file.
+struct LoadedMergeRecord {
+    QString Path;                // trimmed; empty = no merge source
+    int16_t ImportType = -1;     // -1 to 2
+    QString Password;            // from older files only; use it for this session, never save it
+    // The layout to choose; empty when the stored index is not an entry of the layout list
+    // (the list's selection then stays as it is).
+    std::optional<int> LayoutIndex;
+    int32_t StoredTableIndex = -1;   // as stored; -1 none
+    // Set by ReadProjectFile: the path is not empty and names no regular file.
+    bool DataFileMissing = false;
+
+    // The table to choose once the database's tables are listed: empty for none, or when the
+    // stored index is not one of the tableCount entries.
+    std::optional<int> TableIndexIn(int tableCount) const;
+};
+
+struct LoadedProject {
+    ObjectTable Objects;                       // paint order, settings records removed
+    std::optional<LoadedSerialRecord> Serial;  // when the file carries serial settings
+    std::optional<LoadedMergeRecord> Merge;    // when the file carries a merge source
+    int DroppedRecords = 0;                    // records of kinds that are never objects
+    // Set by ReadProjectFile: indexes into Objects, ascending, of the pictures whose file is
+    // missing (or is no regular file). The window removes them one by one with its message.
+    std::vector<int> MissingPictures;
+};
+
+struct ProjectReadResult {
+    std::optional<LoadedProject> Project;      // empty when the file was refused
+    QString Error;                             // why it was refused, for the user
+    bool ok() const { return Project.has_value(); }
+};
+
+// The bytes of a project file: the objects, the serial record, the merge-source record.
+// The password of `merge` is not written: the field stays blank.
+QByteArray BuildProjectBytes(const ObjectTable& objects, const SerialSettings& serial,
+                             const MergeSourceDescription& merge);
+
+// Parses and checks a project file's bytes. Refuses, with a reason in Error, a file that is
+// empty, too large, not a whole number of records, holds nothing of a project, or holds a
+// record with a non-finite number or a code outside its range. Records of kinds that are
+// never objects (blank, deleted, unknown, settings records out of place) are dropped.
+ProjectReadResult ParseProjectBytes(const QByteArray& bytes, const ProjectLimits& limits);
+
+// Reads and parses the project file at `path`, and marks the missing pictures and a missing
+// data file. A refused file comes back with a message naming it.
+ProjectReadResult ReadProjectFile(const QString& path, const ProjectLimits& limits);
+
+// Writes a project file through the atomic replace: the old file stays whole until the new
+// one is complete. Returns false with a message naming the file when it could not be saved.
+bool WriteProjectFile(const QString& path, const ObjectTable& objects, const SerialSettings& serial,
+                      const MergeSourceDescription& merge, QString* error = nullptr);
+
+// A picture object whose file does not exist or is no regular file (a device, a pipe).
+bool IsMissingPicture(const ObjectRecord& object);
