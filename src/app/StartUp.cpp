@@ -3,7 +3,8 @@
 #include "app/frmMain.h"
 
 #include "app/StandIn_Board.h"
-#include "app/StandIn_Globals.h"
+#include "model/MergeGlobals.h"
+#include "model/SerialGlobals.h"
 #include "app/modPublicFunctions.h"
 #include "platform/Twips.h"
 #include "app/StartUp.h"
