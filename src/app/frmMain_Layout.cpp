@@ -23,6 +23,9 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Panel rows inside a property panel, twips.
@@ -438,6 +441,10 @@ void frmMain::Form_Resize()
 void frmMain::ApplyPlacementTwips(double left, double top, double width, double height)
 {
     const double tpp = TwipsPerPixel();
+    // Values from the settings file: anything that is not a sane screen length is ignored.
+    constexpr double kLimit = 1.0e7;   // twips, about 7 metres
+    for (double v : {left, top, width, height})
+        if (!std::isfinite(v) || std::fabs(v) > kLimit) return;
     QRect frame(static_cast<int>(left / tpp), static_cast<int>(top / tpp), static_cast<int>(width / tpp),
                 static_cast<int>(height / tpp));
     if (frame.width() <= 0 || frame.height() <= 0) return;
@@ -450,7 +457,12 @@ void frmMain::ApplyPlacementTwips(double left, double top, double width, double 
         if (s->availableGeometry().intersected(frame).width() >= 50 &&
             s->availableGeometry().intersected(frame).height() >= 20)
             visible = true;
-    if (!visible && !screens.isEmpty()) {
+    // A window larger than every screen is brought down to the nearest one as well.
+    bool fits = false;
+    for (const QScreen* s : screens)
+        if (frame.width() <= s->availableGeometry().width() && frame.height() <= s->availableGeometry().height())
+            fits = true;
+    if ((!visible || !fits) && !screens.isEmpty()) {
         const QScreen* nearest = screens.first();
         long long best = -1;
         for (const QScreen* s : screens) {

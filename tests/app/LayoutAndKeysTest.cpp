@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <cmath>
+
 namespace {
 
 // Resizes the window so that its client area (below the menu bar) has the given size.
@@ -76,6 +78,10 @@ TEST_F(MainWindowTest, MinimisedWindowLaysOutNothing)
     form->Form_Resize();
     EXPECT_EQ(gRenderLabelPasses, passes);
     EXPECT_EQ(form->picBoard->geometry(), before);
+    // Restoring lays out and repaints.
+    form->showNormal();
+    QApplication::processEvents();
+    EXPECT_GT(gRenderLabelPasses, passes);
 }
 
 TEST_F(MainWindowTest, StoredPlacementOffEveryScreenComesBackOnScreen)
@@ -85,23 +91,33 @@ TEST_F(MainWindowTest, StoredPlacementOffEveryScreenComesBackOnScreen)
     const QRect placed = form->frameGeometry();
     EXPECT_TRUE(screen.intersects(placed));
     EXPECT_EQ(placed.width(), 800);
+    // Values that are no screen lengths change nothing; a window larger than the screen is
+    // brought down to it.
+    const QRect kept = form->frameGeometry();
+    form->ApplyPlacementTwips(1e300, 0, 12000, 9000);
+    form->ApplyPlacementTwips(0, 0, std::nan(""), 9000);
+    form->ApplyPlacementTwips(0, 0, -5, 9000);
+    EXPECT_EQ(form->frameGeometry(), kept);
+    form->ApplyPlacementTwips(0, 0, 900000, 900000);
+    EXPECT_TRUE(screen.contains(form->frameGeometry()));
     // A placement on the screen is kept as stored.
-    form->ApplyPlacementTwips(1500, 1200, 15000, 9000);
+    form->ApplyPlacementTwips(1500, 1200, 10500, 8250);
     EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(100, 80));
-    EXPECT_EQ(form->frameGeometry().size(), QSize(1000, 600));
+    EXPECT_EQ(form->frameGeometry().size(), QSize(700, 550));
     const QRectF stored = form->PlacementTwips();
-    EXPECT_EQ(stored, QRectF(1500, 1200, 15000, 9000));
+    EXPECT_EQ(stored, QRectF(1500, 1200, 10500, 8250));
 }
 
 TEST_F(MainWindowTest, PlacementToStoreIsTheNormalSizeWhenMaximised)
 {
     ShowAndActivate();
-    form->ApplyPlacementTwips(1500, 1200, 15000, 9000);
+    form->ApplyPlacementTwips(1500, 1200, 10500, 8250);
     QApplication::processEvents();
     form->showMaximized();
     QApplication::processEvents();
     QTest::qWait(20);
-    EXPECT_EQ(form->PlacementTwips().size(), QSizeF(15000, 9000));
+    ASSERT_TRUE(form->isMaximized());
+    EXPECT_EQ(form->PlacementTwips().size(), QSizeF(10500, 8250));
 }
 
 // ---- keys -----------------------------------------------------------------------------------
