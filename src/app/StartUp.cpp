@@ -72,43 +72,43 @@ int MagneticZoneItem(double zoneMm)
 
 void frmMain::Form_Load()
 {
-    // 2. The application folder (the per-user data folder; tests set their own first).
+    // The application folder (the per-user data folder; tests set their own first).
     if (gAppFolder.isEmpty()) InitAppFolder();
 
-    // 3. Program settings, then the recent-file list when the file was read.
+    // Program settings, then the recent-file list when the file was read.
     if (LoadProgramSettings()) LoadRecentFiles();
 
-    // 4. Magnetic rule zone: item 2 x zone - 1, halves to even; an index off the menu checks nothing.
+    // Magnetic rule zone: item 2 x zone - 1, halves to even; an index off the menu checks nothing.
     if (const int item = MagneticZoneItem(gSettings.MagneticZone); item >= 0) mnuMagRule[item]->setChecked(true);
 
-    // 5. Window placement, unless none was stored.
+    // Window placement, unless none was stored.
     if (gSettings.HasStoredPlacement())
         ApplyPlacementTwips(static_cast<float>(gSettings.WindowLeft), static_cast<float>(gSettings.WindowTop),
                             static_cast<float>(gSettings.WindowWidth), static_cast<float>(gSettings.WindowHeight));
 
-    // 6. Serial-number defaults.
-    gSerialIncrement = 1;
+    // Serial-number defaults.
+    gSerialIncrement = kDefaultSerialIncrement;
     gSerialPrintText = true;
-    gSerialNumber = 1001;
-    gSerialBarcodeType = 6;
-    gSerialBarcodeWidth = 35.0;
-    gSerialBarcodeHeight = 15.0;
+    gSerialNumber = kDefaultSerialNumber;
+    gSerialBarcodeType = kDefaultSerialBarcodeType;
+    gSerialBarcodeWidth = kDefaultSerialBarcodeWidth;
+    gSerialBarcodeHeight = kDefaultSerialBarcodeHeight;
 
-    // 7, 8. Title and caption (the help file is HelpFilePath()).
+    // Title and caption (the help file is HelpFilePath()).
     gAppTitle = QStringLiteral("Pelmora");
     setWindowTitle(gAppTitle + QStringLiteral(" [untitled]"));
 
-    // 9. Label layouts.
+    // Label layouts.
     LoadLabelLayouts();
 
-    // 10. The popup menus are never on the menu bar (they are not added to it).
+    // The popup menus are never on the menu bar (they are not added to it).
 
-    // 11. Commands that need a selection or an undo snapshot.
+    // Commands that need a selection or an undo snapshot.
     for (QAction* a : {mnuUndo, mnuEditCopy, mnuEditCut, mnuAHoriz, mnuArrangeBTF, mnuArrangeSTB}) a->setEnabled(false);
     mnuArrAlign->setEnabled(false);
     mnuArrSize->setEnabled(false);
 
-    // 12. Cross hairs, collapsed onto the board's corner.
+    // Cross hairs, collapsed onto the board's corner.
     CrossHairsChecked = gSettings.ShowCrossHairs;
     if (!CrossHairsChecked) {
         HairX->hide();
@@ -117,10 +117,9 @@ void frmMain::Form_Load()
     HairX->setLine(0, 0, 0, 0);
     HairY->setLine(0, 0, 0, 0);
 
-    // 13.
     SkipDrawIndex = -1;
 
-    // 14. Units.
+    // Units.
     if (gSettings.UnitsMM) {
         gRulerStep = 1.0;
         UnitDivisor = 1.0;
@@ -131,14 +130,13 @@ void frmMain::Form_Load()
     mnuUnitMM->setChecked(gSettings.UnitsMM);
     mnuUnitIn->setChecked(!gSettings.UnitsMM);
 
-    // 15. View option checks.
+    // View option checks.
     mnuFileRulers->setChecked(gSettings.ShowRulers);
     mnuOptXHair->setChecked(gSettings.ShowCrossHairs);
 
-    // 16.
     GroupUpper = -1;
 
-    // 17. Zoom list, nothing chosen yet (the box keeps showing "100%").
+    // Zoom list, nothing chosen yet (the box keeps showing "100%").
     {
         const bool was = cboZoom->blockSignals(true);
         cboZoom->clear();
@@ -148,27 +146,22 @@ void frmMain::Form_Load()
         cboZoom->blockSignals(was);
     }
 
-    // 18. The cross-hair box is ticked, which shows both lines.
+    // The cross-hair box is ticked, which shows both lines.
     chkXHair->setChecked(true);
 
-    // 19, 20, 21.
+    // The zoom and the barcode type list.
     Zoom = 1.0;
-    FillSilently(cboBCode, {});
-    {
-        const bool was = cboBCode->blockSignals(true);
-        FillBarcodeList(cboBCode);
-        cboBCode->setCurrentIndex(-1);
-        cboBCode->blockSignals(was);
-    }
+    ClearList(cboBCode);
+    FillBarcodeList(cboBCode);
     // gDrawTarget is the design board from its creation on.
 
-    // 23. The empty design.
+    // The empty design.
     Objects.clear();
     SelectedIndex = -1;
     MagLineX = -1.0;
     MagLineY = -1.0;
 
-    // 24. Grey palettes.
+    // Grey palettes.
     for (int i = 0; i <= 5; ++i) {
         const uint32_t c = 255 - 51 * i;
         const uint32_t grey = c | (c << 8) | (c << 16);
@@ -176,7 +169,7 @@ void frmMain::Form_Load()
         SetBackColor(lblBCol[i], grey);
     }
 
-    // 25. Line weights "0" to "10"; "1" chosen.
+    // Line weights "0" to "10"; "1" chosen.
     {
         QStringList w;
         for (int i = 0; i <= 10; ++i) w << QString::number(i);
@@ -184,37 +177,37 @@ void frmMain::Form_Load()
         cboWeight->setCurrentIndex(1);
     }
 
-    // 26. Current line and fill colours.
+    // Current line and fill colours.
     SetBackColor(lblFCol[6], 0x000000);
     SetBackColor(lblBCol[6], 0xFFFFFF);
 
-    // 27. Printers.
+    // Printers.
     FillPrinterList();
 
-    // 28. Font sizes; "12" chosen.
+    // Font sizes; "12" chosen.
     FillSilently(cboSize, FontSizes());
     cboSize->setCurrentIndex(6);
 
-    // 29, 30. Fonts and the default font.
+    // Fonts and the default font.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     FillFontList();
     QApplication::restoreOverrideCursor();
     ApplyDefaultFont();
 
-    // 31. Zoom "100%".
+    // Zoom "100%".
     {
         const int i = cboZoom->findText(QStringLiteral("100%"), Qt::MatchExactly);
         if (i >= 0) cboZoom->setCurrentIndex(i);
     }
 
-    // 32. Layout list and its default layout.
+    // Layout list and its default layout.
     FillLabelLayoutList();
 
-    // 33. Import types, none chosen.
+    // Import types, none chosen.
     FillSilently(cboImportType, {QStringLiteral("Microsoft Access 97 Database"), QStringLiteral("Comma Separated Text File"),
                                  QStringLiteral("Tab Delimited Text File")});
 
-    // 34. No merge data.
+    // No merge data.
     gMergeFieldUpper = -1;
 }
 
