@@ -2,7 +2,7 @@
 // activation, which paints the label for the first time.
 #include "app/frmMain.h"
 
-#include "app/StandIn_Board.h"
+#include "platform/DrawSurface.h"
 #include "model/MergeGlobals.h"
 #include "model/SerialGlobals.h"
 #include "app/modPublicFunctions.h"
@@ -72,6 +72,8 @@ int MagneticZoneItem(double zoneMm)
 
 void frmMain::Form_Load()
 {
+    m_loaded = true;
+
     // The application folder (the per-user data folder; tests set their own first).
     if (gAppFolder.isEmpty()) InitAppFolder();
 
@@ -153,7 +155,11 @@ void frmMain::Form_Load()
     Zoom = 1.0;
     ClearList(cboBCode);
     FillBarcodeList(cboBCode);
-    // gDrawTarget is the design board from its creation on.
+    gDrawTarget = &picBoard->surface();
+
+    // The two hit labels that exist from the start are transparent.
+    lblHold(0);
+    lblHold(1);
 
     // The empty design.
     Objects.clear();

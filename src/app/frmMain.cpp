@@ -58,14 +58,15 @@ bool frmMain::event(QEvent* e)
 void frmMain::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
-    if (picClient) Form_Resize();
+    // The run time raises the resize handling from the load on, never before it.
+    if (picClient && m_loaded) Form_Resize();
 }
 
 void frmMain::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
     // Restoring from the minimised state lays out and repaints again.
-    if (e->type() == QEvent::WindowStateChange && picClient && !isMinimized()) Form_Resize();
+    if (e->type() == QEvent::WindowStateChange && picClient && m_loaded && !isMinimized()) Form_Resize();
 }
 
 void frmMain::mouseMoveEvent(QMouseEvent* e)

@@ -5,6 +5,8 @@
 // shell in src/app). Add members in the section of your subsystem.
 #include "app/RecentFiles.h"
 #include "model/ObjectRecord.h"
+#include "platform/StdPicture.h"
+#include "render/BoardControls.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -23,8 +25,7 @@ class QScrollBar;
 class QToolButton;
 class KeyPreview;
 class StatusBar;
-class StandInBoard;
-class StandInLine;
+class DesignBoard;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -258,16 +259,29 @@ private:
     void ApplyDefaultFont();
     KeyPreview* m_keyPreview = nullptr;
     bool m_inResize = false;
+    bool m_loaded = false;   // Form_Load has begun
 
 public:
-    // ---- STAND-IN until the design board lands (src/app/StandIn_Board.cpp) -------------------
-    void CreateDesignBoard(QWidget* parent);
-    StandInBoard* picBoard = nullptr;
-    QScrollBar* hS1 = nullptr;
+    // ---- design board (src/render) ---------------------------------------------------------
+    // The board group, created by CreateDesignBoard(): the board with its persistent image,
+    // its scroll bars and the controls that lie on it, placed in board units.
+    void CreateDesignBoard();
+    DesignBoard* BoardArea = nullptr;
+    BoardPicture* picBoard = nullptr;
+    QScrollBar* hS1 = nullptr;                       // 0..500, middle 250
     QScrollBar* vS1 = nullptr;
-    std::array<QWidget*, 4> lblHandle{};
-    StandInLine* HairX = nullptr;
-    StandInLine* HairY = nullptr;
+    HitLabelArray lblHold;                           // one per object, created on demand
+    BoardShape* shpBox = nullptr;                    // selection frame and rubber band
+    std::array<BoardLabel*, 4> lblHandle{};          // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
+    BoardLine* lnMX = nullptr;                       // vertical magnetic guide line
+    BoardLine* lnMY = nullptr;                       // horizontal magnetic guide line
+    StdPicture picTemp;                              // the picture loaded for painting
+
+    // The cross-hair lines on the board (created with the window's regions).
+    BoardLine* HairX = nullptr;
+    BoardLine* HairY = nullptr;
+
+    // ---- STAND-IN until the zoom handling lands (src/app/StandIn_Zoom.cpp) -------------------
     void cboZoom_Click();
 
     // ---- STAND-IN until the editing commands land ------------------------------------------

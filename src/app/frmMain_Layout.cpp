@@ -2,12 +2,12 @@
 // Everything is placed in twips (1440 to the inch) at the screen's logical dpi.
 #include "app/frmMain.h"
 
-#include "app/StandIn_Board.h"
 #include "app/modPublicFunctions.h"
 #include "platform/Twips.h"
 #include "app/StatusBar.h"
 #include "platform/Controls.h"
 #include "app/ToolIcons.h"
+#include "render/DesignBoard.h"
 #include "render/RenderLabel.h"
 
 #include <QCheckBox>
@@ -119,7 +119,21 @@ void frmMain::CreateClientArea()
     static_cast<QFrame*>(picTools)->setFrameShape(QFrame::StyledPanel);
     Place(picTools, 60, 1575, 495, 5655);
 
-    CreateDesignBoard(picClient);
+    // The design board is a region of the client area; its scroll bars and the corner button
+    // lie on it, placed by the layout.
+    CreateDesignBoard();
+    if (BoardArea) BoardArea->hide();   // its controls move onto the client area
+    picBoard->setParent(picClient);
+    picBoard->setObjectName(QStringLiteral("picBoard"));
+    picBoard->show();
+    for (QScrollBar* bar : {hS1, vS1}) {
+        bar->setParent(picBoard);
+        bar->show();
+    }
+    HairX = new BoardLine(picBoard);
+    HairX->setObjectName(QStringLiteral("HairX"));
+    HairY = new BoardLine(picBoard);
+    HairY->setObjectName(QStringLiteral("HairY"));
     cmdXC = Make<QPushButton>(picBoard, QStringLiteral("cmdXC"), QStringLiteral("+"));
     cmdXC->setFocusPolicy(Qt::NoFocus);
     cmdXC->setToolTip(QStringLiteral("Centre the label"));

@@ -1,6 +1,5 @@
 #include "MainWindowFixture.h"
 
-#include "app/StandIn_Board.h"
 #include "platform/Twips.h"
 #include "app/StatusBar.h"
 
@@ -52,11 +51,11 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAt96Dpi)
 
     // One board unit is one label millimetre: at 100 % the scale width is the board's width
     // in millimetres, at 200 % half of it.
-    EXPECT_NEAR(form->picBoard->scaleWidth(), 951 / 96.0 * 25.4, 1e-9);
+    EXPECT_NEAR(form->picBoard->surface().scaleWidth(), 951 / 96.0 * 25.4, 1e-9);
     form->cboZoom->setCurrentIndex(form->cboZoom->findText(QStringLiteral("200%")));
     SetClientSize(*form, 1000, 701);
     EXPECT_DOUBLE_EQ(form->Zoom, 2.0);
-    EXPECT_NEAR(form->picBoard->scaleWidth(), 951 / 96.0 * 25.4 / 2, 1e-9);
+    EXPECT_NEAR(form->picBoard->surface().scaleWidth(), 951 / 96.0 * 25.4 / 2, 1e-9);
 }
 
 TEST_F(MainWindowTest, HeightBelowTheMinimumIsRaisedWidthIsNot)

@@ -6,7 +6,6 @@
 #include "printing/LabelLayoutFile.h"
 #include "model/MergeGlobals.h"
 #include "model/SerialGlobals.h"
-#include "app/StandIn_Board.h"
 #include "app/StartUp.h"
 #include "model/Globals.h"
 
@@ -134,8 +133,8 @@ TEST_F(MainWindowTest, StartUpSetsMenusViewAndDesignState)
     EXPECT_TRUE(form->CrossHairsChecked);
     EXPECT_FALSE(form->HairX->isHidden());
     EXPECT_FALSE(form->HairY->isHidden());
-    EXPECT_EQ(form->HairX->X2, 0.0f);
-    EXPECT_EQ(form->HairY->Y2, 0.0f);
+    EXPECT_EQ(form->HairX->X2(), 0.0f);
+    EXPECT_EQ(form->HairY->Y2(), 0.0f);
 
     EXPECT_EQ(form->ObjectUpper(), -1);
     EXPECT_EQ(form->SelectedIndex, -1);
