@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <utility>
+
 namespace {
 
 QAction* Item(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {})
@@ -122,4 +124,75 @@ void frmMain::CreateMenus()
     mnuGraphicHeight = Item(mnuGraphicRestore, QStringLiteral("Adjust Height"));
 
     mnuText = new QMenu(this);
+
+    // Every menu and item carries its name; the items of an array also their index.
+    const std::pair<QObject*, const char*> named[] = {
+        {mnuFile, "mnuFile"},
+        {mnuFileNew, "mnuFileNew"},
+        {mnuFileOpen, "mnuFileOpen"},
+        {mnuFileSave, "mnuFileSave"},
+        {mnuFileSaveAs, "mnuFileSaveAs"},
+        {mnuFileBar3, "mnuFileBar3"},
+        {mnuFilePrint, "mnuFilePrint"},
+        {muFileBar1, "muFileBar1"},
+        {mnuFileImport, "mnuFileImport"},
+        {mnuFileSerial, "mnuFileSerial"},
+        {mnuFileDesign, "mnuFileDesign"},
+        {mnuFileDefault, "mnuFileDefault"},
+        {mnuFileBar2, "mnuFileBar2"},
+        {mnuFileExit, "mnuFileExit"},
+        {mnuEdit, "mnuEdit"},
+        {mnuUndo, "mnuUndo"},
+        {mnuEditBar1, "mnuEditBar1"},
+        {mnuEditCut, "mnuEditCut"},
+        {mnuEditCopy, "mnuEditCopy"},
+        {mnuEditPaste, "mnuEditPaste"},
+        {mnuEditBar2, "mnuEditBar2"},
+        {mnuEditSelectAll, "mnuEditSelectAll"},
+        {mnuArrange, "mnuArrange"},
+        {mnuArrAlign, "mnuArrAlign"},
+        {mnuArrSize, "mnuArrSize"},
+        {mnuAHoriz, "mnuAHoriz"},
+        {mnuArrangeBTF, "mnuArrangeBTF"},
+        {mnuArrangeSTB, "mnuArrangeSTB"},
+        {mnuFileOptions, "mnuFileOptions"},
+        {mnuFileRulers, "mnuFileRulers"},
+        {mnuOptXHair, "mnuOptXHair"},
+        {mnuUnits, "mnuUnits"},
+        {mnuUnitMM, "mnuUnitMM"},
+        {mnuUnitIn, "mnuUnitIn"},
+        {mnuMagRuleArea, "mnuMagRuleArea"},
+        {mnuHelp, "mnuHelp"},
+        {mnuHelpHelp, "mnuHelpHelp"},
+        {mnuHelpWebsite, "mnuHelpWebsite"},
+        {mnuHelpAbout, "mnuHelpAbout"},
+        {mnuFields, "mnuFields"},
+        {mnuFieldBC, "mnuFieldBC"},
+        {mnuBCSettings, "mnuBCSettings"},
+        {mnuBCSetWid, "mnuBCSetWid"},
+        {mnuBCSetHgt, "mnuBCSetHgt"},
+        {mnuBCSetChars, "mnuBCSetChars"},
+        {mnuDrawing, "mnuDrawing"},
+        {mnuDChange, "mnuDChange"},
+        {mnuAspect, "mnuAspect"},
+        {mnuGraphic, "mnuGraphic"},
+        {mnuGraphicRestore, "mnuGraphicRestore"},
+        {mnuGraphicWidth, "mnuGraphicWidth"},
+        {mnuGraphicHeight, "mnuGraphicHeight"},
+        {mnuText, "mnuText"},
+    };
+    for (const auto& [object, name] : named) object->setObjectName(QString::fromLatin1(name));
+    auto nameArray = [](auto& items, const char* name) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            items[i]->setObjectName(QString::fromLatin1(name));
+            items[i]->setProperty("Index", static_cast<int>(i));
+        }
+    };
+    nameArray(mnuAAlign, "mnuAAlign");
+    nameArray(mnuASize, "mnuASize");
+    nameArray(mnuMagRule, "mnuMagRule");
+    nameArray(mnuField, "mnuField");
+    nameArray(mnuFBC, "mnuFBC");
+    nameArray(mnuDrawChange, "mnuDrawChange");
+    nameArray(mnuShpAspect, "mnuShpAspect");
 }
