@@ -37,10 +37,12 @@ void Guide(QPainter& p, QPointF from, QPointF to)
 
 QIcon MakeToolIcon(ToolIcon which, int size)
 {
-    QPixmap pm(24, 24);
+    // Drawn on a 24-unit grid, scaled to the size asked for.
+    QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 24.0, size / 24.0);
     switch (which) {
     case ToolIcon::Select: {
         QPainterPath arrow;
@@ -174,5 +176,5 @@ QIcon MakeToolIcon(ToolIcon which, int size)
     }
     }
     p.end();
-    return QIcon(size == 24 ? pm : pm.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return QIcon(pm);
 }
