@@ -488,6 +488,35 @@ void DrawSurface::fillPixels(int left, int top, int right, int bottom, uint32_t 
     QPainter* p = preparedPainter();
     if (!p)
         return;
+    // Copy pen and mask pen on a 32-bit image: written straight into the scan lines, as the
+    // raster engine would, without its per-call set-up and thread hand-off (a barcode is
+    // hundreds of small boxes). The painter draws into the same unshared buffer.
+    QPaintDevice* dev = device();
+    if (dev && dev->devType() == QInternal::Image && (m_drawMode == vbCopyPen || m_drawMode == vbMaskPen)) {
+        QImage* image = static_cast<QImage*>(dev);
+        if (image->format() == QImage::Format_RGB32 && image->isDetached()) {
+            left = std::max(left, 0);
+            top = std::max(top, 0);
+            right = std::min(right, image->width());
+            bottom = std::min(bottom, image->height());
+            if (left >= right || top >= bottom)
+                return;   // wholly outside the image
+            const QRgb colour = ColorFromBgr(bgr).rgb();   // opaque
+            const qsizetype stride = image->bytesPerLine();
+            uchar* bits = image->bits();
+            // Black masks to black, as a copy does.
+            const bool copy = m_drawMode == vbCopyPen || (colour & 0xFFFFFFu) == 0;
+            for (int y = top; y < bottom; ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+                if (copy)
+                    std::fill(row + left, row + right, colour);
+                else
+                    for (int x = left; x < right; ++x)
+                        row[x] = (row[x] & colour) | 0xFF000000u;
+            }
+            return;
+        }
+    }
     p->fillRect(QRect(left, top, right - left, bottom - top), ColorFromBgr(bgr));
 }
 

@@ -1,7 +1,7 @@
 #include "render/DrawTextObject.h"
 
 #include "app/frmMain.h"
-#include "render/StandInDrawBarcode.h"
+#include "barcode/modBarCode.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"

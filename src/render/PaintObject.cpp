@@ -1,7 +1,7 @@
 #include "render/PaintObject.h"
 
 #include "app/frmMain.h"
-#include "render/StandInDrawBarcode.h"
+#include "barcode/modBarCode.h"
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
 #include "platform/Rounding.h"
