@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <cmath>
+
 namespace {
 
 QStringList Entries(const QComboBox* c)
@@ -158,7 +160,7 @@ TEST_F(MainWindowTest, StartUpSetsMenusViewAndDesignState)
 TEST(MagneticZoneItem, HalfwayZonesRoundToTheEvenItem)
 {
     struct Case { double zone; int item; };
-    const Case cases[] = {{2.0, 3}, {0.75, 0}, {1.25, 2}, {0.5, 0}, {3.5, 6}, {4.0, -1}, {0.0, -1}, {0.25, 0}, {3.75, 6}, {3.8, -1}};
+    const Case cases[] = {{2.0, 3}, {0.75, 0}, {1.25, 2}, {0.5, 0}, {3.5, 6}, {4.0, -1}, {0.0, -1}, {0.25, 0}, {3.75, 6}, {3.8, -1}, {std::nan(""), -1}, {1e300, -1}};
     for (const Case& c : cases) EXPECT_EQ(MagneticZoneItem(c.zone), c.item) << c.zone;
 }
 
