@@ -3,6 +3,7 @@
 #include "app/ToolIcons.h"
 #include "platform/DialogService.h"
 #include "platform/KeyPreview.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,8 +19,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     SetDialogOwner(this);
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(MakeToolIcon(ToolIcon::Program, 32));
-    // The layout's own size, kept unless a placement is stored (1200 by 800 pixels at 96 dpi).
-    resize(1200, 800);
+    // The layout's own size, kept unless a placement is stored.
+    resize(TwipsToPixelsRounded(18000), TwipsToPixelsRounded(12000));
 
     CreateMenus();
     CreateClientArea();
@@ -36,6 +37,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 frmMain::~frmMain()
 {
     if (gMainForm == this) gMainForm = nullptr;
+    if (DialogOwner() == this) SetDialogOwner(nullptr);
 }
 
 bool frmMain::event(QEvent* e)
