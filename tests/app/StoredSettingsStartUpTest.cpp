@@ -72,8 +72,9 @@ TEST(StoredSettingsStartUp, StoredPlacementAndFontNameWithBlanks)
     auto form = StartWith(s);
     EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(100, 60));
     EXPECT_EQ(form->size(), QSize(733, 560));   // 11000 x 8400 twips at 96 dpi, cut to whole pixels
-    if (form->cboFont->findText(QStringLiteral("DejaVu Sans")) >= 0)
+    if (form->cboFont->findText(QStringLiteral("DejaVu Sans")) >= 0) {
         EXPECT_EQ(form->cboFont->currentText(), QStringLiteral("DejaVu Sans"));
+    }
 }
 
 TEST(StoredSettingsStartUp, TopOfExactly3900TwipsMeansNoPlacement)
