@@ -19,6 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -248,3 +251,45 @@ TEST_F(SettingsDialogTest, TypedFontNameIsStoredWithTheFamilysLetterCase)
     d.cmdSave_Click();
     EXPECT_EQ(gSettings.DefFontName.trimmed(), QStringLiteral("Liberation Sans"));
 }
+
+namespace {
+// Catches what the program hands to the desktop, instead of starting a viewer.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+}  // namespace
+
+TEST_F(MainWindowTest, HelpItemAndF1OpenTheHelpFileAndTheWebsiteItemThePage)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    {
+        QFile help(HelpFilePath());
+        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+        help.write("help");
+    }
+    ShowAndActivate();
+    form->mnuHelpHelp->trigger();
+    EXPECT_TRUE(catcher.opened.isEmpty());   // queued, as a key press is
+    QApplication::processEvents();
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0].toLocalFile(), QFileInfo(HelpFilePath()).absoluteFilePath());
+
+    form->txtBCodeData->setFocus();
+    QTest::keyClick(form->txtBCodeData, Qt::Key_F1);
+    ASSERT_EQ(catcher.opened.size(), 2);
+    EXPECT_EQ(catcher.opened[1], catcher.opened[0]);
+
+    form->mnuHelpWebsite->trigger();
+    ASSERT_EQ(catcher.opened.size(), 3);
+    EXPECT_EQ(catcher.opened[2].toString(), QString::fromLatin1(kMakerWebPage));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+#include "DialogsTest.moc"
