@@ -6,7 +6,7 @@
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
 #include "model/SerialGlobals.h"
-#include "render/StandInMergeFields.h"
+#include "model/MergeGlobals.h"
 #include "render/TextTags.h"
 
 namespace {

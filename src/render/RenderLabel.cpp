@@ -63,6 +63,9 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter)
     if (!f->FormActivated || f->RedrawSuspended) return;
     ++gRenderLabelPasses;
     BoardPicture* board = f->picBoard;
+    // A board pass draws on the board; the surface in force before it is given back at the
+    // end, so that a repaint in the middle of a print run leaves the run's surface alone.
+    DrawSurface* const targetBefore = gDrawTarget;
     if (!ToPrinter) {
         if (!board) return;
         gDrawTarget = &board->surface();
@@ -223,6 +226,7 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter)
     if (!ToPrinter) {
         s->flush();
         board->refresh();
+        if (targetBefore) gDrawTarget = targetBefore;
     } else if (s->kind() != DrawSurface::Kind::Printer) {
         s->flush();
     }
