@@ -72,11 +72,19 @@ W* Make(QWidget* parent, const QString& name, A&&... args)
     return w;
 }
 
-QFrame* Panel(QWidget* strip, const QString& name)
+QFrame* Panel(QWidget* strip, const QString& name, const QString& heading)
 {
     auto* p = Make<QFrame>(strip, name);
     p->setFrameShape(QFrame::StyledPanel);
     p->setFrameShadow(QFrame::Raised);
+    // The panel's heading, small, above its first row.
+    auto* h = new QLabel(heading, p);
+    QFont f = h->font();
+    f.setPointSizeF(f.pointSizeF() * 0.85);
+    f.setBold(true);
+    h->setFont(f);
+    h->setForegroundRole(QPalette::PlaceholderText);
+    h->setGeometry(Px(120), 1, Px(4000), Px(270));
     p->setAutoFillBackground(true);   // the panel in front hides the others
     Place(p, 50, 0, kPanelWidth, kPanelHeight);
     return p;
@@ -196,7 +204,7 @@ void frmMain::CreatePropertyPanels()
     }
 
     // Barcode panel.
-    picBCode = Panel(strip, QStringLiteral("picBCode"));
+    picBCode = Panel(strip, QStringLiteral("picBCode"), QStringLiteral("Barcode"));
     Caption(picBCode, QStringLiteral("Barcode Type"), 150, kRow1, 1300);
     cboBCode = Make<QComboBox>(picBCode, QStringLiteral("cboBCode"));
     Place(cboBCode, 1450, kRow1, 2400, kRowHeight);
@@ -211,7 +219,7 @@ void frmMain::CreatePropertyPanels()
     Place(cmdBCode, 5450, kRow2, 1700, kRowHeight);
 
     // Picture panel.
-    picPicture = Panel(strip, QStringLiteral("picPicture"));
+    picPicture = Panel(strip, QStringLiteral("picPicture"), QStringLiteral("Picture"));
     Caption(picPicture, QStringLiteral("File"), 150, kRow1, 900);
     lblGraphicFName = ValueLabel(picPicture, QStringLiteral("lblGraphicFName"), 1050, kRow1, 8000);
     Caption(picPicture, QStringLiteral("Width"), 150, kRow2, 900);
@@ -220,7 +228,7 @@ void frmMain::CreatePropertyPanels()
     lblGraphicY = ValueLabel(picPicture, QStringLiteral("lblGraphicY"), 3300, kRow2, 1200);
 
     // Text panel; the font lists sit at its right.
-    picText = Panel(strip, QStringLiteral("picText"));
+    picText = Panel(strip, QStringLiteral("picText"), QStringLiteral("Text"));
     chkBold = Make<QCheckBox>(picText, QStringLiteral("chkBold"), QStringLiteral("Bold"));
     Place(chkBold, 150, kRow1, 1000, kRowHeight);
     chkItalic = Make<QCheckBox>(picText, QStringLiteral("chkItalic"), QStringLiteral("Italic"));
@@ -245,7 +253,7 @@ void frmMain::CreatePropertyPanels()
     txtTool->setGeometry(0, 0, 0, 0);
 
     // Drawing panel.
-    picDrawing = Panel(strip, QStringLiteral("picDrawing"));
+    picDrawing = Panel(strip, QStringLiteral("picDrawing"), QStringLiteral("Drawing"));
     Caption(picDrawing, QStringLiteral("Line Weight"), 150, kRow1, 1200);
     cboWeight = Make<QComboBox>(picDrawing, QStringLiteral("cboWeight"));
     Place(cboWeight, 1350, kRow1, 900, kRowHeight);
@@ -274,7 +282,7 @@ void frmMain::CreatePropertyPanels()
     }
 
     // Merge data panel; the font lists for new data fields sit at its right.
-    picFields = Panel(strip, QStringLiteral("picFields"));
+    picFields = Panel(strip, QStringLiteral("picFields"), QStringLiteral("Merge Data"));
     Caption(picFields, QStringLiteral("Import File Type"), 150, kRow1, 1500);
     cboImportType = Make<QComboBox>(picFields, QStringLiteral("cboImportType"));
     Place(cboImportType, 1650, kRow1, 3400, kRowHeight);
@@ -303,7 +311,7 @@ void frmMain::CreatePropertyPanels()
     Place(lstFields, 11900, kRow1, 1950, kPanelHeight - kRow1 - 90);
 
     // Print panel.
-    picPrint = Panel(strip, QStringLiteral("picPrint"));
+    picPrint = Panel(strip, QStringLiteral("picPrint"), QStringLiteral("Print"));
     Caption(picPrint, QStringLiteral("Printer"), 150, kRow1, 1100);
     cboPrinter = Make<QComboBox>(picPrint, QStringLiteral("cboPrinter"));
     Place(cboPrinter, 1250, kRow1, 4250, kRowHeight);
@@ -327,7 +335,7 @@ void frmMain::CreatePropertyPanels()
     Place(cmdSerNo, 8250, kRow1, 1700, kRowHeight);
 
     // Group panel: the arrange buttons.
-    picSellAll = Panel(strip, QStringLiteral("picSellAll"));
+    picSellAll = Panel(strip, QStringLiteral("picSellAll"), QStringLiteral("Group"));
     const ToolIcon alignIcons[6] = {ToolIcon::AlignLeft, ToolIcon::AlignCentre, ToolIcon::AlignRight,
                                     ToolIcon::AlignTop, ToolIcon::AlignMiddle, ToolIcon::AlignBottom};
     const char* const alignTips[6] = {"Align Left", "Align Centre", "Align Right", "Align Top", "Align Middle",
