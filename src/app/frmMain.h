@@ -5,15 +5,21 @@
 // shell in src/app). Add members in the section of your subsystem.
 #include "app/RecentFiles.h"
 #include "model/ObjectRecord.h"
+#include "printing/PrintLoop.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <cstdint>
+#include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class DrawSurface;
+class frmPreview;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -75,6 +81,43 @@ public:
     void cboLabelLayout_Click();
     void cmdDesLabel_Click();
     void txtLabLayout_GotFocus(int Index);
+
+    // ---- print panel (src/printing/PrintPanel.cpp, PrintLabels.cpp, PrintPreview.cpp) -----
+    // Builds the print panel picPrint on the panel strip when it does not exist yet, then
+    // connects its handlers (once).
+    void CreatePrintPanel(QWidget* picFunctions);
+    void ConnectPrintPanel();
+    QWidget* picPrint = nullptr;
+    QComboBox* cboPrinter = nullptr;
+    QLineEdit* txtPrintFrom = nullptr;
+    QLineEdit* txtPrintTo = nullptr;
+    QLineEdit* txtNoCopies = nullptr;
+    QCheckBox* chkMailshot = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdPreview = nullptr;
+    QPushButton* cmdSerNo = nullptr;
+    // Fills cboPrinter with the installed printers and shows the default one; Print is
+    // offered only when there is a printer.
+    void FillPrinterChoices();
+    void cboPrinter_Click();
+    void cmdPrint_Click();
+    void cmdPreview_Click();
+    void cmdSerNo_Click();
+    // The print run over gDrawTarget (the printer, or the preview page with PreviewMode).
+    void PrintLabels();
+    QString CurrentPrinterName;                 // the printer chosen in cboPrinter
+    QPointer<frmPreview> PreviewWindow;         // the open preview, if any
+    DrawSurface* PrintBoardTarget = nullptr;    // the surface to return to after a run
+    PrintRunResult LastPrintRun;                // what the last run of PrintLabels did
+    // The per-label paint step and the page break of a run. Empty: RenderLabel(x, y, true)
+    // on gDrawTarget, and the printer's page break. Tests put recording steps here.
+    std::function<LabelPaintResult(double x, double y)> PrintLabelPainter;
+    std::function<bool()> PrintPageBreaker;
+    // The merge source of a run (the merge panel's source once it is imported). Empty: no
+    // merge data, the first read gives false.
+    std::function<void()> PrintMergeOpen;
+    std::function<bool()> PrintMergeRead;
+    std::function<void()> PrintMergeClose;
 };
 
 // The one main window of the program (null before start-up and after shutdown).

@@ -1,0 +1,11 @@
+#pragma once
+// Whether data can be drawn as a barcode of a type: the serial dialog refuses a serial
+// barcode it cannot draw, and a print run counts the labels whose barcode was refused.
+#include <QString>
+#include <cstdint>
+
+// The serial number as printed: the prefix followed by the number's decimal digits.
+QString SerialText(const QString& prefix, int32_t number);
+
+// True when DrawBarcode draws `data` as a barcode of `type` (0 to 13).
+bool BarcodeDataPrintable(int type, const QString& data);
