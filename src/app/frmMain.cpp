@@ -8,6 +8,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     gMainForm = this;
     SetDialogOwner(this);
+    CreateDesignBoard();
 }
 
 frmMain::~frmMain()

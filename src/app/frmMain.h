@@ -6,6 +6,8 @@
 #include "app/RecentFiles.h"
 #include "model/ObjectRecord.h"
 #include "printing/PrintLoop.h"
+#include "platform/StdPicture.h"
+#include "render/BoardControls.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,12 +16,14 @@
 #include <functional>
 
 class QCheckBox;
+class DesignBoard;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class DrawSurface;
 class frmPreview;
+class QScrollBar;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -59,6 +63,21 @@ public:
     bool TypedSinceFocus = false;
     int16_t ActiveTool = ToolSelect;
     int16_t ToolPointer = 0;
+
+    // ---- design board (src/render) ---------------------------------------------------------
+    // The board group, created by CreateDesignBoard(): the board with its persistent image,
+    // its scroll bars and the controls that lie on it, placed in board units.
+    void CreateDesignBoard();
+    DesignBoard* BoardArea = nullptr;
+    BoardPicture* picBoard = nullptr;
+    QScrollBar* hS1 = nullptr;                       // 0..500, middle 250
+    QScrollBar* vS1 = nullptr;
+    HitLabelArray lblHold;                           // one per object, created on demand
+    BoardShape* shpBox = nullptr;                    // selection frame and rubber band
+    std::array<BoardLabel*, 4> lblHandle{};          // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
+    BoardLine* lnMX = nullptr;                       // vertical magnetic guide line
+    BoardLine* lnMY = nullptr;                       // horizontal magnetic guide line
+    StdPicture picTemp;                              // the picture loaded for painting
 
     // ---- recent-file list (src/app/RecentFiles.cpp) ----------------------------------------
     // The separator and the six File-menu entries live in RecentMenu (mnuFileBar4,

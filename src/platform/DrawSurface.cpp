@@ -69,6 +69,8 @@ bool HasLineBreak(const QString& text)
     return text.contains(QLatin1Char('\n'));
 }
 
+void FillImage(QImage& img, int left, int top, int right, int bottom, uint32_t bgr, int drawMode);
+
 } // namespace
 
 // ------------------------------------------------------------------------------------------
@@ -383,6 +385,10 @@ void DrawSurface::cls()
     m_currentY = m_scaleTop;
     if (isPrinter())
         return;   // a printed page cannot be wiped
+    if (QImage* img = rasterImage()) {
+        FillImage(*img, 0, 0, img->width(), img->height(), m_backColor, vbCopyPen);
+        return;
+    }
     QPainter* p = painter();
     if (!p)
         return;
@@ -416,10 +422,69 @@ QPainter* DrawSurface::preparedPainter()
     return p;
 }
 
+namespace {
+
+// Fills [left, right) x [top, bottom) of a 32-bit image in a drawing mode, pixel by pixel
+// in memory: exact, and far faster than the painter's raster operations.
+void FillImage(QImage& img, int left, int top, int right, int bottom, uint32_t bgr, int drawMode)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, img.width());
+    bottom = std::min(bottom, img.height());
+    if (left >= right || top >= bottom)
+        return;
+    const uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+    // constBits: no detach, so these writes reach the pixels the painter draws on.
+    uchar* bits = const_cast<uchar*>(img.constBits());
+    const qsizetype bpl = img.bytesPerLine();
+    const int n = right - left;
+    auto rows = [&](auto&& op) {
+        for (int y = top; y < bottom; ++y) {
+            uint32_t* px = reinterpret_cast<uint32_t*>(bits + y * bpl) + left;
+            for (int i = 0; i < n; ++i)
+                px[i] = op(px[i]);
+        }
+    };
+    if (drawMode == vbMaskPen && rgb == 0)
+        drawMode = vbCopyPen;   // black AND anything is black: the plain fill is the same
+    switch (drawMode) {
+    case vbMaskPen: {
+        const uint32_t m = 0xFF000000u | rgb;
+        rows([m](uint32_t d) { return d & m; });
+        break;
+    }
+    case 4: {
+        const uint32_t c = 0xFF000000u | (~rgb & 0xFFFFFFu);
+        rows([c](uint32_t) { return c; });
+        break;
+    }
+    case 6: rows([](uint32_t d) { return d ^ 0x00FFFFFFu; }); break;
+    case 7: rows([rgb](uint32_t d) { return d ^ rgb; }); break;
+    case 15: rows([rgb](uint32_t d) { return d | rgb | 0xFF000000u; }); break;
+    default: {
+        const uint32_t c = 0xFF000000u | rgb;
+        uchar* line = bits + top * bpl + qsizetype(left) * 4;
+        for (int y = top; y < bottom; ++y, line += bpl) {
+            uint32_t* px = reinterpret_cast<uint32_t*>(line);
+            for (int i = 0; i < n; ++i)
+                px[i] = c;
+        }
+        break;
+    }
+    }
+}
+
+} // namespace
+
 void DrawSurface::fillPixels(int left, int top, int right, int bottom, uint32_t bgr)
 {
     if (left >= right || top >= bottom)
         return;
+    if (QImage* img = rasterImage()) {
+        FillImage(*img, left, top, right, bottom, bgr, m_drawMode);
+        return;
+    }
     QPainter* p = preparedPainter();
     if (!p)
         return;
@@ -563,6 +628,11 @@ bool DrawSurface::beginPainter(QPainter& p)
     return p.begin(dev);
 }
 
+bool DrawSurface::painterActive() const
+{
+    return m_painter && m_painter->isActive();
+}
+
 void DrawSurface::endPainter()
 {
     if (m_painter && m_painter->isActive())
@@ -605,6 +675,25 @@ void ImageSurface::resizePixels(int width, int height, double dpi)
         width = height = 0;
     }
     setDeviceMetrics(dpi, dpi, width, height);
+}
+
+QImage* ImageSurface::rasterImage()
+{
+    if (m_image.isNull())
+        return nullptr;
+    switch (m_image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        break;
+    default:
+        return nullptr;
+    }
+    // A copy of the image taken by someone else keeps its pixels: detach first. While the
+    // painter is begun it owns the pixel buffer, and the fills must go to that same buffer.
+    if (!painterActive())
+        m_image.bits();
+    return &m_image;
 }
 
 QPaintDevice* ImageSurface::device()

@@ -147,6 +147,10 @@ protected:
     void endPainter();
     // Called each time the painter is handed out for drawing.
     virtual void noteDrawing() {}
+    // The 32-bit image that fills and clears may write straight into (null: paint through
+    // the painter). Writing into it goes to the same pixels as the painter's drawing.
+    virtual QImage* rasterImage() { return nullptr; }
+    bool painterActive() const;
 
 public:
     // --- device-pixel drawing, shared by the surface calls and the GDI calls ------------
@@ -200,6 +204,9 @@ public:
     QImage& image() { return m_image; }
     const QImage& image() const { return m_image; }
     QPaintDevice* device() override;
+
+protected:
+    QImage* rasterImage() override;
 
 private:
     QImage m_image;

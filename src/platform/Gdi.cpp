@@ -38,9 +38,19 @@ GdiObject gWhitePen = MakeStock(GdiObject::Type::Pen, PS_SOLID, 0xFFFFFF);
 GdiObject gBlackPen = MakeStock(GdiObject::Type::Pen, PS_SOLID, 0x000000);
 GdiObject gNullPen = MakeStock(GdiObject::Type::Pen, PS_NULL, 0x000000);
 
+bool IsStock(const GdiObject* o)
+{
+    for (const GdiObject* stock : {&gWhiteBrush, &gLtGrayBrush, &gGrayBrush, &gDkGrayBrush, &gBlackBrush,
+                                   &gNullBrush, &gWhitePen, &gBlackPen, &gNullPen})
+        if (o == stock)
+            return true;
+    return false;
+}
+
+// Only the pointer is compared: a stale handle is never dereferenced.
 bool IsKnown(GdiObject* o)
 {
-    return o && (o->stock || LiveObjects().count(o) != 0);
+    return o && (IsStock(o) || LiveObjects().count(o) != 0);
 }
 
 void Normalize(int& left, int& top, int& right, int& bottom)

@@ -7,7 +7,9 @@
 extern "C" {
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
+#include <libwmf/gd/gd.h>
 }
+#include <cstdlib>
 
 namespace {
 
@@ -17,6 +19,37 @@ uint16_t Word(const QByteArray& b, int at)
 }
 
 constexpr int kMaxSide = 8192;
+
+// libwmf hands the image it drew to the caller and does not free it. Its bundled gd
+// allocates with malloc: the struct, the row pointers over one contiguous pixel array,
+// and the polygon, style and clip buffers.
+void FreeGdImage(void* p)
+{
+    auto* im = static_cast<gdImage*>(p);
+    if (!im)
+        return;
+    if (im->pixels) {
+        for (int y = 0; y < im->sy; ++y)
+            std::free(im->pixels[y]);
+        std::free(im->pixels);
+    }
+    if (im->tpixels) {
+        if (im->_tpixels) {
+            std::free(im->_tpixels);
+        } else {
+            for (int y = 0; y < im->sy; ++y)
+                std::free(im->tpixels[y]);
+        }
+        std::free(im->tpixels);
+    }
+    std::free(im->polyInts);
+    std::free(im->style);
+    if (im->clip) {
+        std::free(im->clip->list);
+        std::free(im->clip);
+    }
+    std::free(im);
+}
 
 // One libwmf session over a private copy of the bytes.
 class WmfSession {
@@ -72,8 +105,19 @@ public:
         dd->width = unsigned(size.width());
         dd->height = unsigned(size.height());
         dd->bbox = m_frame;
-        if (wmf_play(m_api, 0, &m_frame) != wmf_E_None || !dd->gd_image)
+        if (wmf_play(m_api, 0, &m_frame) != wmf_E_None || !dd->gd_image) {
+            FreeGdImage(dd->gd_image);
+            dd->gd_image = nullptr;
             return QImage();
+        }
+        struct Release {
+            wmf_gd_t* dd;
+            ~Release()
+            {
+                FreeGdImage(dd->gd_image);
+                dd->gd_image = nullptr;
+            }
+        } release{dd};
         const int* pixels = wmf_gd_image_pixels(dd->gd_image);
         if (!pixels)
             return QImage();

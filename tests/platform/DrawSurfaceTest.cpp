@@ -374,3 +374,20 @@ TEST(DrawSurfaceScale, ColourHelpersUseRedInTheLowByte)
     EXPECT_EQ(ColorFromBgr(0x123456), QColor(0x56, 0x34, 0x12));
     EXPECT_EQ(BgrFromColor(QColor(0x56, 0x34, 0x12)), 0x123456u);
 }
+
+TEST(DrawSurfaceScale, ACopyOfTheImageKeepsItsPixels)
+{
+    ImageSurface s;
+    s.resizePixels(50, 50, 96.0);
+    s.setScale(0, 0, 50, 50);
+    s.setDrawStyle(vbInvisible);
+    s.box(0, 0, 10, 10, kBlack, true);
+    s.flush();
+    const QImage shown = s.image();          // what a widget shows
+    s.box(20, 20, 30, 30, kBlack, true);
+    s.cls();
+    s.flush();
+    EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(0, 0, 0));
+    EXPECT_EQ(QColor(shown.pixel(25, 25)), QColor(255, 255, 255));
+    EXPECT_EQ(QColor(s.image().pixel(5, 5)), QColor(255, 255, 255));
+}

@@ -1,0 +1,107 @@
+#include "barcode/modBarCode.h"
+#include "barcode/BarcodeState.h"
+#include "barcode/BarcodeType.h"
+#include "barcode/UpcEanPatterns.h"
+#include "platform/DrawSurface.h"
+#include <cmath>
+
+double gModuleWidth = 0;
+double gBarHeight = 0;
+double gSpaceWidth = 0;
+float gBarX = 0;
+float gBarY = 0;
+bool gPrintSymbolChars = false;
+std::string gBarPattern;
+int gPatternModules = 0;
+
+namespace {
+
+bool IsBlankOnly(const QString& s)
+{
+    for (QChar c : s)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void DrawBarcode(QString& Data, int16_t BarType, float X, float Y, double Height, double Width,
+                 bool PrintChars, double FontSize, const QString& FontName)
+{
+    DrawSurface* s = gDrawTarget;
+    if (!s || IsBlankOnly(Data))
+        return;
+    if (!FontName.isEmpty())
+        s->setFontName(FontName);
+    const int savedMode = s->drawMode();
+    s->setDrawStyle(vbInvisible);
+    s->setDrawMode(vbMaskPen);
+    s->setFontSize(FontSize);
+    s->setFontBold(false);
+    s->setFontItalic(false);
+    s->setForeColor(kBlack);
+
+    double h = Height;
+    if (PrintChars)
+        h = Height - (BarType < 4 ? 0.65 : 0.85) * s->textHeight(QStringLiteral("1"));
+
+    // A box that is no number (from a damaged file or a division by zero) draws nothing.
+    const bool finite = std::isfinite(X) && std::isfinite(Y) && std::isfinite(h) && std::isfinite(Width);
+    if (finite && BarcodeCharactersAllowed(BarType, Data)) {
+        switch (BarType) {
+        case BarcodeUpcA: case BarcodeUpcE: case BarcodeEan13: case BarcodeEan8:
+            DrawUpcEan(Data, BarType, X, Y, h, Width, PrintChars, FontSize);
+            break;
+        case BarcodeCode2of5: DrawCode2of5(Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeInterleaved2of5: DrawInterleaved2of5(Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeCode128A: case BarcodeCode128B: case BarcodeCode128C:
+            DrawCode128(Data, int16_t(BarType - BarcodeCode128A), X, Y, h, Width, PrintChars, FontSize);
+            break;
+        case BarcodeCode39: DrawCode39(Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeCode39Extended: DrawCode39Extended(Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeCodabar: DrawCodabar(Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodePostNet: DrawPostNet(Data, X, Y); break;
+        case BarcodeRoyalMail: DrawRoyalMail(Data, X, Y); break;
+        default: break;
+        }
+    }
+
+    s->setDrawMode(savedMode);
+    s->setDrawStyle(vbSolid);
+}
+
+void DrawBarPattern(std::string_view Pattern, const QString& Caption)
+{
+    DrawSurface* s = gDrawTarget;
+    if (!s)
+        return;
+    const float captionX = (!Pattern.empty() && Pattern.front() == '0') ? float(gBarX + gModuleWidth) : gBarX;
+    bool bar = true;
+    bool captionDone = false;
+    for (char c : Pattern) {
+        const int d = (c >= '0' && c <= '9') ? c - '0' : 0;
+        const double w = d * gModuleWidth;
+        if (w > 0) {
+            if (bar) {
+                s->box(gBarX, gBarY, gBarX + w, gBarY + gBarHeight, kBlack, true);
+                if (!captionDone && gPrintSymbolChars) {
+                    s->setCurrentX(captionX);
+                    s->setCurrentY(gBarY + gBarHeight + 0.25);
+                    s->print(Caption);
+                }
+                captionDone = true;
+            }
+            gBarX = float(gBarX + w);
+        }
+        bar = !bar;
+    }
+}
+
+void DrawGuardBars(int kind)
+{
+    const double saved = gBarHeight;
+    gBarHeight += 1.25;
+    DrawBarPattern(GuardPattern(kind), QString());
+    gBarHeight = saved;
+}

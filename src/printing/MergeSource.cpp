@@ -1,0 +1,338 @@
+#include "printing/MergeSource.h"
+
+#include "model/Globals.h"
+#include "model/MergeGlobals.h"
+#include "platform/AnsiText.h"
+#include "platform/AppFolder.h"
+#include "platform/DialogService.h"
+#include "printing/PopulateRecordset.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QString RecordsCaption(int32_t count)
+{
+    return QStringLiteral("Records: ") + QString::number(count);
+}
+
+int32_t ClampCount(int64_t count)
+{
+    return int32_t(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
+}
+
+char SeparatorFor(const QString& separator)
+{
+    return separator == QStringLiteral("\t") ? '\t' : ',';
+}
+
+// Field names into gMergeFields; the upper index is the last name's, -1 without names.
+void StoreFieldNames(const QStringList& names)
+{
+    const int count = std::min<int>(int(names.size()), kMergeFieldCount);
+    for (int i = 0; i < count; ++i) gMergeFields[size_t(i)] = names.at(i);
+    gMergeFieldUpper = int16_t(count - 1);
+}
+
+void ShowReadError(MergeState& state, const QString& message)
+{
+    state.readError = message;
+    MsgBox(message, vbOKOnly);
+}
+
+}   // namespace
+
+QString MergeFileFilter(int importType)
+{
+    switch (importType) {
+    case mitAccess: return QStringLiteral("Microsoft Access 97 Database *.mdb|*.mdb");
+    case mitComma: return QStringLiteral("Comma Separated Text *.csv;*.txt|*.csv;*.txt");
+    case mitTab: return QStringLiteral("Tab delimited Text *.txt|*.txt");
+    default: return QString();
+    }
+}
+
+void ChooseImportType(MergeState& state, int importType)
+{
+    if (importType < mitAccess || importType > mitTab) return;
+    if (gLoadingProject) {
+        // The project loader restores the source itself.
+        state.importType = importType;
+        return;
+    }
+    LoadMergeFile(state, importType);
+}
+
+bool LoadMergeFile(MergeState& state, int importType)
+{
+    if (importType < mitAccess || importType > mitTab) return false;
+    FileDialogRequest request;
+    request.filter = MergeFileFilter(importType);
+    const auto chosen = Dialogs().openFile(request);
+    if (!chosen || chosen->fileName.isEmpty()) return false;
+    const QString path = chosen->fileName;
+    if (importType == mitAccess) return ImportAccessDatabase(state, path);
+    return ImportTextFile(state, path, importType == mitComma);
+}
+
+bool ImportAccessDatabase(MergeState& state, const QString& path)
+{
+    DbError error;
+    QString password;
+    std::shared_ptr<AccessDatabase> db = AccessDatabase::Open(path, QString(), &error);
+    if (!db && error.number == dbErrInvalidPassword) {
+        bool cancelled = false;
+        password = InputBox(QStringLiteral("Please enter Password"), QString(), QString(), true, &cancelled);
+        if (cancelled || password.isEmpty()) return false;
+        db = AccessDatabase::Open(path, password, &error);
+        if (!db && error.number == dbErrInvalidPassword) {
+            password.fill(QChar(0));
+            password.clear();
+            MsgBox(QStringLiteral("Not a Valid Password"), vbOKOnly);
+            return false;
+        }
+    }
+    if (!db) {
+        MsgBox(error.text(), vbOKOnly);
+        return false;
+    }
+
+    // Success: the new database replaces the previous source.
+    state.importType = mitAccess;
+    state.importDatabase = db;
+    state.importRecordset.reset();
+    state.tableNames = db->tableNames();
+    state.tableIndex = -1;
+    state.tableListVisible = true;
+    state.textOptionsVisible = false;
+    state.fileName = path;
+    gImportFile = path;
+    gImportPassword = password;
+    gImportTable.clear();
+    gMergeFieldUpper = -1;   // until a table is chosen; the field list keeps what it shows
+    return true;
+}
+
+bool ImportTextFile(MergeState& state, const QString& path, bool isComma)
+{
+    DelimitedScan scan;
+    QString error;
+    if (!DelimitedTextReader::Scan(path, &scan, &error)) {
+        MsgBox(error, vbOKOnly);
+        return false;
+    }
+    if (!scan.hasNameLine) {
+        MsgBox(QStringLiteral("The file '%1' holds no field names: its first line must name the fields.")
+                   .arg(QFileInfo(path).fileName()),
+               vbOKOnly);
+        return false;
+    }
+    const char separator = isComma ? ',' : '\t';
+    DelimitedTextReader reader;
+    std::string_view line;
+    if (!reader.open(path, scan.encoding, &error) || reader.nextLine(&line) != DelimitedTextReader::Result::Line) {
+        MsgBox(error.isEmpty() ? reader.errorText() : error, vbOKOnly);
+        return false;
+    }
+    // The name line is split as it stands: names keep their quotes.
+    std::vector<std::string_view> fields;
+    std::string scratch;
+    DelimitedTextReader::SplitLine(line, separator, false, &fields, &scratch);
+    QStringList names;
+    for (const auto& f : fields) names.append(reader.decode(f));
+
+    state.importType = isComma ? mitComma : mitTab;
+    state.tableListVisible = false;   // the table list keeps its contents and the database stays open
+    state.textOptionsVisible = true;
+    state.importSeparator = isComma ? QStringLiteral(",") : QStringLiteral("\t");
+    state.importRecordCount = ClampCount(scan.records);
+    state.recordCountText = RecordsCaption(state.importRecordCount);
+    state.fileName = path;
+    gImportFile = path;
+    StoreFieldNames(names);
+    FillFieldList(state);
+    return true;
+}
+
+bool ChooseMergeTable(MergeState& state, int tableIndex)
+{
+    if (tableIndex < 0) return false;
+    if (!state.importDatabase || tableIndex >= state.tableNames.size()) return false;
+    const QString table = state.tableNames.at(tableIndex);
+    DbError error;
+    std::shared_ptr<AccessRecordset> rs = state.importDatabase->openRecordset(table, &error);
+    if (!rs) {
+        MsgBox(error.text(), vbOKOnly);
+        return false;
+    }
+    const int32_t count = PopulateRecordset(*rs) ? rs->recordCount() : 0;
+
+    state.tableIndex = tableIndex;
+    state.importRecordset = rs;
+    state.importRecordCount = count;
+    state.recordCountText = RecordsCaption(count);
+    gImportTable = table;
+    StoreFieldNames(rs->fieldNames());
+    FillFieldList(state);
+    return true;
+}
+
+void FillFieldList(MergeState& state)
+{
+    state.fieldList.clear();
+    for (int i = 0; i <= gMergeFieldUpper && i < kMergeFieldCount; ++i) state.fieldList.append(gMergeFields[size_t(i)]);
+}
+
+std::shared_ptr<AccessDatabase> OpenMergeDatabaseAsking(const QString& path, QString& password)
+{
+    DbError error;
+    std::shared_ptr<AccessDatabase> db = AccessDatabase::Open(path, password, &error);
+    if (db || error.number != dbErrInvalidPassword) {
+        if (!db) ReportStepError(error.number, error.description);
+        return db;
+    }
+    bool cancelled = false;
+    const QString answer = InputBox(QStringLiteral("Please enter Password"), QString(), QString(), true, &cancelled);
+    if (cancelled || answer.isEmpty()) return nullptr;
+    db = AccessDatabase::Open(path, answer, &error);
+    if (db) {
+        password = answer;
+        return db;
+    }
+    if (error.number == dbErrInvalidPassword) MsgBox(QStringLiteral("Not a valid Password"), vbOKOnly);
+    else ReportStepError(error.number, error.description);
+    return nullptr;
+}
+
+void RestoreMergeSource(MergeState& state, int importType, const QString& path, const QString& storedPassword,
+                        int tableIndex)
+{
+    state.fileName = path;
+    gImportPassword = TrimBlanks(storedPassword);
+    if (importType == mitAccess) {
+        QString password = gImportPassword;
+        std::shared_ptr<AccessDatabase> db = path.isEmpty() ? nullptr : OpenMergeDatabaseAsking(path, password);
+        if (db) gImportPassword = password;
+        state.importDatabase = db;
+        state.importRecordset.reset();
+        state.tableNames = db ? db->tableNames() : QStringList();
+        state.tableIndex = -1;
+        state.tableListVisible = true;
+        state.textOptionsVisible = false;
+    } else {
+        state.tableListVisible = false;
+        state.textOptionsVisible = true;
+    }
+    const bool loading = gLoadingProject;
+    gLoadingProject = true;
+    ChooseImportType(state, importType);
+    if (importType < mitAccess || importType > mitTab) state.importType = mitNone;
+    gLoadingProject = loading;
+    if (tableIndex != -1 && ChooseMergeTable(state, tableIndex)) gImportTable = state.tableNames.value(tableIndex);
+}
+
+bool OpenMergeSource(MergeState& state)
+{
+    CloseMergeSource(state);
+    state.readError.clear();
+    state.firstReadPending = false;
+    if (state.importType == mitAccess) {
+        DbError error;
+        std::shared_ptr<AccessDatabase> db = AccessDatabase::Open(state.fileName, gImportPassword, &error);
+        if (!db) {
+            ShowReadError(state, error.text());
+            return false;
+        }
+        const QString table = state.tableNames.value(state.tableIndex);
+        std::shared_ptr<AccessRecordset> rs = db->openRecordset(table, &error);
+        if (!rs) {
+            ShowReadError(state, table.isEmpty() ? QStringLiteral("No table of the database is chosen.") : error.text());
+            return false;
+        }
+        PopulateRecordset(*rs);
+        state.importDatabase = db;
+        state.importRecordset = rs;
+        state.firstReadPending = true;
+        return true;
+    }
+    if (state.importType == mitComma || state.importType == mitTab) {
+        state.importSeparator = state.importType == mitComma ? QStringLiteral(",") : QStringLiteral("\t");
+        DelimitedScan scan;
+        QString error;
+        if (!DelimitedTextReader::Scan(state.fileName, &scan, &error)) {
+            ShowReadError(state, error);
+            return false;
+        }
+        auto reader = std::make_shared<DelimitedTextReader>();
+        std::string_view names;
+        if (!reader->open(state.fileName, scan.encoding, &error)) {
+            ShowReadError(state, error);
+            return false;
+        }
+        // The name line is never a record.
+        if (reader->nextLine(&names) == DelimitedTextReader::Result::Error) {
+            ShowReadError(state, reader->errorText());
+            return false;
+        }
+        state.textSource = reader;
+        return true;
+    }
+    return false;
+}
+
+bool ReadNextMergeRecord(MergeState& state)
+{
+    if (!state.readError.isEmpty()) return false;
+    if (state.importType == mitAccess) {
+        AccessRecordset* rs = state.importRecordset.get();
+        if (!rs) return false;
+        DbError error;
+        if (state.firstReadPending) state.firstReadPending = false;
+        else if (!rs->eof() && !rs->moveNext(&error)) {
+            ShowReadError(state, error.text());
+            return false;
+        }
+        if (rs->eof()) return false;
+        const int count = std::min(rs->fieldCount(), kMergeFieldCount);
+        for (int i = 0; i < count; ++i) {
+            if (!rs->value(i, &gMergeFields[size_t(i)], &error)) {
+                ShowReadError(state, error.text());
+                return false;
+            }
+        }
+        return true;
+    }
+    DelimitedTextReader* reader = state.textSource.get();
+    if (!reader || !reader->isOpen()) return false;
+    std::string_view line;
+    switch (reader->nextLine(&line)) {
+    case DelimitedTextReader::Result::End: return false;
+    case DelimitedTextReader::Result::Error: ShowReadError(state, reader->errorText()); return false;
+    case DelimitedTextReader::Result::Line: break;
+    }
+    // Spaces around the whole line go (tabs stay); the fields themselves are not trimmed.
+    size_t b = 0, e = line.size();
+    while (b < e && line[b] == ' ') ++b;
+    while (e > b && line[e - 1] == ' ') --e;
+    line = line.substr(b, e - b);
+    thread_local std::vector<std::string_view> fields;
+    thread_local std::string scratch;
+    DelimitedTextReader::SplitLine(line, SeparatorFor(state.importSeparator), state.removeQuotes, &fields, &scratch);
+    // Every entry gets this record's value; a field the record lacks is empty.
+    for (size_t i = 0; i < size_t(kMergeFieldCount); ++i) {
+        if (i < fields.size()) reader->decodeInto(fields[i], &gMergeFields[i]);
+        else if (!gMergeFields[i].isEmpty()) gMergeFields[i].clear();
+    }
+    return true;
+}
+
+void CloseMergeSource(MergeState& state)
+{
+    if (state.textSource) {
+        state.textSource->close();
+        state.textSource.reset();
+    }
+}

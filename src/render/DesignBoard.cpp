@@ -1,0 +1,62 @@
+#include "render/DesignBoard.h"
+
+#include "app/frmMain.h"
+#include "render/BoardControls.h"
+
+#include <QGridLayout>
+#include <QScrollBar>
+
+DesignBoard::DesignBoard(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DesignBoard"));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    m_board = new BoardPicture(this);
+    m_h = new QScrollBar(Qt::Horizontal, this);
+    m_v = new QScrollBar(Qt::Vertical, this);
+    m_h->setObjectName(QStringLiteral("hS1"));
+    m_v->setObjectName(QStringLiteral("vS1"));
+    for (QScrollBar* bar : {m_h, m_v}) {
+        bar->setRange(0, kScrollMaximum);
+        bar->setValue(kScrollMiddle);
+    }
+    grid->addWidget(m_board, 0, 0);
+    grid->addWidget(m_v, 0, 1);
+    grid->addWidget(m_h, 1, 0);
+}
+
+void frmMain::CreateDesignBoard()
+{
+    if (BoardArea) return;
+    BoardArea = new DesignBoard(this);
+    picBoard = BoardArea->board();
+    hS1 = BoardArea->horizontalBar();
+    vS1 = BoardArea->verticalBar();
+    lblHold.setBoard(picBoard);
+
+    shpBox = new BoardShape(picBoard);
+    shpBox->setObjectName(QStringLiteral("shpBox"));
+    shpBox->setBorderStyle(BoardShape::BorderDot);
+    shpBox->hide();
+
+    for (int i = 0; i < 4; ++i) {
+        auto* h = new BoardLabel(picBoard, true);
+        h->setObjectName(QStringLiteral("lblHandle"));
+        h->setProperty("Index", i);
+        const double side = i == 0 ? kHandle0Twips : kHandleTwips;
+        h->setFixedTwips(side, side);
+        h->hide();
+        lblHandle[i] = h;
+    }
+
+    lnMX = new BoardLine(picBoard);
+    lnMX->setObjectName(QStringLiteral("lnMX"));
+    lnMX->hide();
+    lnMY = new BoardLine(picBoard);
+    lnMY->setObjectName(QStringLiteral("lnMY"));
+    lnMY->hide();
+
+    if (!centralWidget()) setCentralWidget(BoardArea);
+    if (!gDrawTarget) gDrawTarget = &picBoard->surface();
+}

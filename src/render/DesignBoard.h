@@ -1,0 +1,29 @@
+#pragma once
+// The design board as one widget group that the main window owns: the board `picBoard`
+// with its scroll bars `hS1` and `vS1` (0 to 500, middle value 250) and the controls that
+// lie on it: the frame `shpBox`, the four handles `lblHandle` and the magnetic guide lines
+// `lnMX` and `lnMY`. The hit labels `lblHold` are created on demand by the painter.
+#include <QWidget>
+
+class BoardPicture;
+class QScrollBar;
+
+class DesignBoard : public QWidget {
+    Q_OBJECT
+public:
+    explicit DesignBoard(QWidget* parent = nullptr);
+    BoardPicture* board() const { return m_board; }
+    QScrollBar* horizontalBar() const { return m_h; }
+    QScrollBar* verticalBar() const { return m_v; }
+
+private:
+    BoardPicture* m_board;
+    QScrollBar* m_h;
+    QScrollBar* m_v;
+};
+
+inline constexpr int kScrollMiddle = 250;
+inline constexpr int kScrollMaximum = 500;
+// Handle sizes in twips (element 0 is a little smaller).
+inline constexpr double kHandleTwips = 90;
+inline constexpr double kHandle0Twips = 85;

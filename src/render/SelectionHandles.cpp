@@ -1,0 +1,72 @@
+#include "render/SelectionHandles.h"
+
+#include "app/frmMain.h"
+#include "render/BoardControls.h"
+
+#include <algorithm>
+
+void ShowSelectionHandles(BoardItem* Target)
+{
+    frmMain* f = gMainForm;
+    if (!f || !Target || !f->shpBox || !f->picBoard) return;
+    for (BoardLabel* h : f->lblHandle)
+        if (!h) return;
+
+    const float tl = Target->Left(), tt = Target->Top(), tw = Target->Width(), th = Target->Height();
+    f->shpBox->Move(tl, tt, tw, th);
+    f->shpBox->setVisibleFlag(true);
+    f->shpBox->setBorderStyle(BoardShape::BorderDot);
+
+    const ImageSurface& s = f->picBoard->surface();
+    const double gx = s.ScaleX(1.0, vbMillimeters, vbUser);
+    const double gy = s.ScaleY(1.0, vbMillimeters, vbUser);
+
+    auto& h = f->lblHandle;
+    h[0]->Move(static_cast<float>(tl - h[0]->Width() - gx), static_cast<float>(tt - h[0]->Height() - gy));
+    h[1]->Move(static_cast<float>(tl + tw + gx), h[0]->Top());
+    h[2]->Move(h[0]->Left(), static_cast<float>(tt + th + gy));
+    h[3]->Move(h[1]->Left(), h[2]->Top());
+    for (BoardLabel* handle : h) {
+        handle->setVisibleFlag(true);
+        handle->ZOrderFront();
+    }
+}
+
+void ShowGroupSelection(int16_t)
+{
+    frmMain* f = gMainForm;
+    if (!f || !f->shpBox) return;
+    for (BoardLabel* h : f->lblHandle)
+        if (!h) return;
+
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool first = true;
+    const int upper = std::min<int>(f->GroupUpper, kGroupListSize - 1);
+    for (int g = 0; g <= upper; ++g) {
+        const int i = f->GroupList[g];
+        if (i < 0 || i >= static_cast<int>(f->Objects.size())) continue;
+        const ObjectRecord& o = f->Objects[i];
+        if (first) {
+            left = o.X, top = o.Y, right = o.X + o.Width, bottom = o.Y + o.Height;
+            first = false;
+            continue;
+        }
+        left = std::min<double>(left, o.X);
+        top = std::min<double>(top, o.Y);
+        right = std::max<double>(right, o.X + o.Width);
+        bottom = std::max<double>(bottom, o.Y + o.Height);
+    }
+    left += f->OriginX, right += f->OriginX;
+    top += f->OriginY, bottom += f->OriginY;
+
+    auto& h = f->lblHandle;
+    h[0]->Move(static_cast<float>(left - 1 - h[0]->Width()), static_cast<float>(top - 1 - h[0]->Height()));
+    h[1]->Move(static_cast<float>(right + 1), h[0]->Top());
+    h[2]->Move(h[0]->Left(), static_cast<float>(bottom + 1));
+    h[3]->Move(h[1]->Left(), h[2]->Top());
+
+    f->shpBox->Move(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                    static_cast<float>(bottom - top));
+    f->shpBox->setShape(BoardShape::ShapeRectangle);
+    for (BoardLabel* handle : h) handle->setVisibleFlag(true);
+}

@@ -1,0 +1,186 @@
+#pragma once
+// A main window with its design board, ready for painter passes, and helpers to build
+// objects and look at the pixels they leave.
+#include "app/frmMain.h"
+#include "model/Globals.h"
+#include "platform/DrawSurface.h"
+#include "render/BoardControls.h"
+#include "render/RenderLabel.h"
+#include "model/SerialGlobals.h"
+#include "render/StandInMergeFields.h"
+#include "model/ProgramSettings.h"
+
+#include <QAction>
+#include <QImage>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace rt {
+
+inline ObjectRecord Shape(int16_t kind, float x, float y, double w, double h, int16_t pen, uint32_t color,
+                          int32_t fill = -1)
+{
+    ObjectRecord o;
+    o.Kind = kind;
+    o.X = x;
+    o.Y = y;
+    o.Width = w;
+    o.Height = h;
+    o.Style = pen;
+    o.Color = color;
+    o.Extra = fill;
+    return o;
+}
+
+inline ObjectRecord Text(const QString& text, float x, float y, double w, double h, int16_t align = 0,
+                         double size = 12, uint32_t color = 0)
+{
+    ObjectRecord o;
+    o.Kind = KindText;
+    o.X = x;
+    o.Y = y;
+    o.Width = w;
+    o.Height = h;
+    o.setText(text);
+    o.Style = align;
+    o.setFontName(QStringLiteral("Arial"));
+    o.FontSize = size;
+    o.Color = color;
+    return o;
+}
+
+inline ObjectRecord Field(int16_t field, int32_t format, float x, float y, double w = 0, double h = 0)
+{
+    ObjectRecord o;
+    o.Kind = KindDataField;
+    o.X = x;
+    o.Y = y;
+    o.Width = w;
+    o.Height = h;
+    o.setText(QStringLiteral("Price"));
+    o.Style = field;
+    o.setFontName(QStringLiteral("Arial"));
+    o.FontSize = 12;
+    o.Extra = format;
+    return o;
+}
+
+inline ObjectRecord Barcode(const QString& data, int16_t type, float x, float y, double w, double h, bool chars = true)
+{
+    ObjectRecord o;
+    o.Kind = KindBarcode;
+    o.X = x;
+    o.Y = y;
+    o.Width = w;
+    o.Height = h;
+    o.setText(data);
+    o.Style = type;
+    o.Flag1 = chars;
+    o.setFontName(QStringLiteral("Arial"));
+    o.FontSize = 8;
+    return o;
+}
+
+inline bool IsColor(const QImage& img, int x, int y, QColor c, int tol = 40)
+{
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return false;
+    const QColor p = img.pixelColor(x, y);
+    return std::abs(p.red() - c.red()) <= tol && std::abs(p.green() - c.green()) <= tol &&
+           std::abs(p.blue() - c.blue()) <= tol;
+}
+
+// The bounding box of the pixels that differ from `background` inside `area`.
+inline QRect InkBox(const QImage& source, QRect area, QColor background = Qt::white, int tol = 60)
+{
+    const QImage img = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    area = area.intersected(img.rect());
+    int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
+    const int br = background.red(), bg = background.green(), bb = background.blue();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = line[x];
+            if (std::abs(qRed(p) - br) > tol || std::abs(qGreen(p) - bg) > tol || std::abs(qBlue(p) - bb) > tol) {
+                l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+            }
+        }
+    }
+    return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
+}
+
+// A main window whose board is 800 x 600 pixels with a scale of 200 x 150 board units, so
+// that one label millimetre is 4 pixels; the label is 100 x 60 mm, centred at (50, 45).
+class RenderFixture : public ::testing::Test {
+protected:
+    std::unique_ptr<frmMain> form;
+    DrawSurface* previousTarget = nullptr;
+
+    void SetUp() override
+    {
+        previousTarget = gDrawTarget;
+        gDrawTarget = nullptr;
+        form = std::make_unique<frmMain>();
+        form->picBoard->setBoardSize(800, 600);
+        form->picBoard->surface().setScale(0, 0, 200, 150);
+        form->FormActivated = true;
+        gLabelWidth = 100;
+        gLabelHeight = 60;
+        gSettings = ProgramSettings{};
+        for (QString& f : gMergeFields) f.clear();
+        gMergeFieldUpper = -1;
+        gSerialPrefix.clear();
+        gSerialNumber = 1001;
+        gSerialBarcodeType = -1;
+        gSerialBarcodeWidth = 35;
+        gSerialBarcodeHeight = 15;
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        gDrawTarget = previousTarget;
+    }
+
+    const QImage& boardImage() { return form->picBoard->surface().image(); }
+    // Board pixel of a label position in millimetres.
+    int bx(double mm) const { return int(std::floor((form->OriginX + mm) * 4.0)); }
+    int by(double mm) const { return int(std::floor((form->OriginY + mm) * 4.0)); }
+
+    void add(const ObjectRecord& o) { form->Objects.push_back(o); }
+    void boardPass() { RenderLabel(0, 0, false); }
+
+    QAction* rulersItem(bool checked)
+    {
+        auto* a = form->findChild<QAction*>(QStringLiteral("mnuFileRulers"));
+        if (!a) {
+            a = new QAction(form.get());
+            a->setObjectName(QStringLiteral("mnuFileRulers"));
+            a->setCheckable(true);
+        }
+        a->setChecked(checked);
+        return a;
+    }
+};
+
+// A picture surface used as the page of a printing pass: `pxPerMm` pixels per millimetre
+// with a millimetre scale; for the preview, three times the page at screen resolution.
+class PageImage {
+public:
+    explicit PageImage(double widthMm, double heightMm, double dpi)
+    {
+        surface.resizePixels(int(std::lround(widthMm / 25.4 * dpi)), int(std::lround(heightMm / 25.4 * dpi)), dpi);
+        surface.setScaleMode(vbMillimeters);
+    }
+    // The preview's page picture: three times the page's size at 96 dpi, scaled to the
+    // page in millimetres.
+    static std::unique_ptr<PageImage> Preview(double widthMm, double heightMm)
+    {
+        auto p = std::make_unique<PageImage>(widthMm * 3, heightMm * 3, 96.0);
+        p->surface.setScale(0, 0, widthMm, heightMm);
+        return p;
+    }
+    ImageSurface surface{DrawSurface::Kind::Picture};
+};
+
+}  // namespace rt
