@@ -5,6 +5,7 @@
 #include "app/modPublicFunctions.h"
 #include "model/Globals.h"
 #include "model/LabelLayout.h"
+#include "model/MergeGlobals.h"
 #include "model/SerialGlobals.h"
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
@@ -16,10 +17,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#if __has_include("model/MergeGlobals.h")
-#include "model/MergeGlobals.h"
-#define PELMORA_HAS_MERGE_FIELDS 1
-#endif
 
 namespace {
 
@@ -31,7 +28,6 @@ bool LabelLacksBarcode(const frmMain& f, bool serialUsed)
 {
     if (serialUsed && gSerialBarcodeType >= 0 && !BarcodeDataPrintable(gSerialBarcodeType, SerialText(gSerialPrefix, gSerialNumber)))
         return true;
-#ifdef PELMORA_HAS_MERGE_FIELDS
     for (const ObjectRecord& o : f.Objects) {
         if (o.Kind != KindDataField || o.Extra < FieldBarcodeBase || o.Extra > FieldBarcodeBase + 13) continue;
         if (o.Style < 0 || o.Style > gMergeFieldUpper || o.Style > kMergeFieldMax) continue;
@@ -40,7 +36,6 @@ bool LabelLacksBarcode(const frmMain& f, bool serialUsed)
         const QString& value = gMergeFields[static_cast<size_t>(o.Style)];
         if (!BarcodeDataPrintable(o.Extra - FieldBarcodeBase, value)) return true;
     }
-#endif
     return false;
 }
 

@@ -185,9 +185,6 @@ TEST_F(SerialDialog, NumberBoxTakesDigitsOnlyAndEveryKeyMarksModified)
 
 TEST_F(SerialDialog, RefusesASerialBarcodeItsTypeCannotEncode)
 {
-#if !__has_include("barcode/BarcodeEncoding.h")
-    GTEST_SKIP() << "the barcode symbologies are not built in yet";
-#endif
     ScopedScriptedDialogs dialogs;
     const SerialSettings before = CurrentSerialSettings();
     auto d = open();
