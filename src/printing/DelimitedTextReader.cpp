@@ -3,6 +3,7 @@
 #include "platform/AnsiText.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -333,22 +334,24 @@ DelimitedTextReader::Result DelimitedTextReader::nextLine(std::string_view* line
 
 void DelimitedTextReader::decodeInto(std::string_view bytes, QString* out) const
 {
+    // Writes into the text's own storage, which is reused when it is not shared: no
+    // allocation per field once the entries have grown.
     const qsizetype n = qsizetype(bytes.size());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    bool ascii = true;
-    for (qsizetype i = 0; i < n; ++i)
-        if (p[i] >= 0x80) { ascii = false; break; }
-    if (ascii || m_encoding == TextEncoding::Windows1252) {
-        // Reuses the text's storage when it is not shared.
-        out->resize(n);
-        QChar* d = out->data();
-        if (ascii)
-            for (qsizetype i = 0; i < n; ++i) d[i] = QChar(char16_t(p[i]));
-        else
-            for (qsizetype i = 0; i < n; ++i) d[i] = FromAnsiChar(p[i]);
+    out->resize(n);
+    char16_t* d = reinterpret_cast<char16_t*>(out->data());
+    qsizetype i = 0;
+    for (; i < n && p[i] < 0x80; ++i) d[i] = char16_t(p[i]);
+    if (i == n) return;
+    if (m_encoding == TextEncoding::Windows1252) {
+        for (; i < n; ++i) d[i] = FromAnsiChar(p[i]).unicode();
         return;
     }
-    *out = QString::fromUtf8(bytes.data(), n);
+    // UTF-8 never needs more UTF-16 units than it has bytes.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QChar* start = out->data();
+    QChar* end = decoder.appendToBuffer(start + i, QByteArrayView(bytes.data() + i, n - i));
+    out->truncate(qsizetype(end - start));
 }
 
 QString DelimitedTextReader::decode(std::string_view bytes) const

@@ -7,6 +7,7 @@
 #include "platform/DialogService.h"
 #include "printing/PopulateRecordset.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -35,6 +36,21 @@ void StoreFieldNames(const QStringList& names)
     const int count = std::min<int>(int(names.size()), kMergeFieldCount);
     for (int i = 0; i < count; ++i) gMergeFields[size_t(i)] = names.at(i);
     gMergeFieldUpper = int16_t(count - 1);
+}
+
+void FileStamp(const QString& path, qint64* size, qint64* time)
+{
+    const QFileInfo info(path);
+    *size = info.exists() ? info.size() : -1;
+    *time = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+}
+
+void RememberScan(MergeState& state, const QString& path, TextEncoding encoding, qint64 size, qint64 time)
+{
+    state.scannedPath = path;
+    state.scannedSize = size;
+    state.scannedTime = time;
+    state.scannedEncoding = encoding;
 }
 
 void ShowReadError(MergeState& state, const QString& message)
@@ -120,6 +136,8 @@ bool ImportTextFile(MergeState& state, const QString& path, bool isComma)
 {
     DelimitedScan scan;
     QString error;
+    qint64 size = -1, time = -1;
+    FileStamp(path, &size, &time);
     if (!DelimitedTextReader::Scan(path, &scan, &error)) {
         MsgBox(error, vbOKOnly);
         return false;
@@ -151,6 +169,7 @@ bool ImportTextFile(MergeState& state, const QString& path, bool isComma)
     state.importRecordCount = ClampCount(scan.records);
     state.recordCountText = RecordsCaption(state.importRecordCount);
     state.fileName = path;
+    RememberScan(state, path, scan.encoding, size, time);
     gImportFile = path;
     StoreFieldNames(names);
     FillFieldList(state);
@@ -239,6 +258,7 @@ bool OpenMergeSource(MergeState& state)
     CloseMergeSource(state);
     state.readError.clear();
     state.firstReadPending = false;
+    state.knownEmptyFrom = kMergeFieldCount;
     if (state.importType == mitAccess) {
         DbError error;
         std::shared_ptr<AccessDatabase> db = AccessDatabase::Open(state.fileName, gImportPassword, &error);
@@ -260,15 +280,21 @@ bool OpenMergeSource(MergeState& state)
     }
     if (state.importType == mitComma || state.importType == mitTab) {
         state.importSeparator = state.importType == mitComma ? QStringLiteral(",") : QStringLiteral("\t");
-        DelimitedScan scan;
         QString error;
-        if (!DelimitedTextReader::Scan(state.fileName, &scan, &error)) {
-            ShowReadError(state, error);
-            return false;
+        qint64 size = -1, time = -1;
+        FileStamp(state.fileName, &size, &time);
+        if (state.scannedPath != state.fileName || state.scannedSize != size || state.scannedTime != time ||
+            size < 0) {
+            DelimitedScan scan;
+            if (!DelimitedTextReader::Scan(state.fileName, &scan, &error)) {
+                ShowReadError(state, error);
+                return false;
+            }
+            RememberScan(state, state.fileName, scan.encoding, size, time);
         }
         auto reader = std::make_shared<DelimitedTextReader>();
         std::string_view names;
-        if (!reader->open(state.fileName, scan.encoding, &error)) {
+        if (!reader->open(state.fileName, state.scannedEncoding, &error)) {
             ShowReadError(state, error);
             return false;
         }
@@ -318,14 +344,15 @@ bool ReadNextMergeRecord(MergeState& state)
     while (b < e && line[b] == ' ') ++b;
     while (e > b && line[e - 1] == ' ') --e;
     line = line.substr(b, e - b);
-    thread_local std::vector<std::string_view> fields;
-    thread_local std::string scratch;
+    static std::vector<std::string_view> fields;   // one thread reads merge data
+    static std::string scratch;
     DelimitedTextReader::SplitLine(line, SeparatorFor(state.importSeparator), state.removeQuotes, &fields, &scratch);
     // Every entry gets this record's value; a field the record lacks is empty.
-    for (size_t i = 0; i < size_t(kMergeFieldCount); ++i) {
-        if (i < fields.size()) reader->decodeInto(fields[i], &gMergeFields[i]);
-        else if (!gMergeFields[i].isEmpty()) gMergeFields[i].clear();
-    }
+    const size_t count = std::min(fields.size(), size_t(kMergeFieldCount));
+    for (size_t i = 0; i < count; ++i) reader->decodeInto(fields[i], &gMergeFields[i]);
+    // Entries from `knownEmptyFrom` on were emptied by the previous read of this pass.
+    for (size_t i = count; i < state.knownEmptyFrom; ++i) gMergeFields[i].clear();
+    state.knownEmptyFrom = count;
     return true;
 }
 

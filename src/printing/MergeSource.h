@@ -9,6 +9,7 @@
 // `removeQuotes` and chkFirstRow into `firstRow` when they change. A command that fails
 // changes neither the state nor the merge globals, so re-showing the state puts the panel
 // back as it was.
+#include "model/MergeGlobals.h"
 #include "platform/AccessDatabase.h"
 #include "printing/DelimitedTextReader.h"
 
@@ -42,7 +43,14 @@ struct MergeState {
 
     // Reading while printing.
     std::shared_ptr<DelimitedTextReader> textSource;
+    // The encoding found by the last scan of the text file, kept while the file is unchanged
+    // (same path, size and modification time), so that each copy need not scan it again.
+    QString scannedPath;
+    qint64 scannedSize = -1;
+    qint64 scannedTime = -1;
+    TextEncoding scannedEncoding = TextEncoding::Utf8;
     bool firstReadPending = false;
+    size_t knownEmptyFrom = kMergeFieldCount;   // gMergeFields entries from here on are empty during a text pass
     // Set when the source could not be opened or a record could not be read (the message has
     // been shown); empty after a pass that ended at the end of the data.
     QString readError;

@@ -123,9 +123,14 @@ TEST(AccessDatabase, ChecksTheHeaderPassword)
         auto db = AccessDatabase::Open(c.path, c.password, &error);
         EXPECT_EQ(error.number, c.error) << c.path.toStdString() << " / " << c.password.toStdString();
         EXPECT_EQ(bool(db), c.error == dbErrNone);
-        if (db) EXPECT_EQ(db->tableNames().size(), 7);
+        if (db) {
+            EXPECT_EQ(db->tableNames().size(), 7);
+        }
         if (c.error == dbErrInvalidPassword) {
-            EXPECT_FALSE(error.description.contains(c.password.isEmpty() ? QStringLiteral("\x01") : c.password));
+            // The message never shows the password, given or stored.
+            if (!c.password.isEmpty()) {
+                EXPECT_FALSE(error.description.contains(c.password));
+            }
             EXPECT_FALSE(error.description.contains(QStringLiteral("Tr3sor")));
         }
     }
@@ -208,4 +213,30 @@ TEST(AccessDatabase, DamagedCopiesAreReadOrRefusedWithoutCrashing)
             }
         }
     }
+}
+
+TEST(AccessDatabase, NullValuesAreEmptyText)
+{
+    DbError error;
+    auto db = AccessDatabase::Open(FixturePath(QStringLiteral("access/testodbc.mdb")), QString(), &error);
+    ASSERT_TRUE(db);
+    auto rs = db->openRecordset(QStringLiteral("MSysObjects"), &error);
+    ASSERT_TRUE(rs);
+    const int name = int(rs->fieldNames().indexOf(QStringLiteral("Name")));
+    const int connect = int(rs->fieldNames().indexOf(QStringLiteral("Connect")));
+    const int type = int(rs->fieldNames().indexOf(QStringLiteral("Type")));
+    ASSERT_GE(name, 0);
+    ASSERT_GE(connect, 0);
+    bool found = false;
+    for (; !rs->eof(); rs->moveNext(nullptr)) {
+        QString n, c, t;
+        ASSERT_TRUE(rs->value(name, &n, nullptr));
+        ASSERT_TRUE(rs->value(connect, &c, nullptr));
+        ASSERT_TRUE(rs->value(type, &t, nullptr));
+        if (n != QStringLiteral("FPdev")) continue;
+        found = true;
+        EXPECT_EQ(t, QStringLiteral("1"));   // a local table
+        EXPECT_EQ(c, QString());             // Null: a local table has no connect string
+    }
+    EXPECT_TRUE(found);
 }

@@ -249,3 +249,25 @@ TEST(DelimitedMerge, ReadFailuresAreReportedNotTakenForTheEnd)
     EXPECT_TRUE(none.readError.isEmpty());
     EXPECT_TRUE(quiet->shown.empty());
 }
+
+TEST(DelimitedMerge, AFileRewrittenBetweenCopiesIsReadInItsNewEncoding)
+{
+    QTemporaryDir dir;
+    ClearMergeGlobals();
+    MergeState state;
+    const QString path = WriteTestFile(dir.path(), QStringLiteral("town.csv"), "Town\nK\xc3\xb6ln\n");
+    ASSERT_TRUE(ImportTextFile(state, path, true));
+    ASSERT_TRUE(OpenMergeSource(state));
+    ASSERT_TRUE(ReadNextMergeRecord(state));
+    EXPECT_EQ(gMergeFields[0], QStringLiteral("K\u00f6ln"));
+    CloseMergeSource(state);
+
+    // Saved again in Windows-1252 before the next copy.
+    WriteTestFile(dir.path(), QStringLiteral("town.csv"), "Town\nK\xf6ln, Dom\n");
+    ASSERT_TRUE(OpenMergeSource(state));
+    ASSERT_TRUE(ReadNextMergeRecord(state));
+    EXPECT_EQ(gMergeFields[0], QStringLiteral("K\u00f6ln"));
+    EXPECT_EQ(gMergeFields[1], QStringLiteral(" Dom"));
+    EXPECT_FALSE(ReadNextMergeRecord(state));
+    CloseMergeSource(state);
+}
