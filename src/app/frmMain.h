@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class DrawSurface;
 class frmPreview;
+class QPrinter;
 class QScrollBar;
 
 class frmMain : public QMainWindow {
@@ -120,6 +121,9 @@ public:
     void FillPrinterChoices();
     void cboPrinter_Click();
     void cmdPrint_Click();
+    // Prints the run on a printer that is set up already (cmdPrint_Click's printer, or a
+    // PDF file): paper of the chosen layout, upright, full page. False when it failed.
+    bool PrintOnPrinter(QPrinter& printer);
     void cmdPreview_Click();
     void cmdSerNo_Click();
     // The print run over gDrawTarget (the printer, or the preview page with PreviewMode).

@@ -158,9 +158,18 @@ void frmMain::cmdPrint_Click()
         MsgBox(NoPrinterMessage(), vbExclamation);
         return;
     }
-    const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
-
     QPrinter printer(info, QPrinter::HighResolution);
+    if (!PrintOnPrinter(printer)) {
+        MsgBox(PrinterRefusedMessage(CurrentPrinterName), vbExclamation);
+        return;
+    }
+    if (LastPrintRun.labelsLackingTag > 0) MsgBox(LabelsLackingTagMessage(LastPrintRun.labelsLackingTag), vbExclamation);
+}
+
+bool frmMain::PrintOnPrinter(QPrinter& printer)
+{
+    LastPrintRun = PrintRunResult{};
+    const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
     printer.setDocName(gAppTitle);
     printer.setFullPage(true);
     // Every layout is measured on an upright sheet.
@@ -168,10 +177,7 @@ void frmMain::cmdPrint_Click()
     const bool a4 = !layout || layout->PaperSize == PaperA4;
     printer.setPageSize(QPageSize(a4 ? QPageSize::A4 : QPageSize::Letter));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    if (!printer.isValid()) {
-        MsgBox(PrinterRefusedMessage(CurrentPrinterName), vbExclamation);
-        return;
-    }
+    if (!printer.isValid()) return false;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool printed = true;
@@ -185,9 +191,5 @@ void frmMain::cmdPrint_Click()
         if (!surface.endDoc()) printed = false;
     }
     QApplication::restoreOverrideCursor();
-    if (LastPrintRun.failed || !printed) {
-        MsgBox(PrinterRefusedMessage(CurrentPrinterName), vbExclamation);
-        return;
-    }
-    if (LastPrintRun.labelsLackingTag > 0) MsgBox(LabelsLackingTagMessage(LastPrintRun.labelsLackingTag), vbExclamation);
+    return printed && !LastPrintRun.failed;
 }
