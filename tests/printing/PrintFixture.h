@@ -146,6 +146,7 @@ protected:
 
     void TearDown() override
     {
+        if (form->PreviewWindow) delete form->PreviewWindow.data();
         form.reset();
         gDrawTarget = previousTarget;
         ResetSerialSettings();

@@ -142,6 +142,10 @@ TEST_F(PrintPreview, ZoomLimitsMoveModeAndASecondPreview)
 
 TEST_F(PrintPreview, PrintFailuresAreReported)
 {
+    // Print is offered only when a printer is installed.
+    EXPECT_EQ(form->cmdPrint->isEnabled(), !InstalledPrinterNames().isEmpty());
+    EXPECT_EQ(form->cboPrinter->count(), InstalledPrinterNames().size());
+
     ScopedScriptedDialogs dialogs;
     form->CurrentPrinterName = QStringLiteral("No Such Printer 4711");
     form->cmdPrint_Click();
