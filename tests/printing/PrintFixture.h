@@ -10,6 +10,7 @@
 #include "model/SerialGlobals.h"
 #include "platform/DrawSurface.h"
 #include "printing/PrintLoop.h"
+#include "printing/frmPreview.h"
 #include "render/BoardControls.h"
 #include "support/TestEnvironment.h"
 

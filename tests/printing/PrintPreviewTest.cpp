@@ -164,6 +164,15 @@ TEST_F(PrintPreview, PrintFailuresAreReported)
     printer.setOutputFileName(work.filePath(QStringLiteral("x.pdf")));
     ASSERT_TRUE(form->PrintOnPrinter(printer));
     EXPECT_EQ(form->LastPrintRun.labelsLackingTag, 14);
+
+    // A document that cannot be started fails the run at its first label.
+    QPrinter refusing(QPrinter::HighResolution);
+    refusing.setOutputFormat(QPrinter::PdfFormat);
+    refusing.setOutputFileName(QStringLiteral("/nonexistent-folder/labels.pdf"));
+    EXPECT_FALSE(form->PrintOnPrinter(refusing));
+    EXPECT_TRUE(form->LastPrintRun.failed);
+    EXPECT_EQ(form->LastPrintRun.labelsDrawn, 0);
+    EXPECT_EQ(gDrawTarget, &form->picBoard->surface());
 }
 
 }  // namespace
