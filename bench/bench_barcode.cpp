@@ -1,4 +1,5 @@
-// DrawBarcode for each symbology onto a 300-dpi image.
+// DrawBarcode for each symbology onto a 300-dpi image of one label (60 x 30 mm); the linear
+// symbols are drawn 50 x 15 mm, the postal ones at their own size.
 #include "barcode/BarcodeEncoding.h"
 #include "barcode/BarcodeType.h"
 #include "barcode/modBarCode.h"
@@ -12,7 +13,7 @@ ImageSurface& Surface()
 {
     static ImageSurface* surface = [] {
         auto* s = new ImageSurface();
-        s->resizePixels(int(120 * 300 / 25.4), int(40 * 300 / 25.4), 300);
+        s->resizePixels(int(60 * 300 / 25.4), int(30 * 300 / 25.4), 300);   // one label
         s->setScaleMode(vbMillimeters);
         s->setBackColor(kWhite);
         s->cls();
@@ -28,7 +29,7 @@ void DrawOne(benchmark::State& state, int type, const char* data, bool chars)
     const QString source = QString::fromLatin1(data);
     for (auto _ : state) {
         QString d = source;
-        DrawBarcode(d, int16_t(type), 5, 5, 20, 100, chars, 8, QStringLiteral("Liberation Sans"));
+        DrawBarcode(d, int16_t(type), 5, 5, 15, 50, chars, 8, QStringLiteral("Liberation Sans"));
         benchmark::DoNotOptimize(d);
     }
     s.flush();
@@ -65,20 +66,20 @@ void Encode_Code128B_20(benchmark::State& state)
 }
 BENCHMARK(Encode_Code128B_20);
 
-// A small label symbol: 20 characters of Code 128 in 40 x 10 mm.
-void Code128B_20_Small(benchmark::State& state)
+// 20 characters of Code 128 by the symbol's size: width and height in millimetres.
+void Code128B_20_BySize(benchmark::State& state)
 {
     ImageSurface& s = Surface();
     gDrawTarget = &s;
     const QString source = QStringLiteral("Pelmora label 128-B!");
     for (auto _ : state) {
         QString d = source;
-        DrawBarcode(d, BarcodeCode128B, 5, 5, 10, 40, false, 8, QString());
+        DrawBarcode(d, BarcodeCode128B, 2, 2, double(state.range(1)), double(state.range(0)), false, 8, QString());
     }
     s.flush();
     gDrawTarget = nullptr;
 }
-BENCHMARK(Code128B_20_Small);
+BENCHMARK(Code128B_20_BySize)->Args({50, 15})->Args({50, 10})->Args({40, 5})->Args({40, 2});
 
 }  // namespace
 

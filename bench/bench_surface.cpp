@@ -18,7 +18,7 @@ void SetUpLabel(ImageSurface& s)
 // 70 bars of one to four modules of 0.2 mm with spaces of one to three, 12 mm high (a
 // Code 128 symbol of some 23 characters, 60 mm wide), as the barcode drawing does them:
 // black boxes without outline in the mask pen.
-void DrawBars(ImageSurface& s)
+void DrawBars(ImageSurface& s, double height = 12.0)
 {
     const int saved = s.drawMode();
     s.setDrawStyle(vbInvisible);
@@ -27,26 +27,29 @@ void DrawBars(ImageSurface& s)
     const double module = 0.2;
     for (int i = 0; i < 70; ++i) {
         const double w = module * (1 + i % 4);
-        s.box(x, 10.0, x + w, 22.0, kBlack, true);
+        s.box(x, 10.0, x + w, 10.0 + height, kBlack, true);
         x += w + module * (1 + (i * 7) % 3);
     }
     s.setDrawMode(saved);
     s.setDrawStyle(vbSolid);
 }
 
+// The argument is the bar height in millimetres (12 mm: 142 pixel rows per bar).
 void BM_Barcode70Bars(benchmark::State& state)
 {
     ImageSurface s;
     SetUpLabel(s);
-    DrawBars(s);   // the painter is begun once, as between the calls of a pass
+    const double height = double(state.range(0));
+    DrawBars(s, height);
     for (auto _ : state) {
-        DrawBars(s);
+        DrawBars(s, height);
+        benchmark::DoNotOptimize(s.image().constBits());   // the bars are in the image
         benchmark::ClobberMemory();
     }
     s.flush();
     state.SetItemsProcessed(state.iterations() * 70);
 }
-BENCHMARK(BM_Barcode70Bars);
+BENCHMARK(BM_Barcode70Bars)->Arg(12)->Arg(5)->Arg(1);
 
 void BM_Barcode70BarsWithFlush(benchmark::State& state)
 {

@@ -29,6 +29,8 @@ bool IsBlankOnly(const QString& s)
 void DrawBarcode(QString& Data, int16_t BarType, float X, float Y, double Height, double Width,
                  bool PrintChars, double FontSize, const QString& FontName)
 {
+    if (!std::isfinite(FontSize))
+        FontSize = 0;   // keeps the surface's size, as a size of 0 does
     DrawSurface* s = gDrawTarget;
     if (!s || IsBlankOnly(Data))
         return;

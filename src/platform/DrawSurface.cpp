@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 DrawSurface* gDrawTarget = nullptr;
 
@@ -25,14 +28,22 @@ uint32_t BgrFromColor(const QColor& c)
 
 namespace {
 
-// Device pixel of a user coordinate: rounded half to even, kept inside int range.
+// Device pixel of a user coordinate: rounded half to even, kept inside int range. The
+// same result as RoundHalfEven, without its rounding-mode calls, which cost more than the
+// rest of a barcode bar.
 int ToDevicePixel(double v)
 {
     if (!std::isfinite(v))
         return 0;
-    const double r = RoundHalfEven(v);
     constexpr double lim = 1.0e9;
-    return int(std::clamp(r, -lim, lim));
+    v = std::clamp(v, -lim, lim);
+    long long r = static_cast<long long>(v);   // towards zero
+    if (double(r) > v)
+        --r;                                    // now the floor
+    const double frac = v - double(r);          // exact for |v| <= 1e9
+    if (frac > 0.5 || (frac == 0.5 && (r & 1) != 0))
+        ++r;
+    return int(r);
 }
 
 // Dash patterns of the styled one-pixel pens, in pixels on / off.
@@ -77,6 +88,7 @@ void FillImage(QImage& img, int left, int top, int right, int bottom, uint32_t b
 
 DrawSurface::DrawSurface(Kind kind) : m_kind(kind)
 {
+    m_batch.spans.reserve(256);
     recomputeStandardScale();
 }
 
@@ -295,7 +307,7 @@ double DrawSurface::textHeight(const QString& text) const
 
 void DrawSurface::drawTextLine(const QString& line)
 {
-    if (line.isEmpty())
+    if (line.isEmpty() || !std::isfinite(m_currentX) || !std::isfinite(m_currentY))
         return;
     QPainter* p = painter();
     if (!p)
@@ -347,8 +359,17 @@ void DrawSurface::printInline(const QString& text)
 
 // --- lines and boxes -------------------------------------------------------------------
 
+namespace {
+bool AllFinite(double a, double b, double c, double d)
+{
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+} // namespace
+
 void DrawSurface::line(double x1, double y1, double x2, double y2, uint32_t bgr)
 {
+    if (!AllFinite(x1, y1, x2, y2))
+        return;   // a position that is no number draws nothing
     m_currentX = x2;
     m_currentY = y2;
     if (m_drawStyle == vbInvisible)
@@ -360,6 +381,8 @@ void DrawSurface::line(double x1, double y1, double x2, double y2, uint32_t bgr)
 
 void DrawSurface::box(double x1, double y1, double x2, double y2, uint32_t bgr, bool filled)
 {
+    if (!AllFinite(x1, y1, x2, y2))
+        return;
     m_currentX = x2;
     m_currentY = y2;
     int l = ToDevicePixel(toPixelX(x1));
@@ -386,6 +409,7 @@ void DrawSurface::cls()
     if (isPrinter())
         return;   // a printed page cannot be wiped
     if (QImage* img = rasterImage()) {
+        m_batch.spans.clear();   // wiped anyway
         FillImage(*img, 0, 0, img->width(), img->height(), m_backColor, vbCopyPen);
         return;
     }
@@ -482,12 +506,69 @@ void DrawSurface::fillPixels(int left, int top, int right, int bottom, uint32_t 
     if (left >= right || top >= bottom)
         return;
     if (QImage* img = rasterImage()) {
-        FillImage(*img, left, top, right, bottom, bgr, m_drawMode);
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, img->width());
+        bottom = std::min(bottom, img->height());
+        if (left >= right || top >= bottom)
+            return;
+        const uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFFu);
+        int mode = m_drawMode == vbMaskPen ? vbMaskPen : vbCopyPen;
+        if (mode == vbMaskPen && rgb == 0)
+            mode = vbCopyPen;
+        const bool batchable = (m_drawMode == vbMaskPen || CompositionFor(m_drawMode) == QPainter::CompositionMode_SourceOver);
+        if (!batchable) {
+            commitFills();
+            FillImage(*img, left, top, right, bottom, bgr, m_drawMode);
+            return;
+        }
+        FillBatch& b = m_batch;
+        if (!b.spans.empty() && (b.top != top || b.bottom != bottom || b.rgb != rgb || b.mode != mode
+                                 || b.spans.size() >= 4096))
+            commitFills();
+        if (b.spans.empty()) {
+            b.top = top;
+            b.bottom = bottom;
+            b.rgb = rgb;
+            b.mode = mode;
+            b.pixels = 0;
+        }
+        b.spans.emplace_back(left, right);
+        b.pixels += right - left;
         return;
     }
     QPainter* p = preparedPainter();
     if (!p)
         return;
+    // Copy pen and mask pen on a 32-bit image: written straight into the scan lines, as the
+    // raster engine would, without its per-call set-up and thread hand-off (a barcode is
+    // hundreds of small boxes). The painter draws into the same unshared buffer.
+    QPaintDevice* dev = device();
+    if (dev && dev->devType() == QInternal::Image && (m_drawMode == vbCopyPen || m_drawMode == vbMaskPen)) {
+        QImage* image = static_cast<QImage*>(dev);
+        if (image->format() == QImage::Format_RGB32 && image->isDetached()) {
+            left = std::max(left, 0);
+            top = std::max(top, 0);
+            right = std::min(right, image->width());
+            bottom = std::min(bottom, image->height());
+            if (left >= right || top >= bottom)
+                return;   // wholly outside the image
+            const QRgb colour = ColorFromBgr(bgr).rgb();   // opaque
+            const qsizetype stride = image->bytesPerLine();
+            uchar* bits = image->bits();
+            // Black masks to black, as a copy does.
+            const bool copy = m_drawMode == vbCopyPen || (colour & 0xFFFFFFu) == 0;
+            for (int y = top; y < bottom; ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+                if (copy)
+                    std::fill(row + left, row + right, colour);
+                else
+                    for (int x = left; x < right; ++x)
+                        row[x] = (row[x] & colour) | 0xFF000000u;
+            }
+            return;
+        }
+    }
     p->fillRect(QRect(left, top, right - left, bottom - top), ColorFromBgr(bgr));
 }
 
@@ -579,7 +660,7 @@ void DrawSurface::framePixels(int left, int top, int right, int bottom, int widt
 
 void DrawSurface::paintPicture(const StdPicture& picture, double x, double y, double width, double height)
 {
-    if (picture.isNull())
+    if (picture.isNull() || !AllFinite(x, y, width, height))
         return;
     const int l = ToDevicePixel(toPixelX(x));
     const int t = ToDevicePixel(toPixelY(y));
@@ -606,6 +687,7 @@ HDC DrawSurface::hDC()
 
 QPainter* DrawSurface::painter()
 {
+    commitFills();
     if (!m_painter)
         m_painter = std::make_unique<QPainter>();
     if (!m_painter->isActive()) {
@@ -628,6 +710,63 @@ bool DrawSurface::beginPainter(QPainter& p)
     return p.begin(dev);
 }
 
+void DrawSurface::commitFills()
+{
+    FillBatch& b = m_batch;
+    if (b.spans.empty())
+        return;
+    QImage* img = rasterImage();
+    if (!img || b.bottom > img->height()) {
+        b.spans.clear();
+        return;
+    }
+    const uint32_t bgr = ((b.rgb & 0xFF) << 16) | (b.rgb & 0xFF00) | ((b.rgb >> 16) & 0xFFu);
+    int left = INT32_MAX, right = INT32_MIN;
+    for (const auto& [l, r] : b.spans) {
+        left = std::min(left, l);
+        right = std::max(right, r);
+    }
+    right = std::min(right, img->width());
+    const int n = right - left;
+    // Few boxes, or boxes far apart: each on its own. Otherwise one pass over each row with
+    // a mask: out = (in & keep) | set.
+    if (b.spans.size() < 4 || n > 4 * b.pixels || n <= 0) {
+        for (const auto& [l, r] : b.spans)
+            FillImage(*img, l, b.top, r, b.bottom, bgr, b.mode);
+        b.spans.clear();
+        return;
+    }
+    b.keep.assign(size_t(n), 0xFFFFFFFFu);
+    b.set.assign(size_t(n), 0u);
+    const uint32_t keepBar = b.mode == vbMaskPen ? (0xFF000000u | b.rgb) : 0u;
+    const uint32_t setBar = b.mode == vbMaskPen ? 0u : (0xFF000000u | b.rgb);
+    for (const auto& [l, r] : b.spans) {
+        for (int x = l; x < std::min(r, right); ++x) {
+            b.keep[size_t(x - left)] = keepBar;
+            b.set[size_t(x - left)] = setBar;
+        }
+    }
+    uchar* bits = const_cast<uchar*>(img->constBits());
+    const qsizetype bpl = img->bytesPerLine();
+    const uint32_t* keep = b.keep.data();
+    const uint32_t* set = b.set.data();
+    for (int y = b.top; y < b.bottom; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(bits + y * bpl) + left;
+        int i = 0;
+#ifdef __SSE2__
+        for (; i + 4 <= n; i += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep + i));
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(set + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_or_si128(_mm_and_si128(d, k), v));
+        }
+#endif
+        for (; i < n; ++i)
+            row[i] = (row[i] & keep[i]) | set[i];
+    }
+    b.spans.clear();
+}
+
 bool DrawSurface::painterActive() const
 {
     return m_painter && m_painter->isActive();
@@ -635,6 +774,7 @@ bool DrawSurface::painterActive() const
 
 void DrawSurface::endPainter()
 {
+    commitFills();
     if (m_painter && m_painter->isActive())
         m_painter->end();
     m_painterMode = -1;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <QFontMetricsF>
 
 class QPainter;
@@ -145,6 +146,10 @@ protected:
     bool rasterOpsSupported() const { return m_kind != Kind::Printer; }
     // Ends the painter if it is active (the device may then be resized or finished).
     void endPainter();
+    // Fills of the same colour, mode and rows (the bars of a barcode) are gathered and
+    // written row by row; this writes out what is gathered. Every other drawing, flush()
+    // and reading the image do it first.
+    void commitFills();
     // Called each time the painter is handed out for drawing.
     virtual void noteDrawing() {}
     // The 32-bit image that fills and clears may write straight into (null: paint through
@@ -190,6 +195,13 @@ private:
     mutable std::optional<QFont> m_fontCache;
     mutable std::optional<QFontMetricsF> m_metricsCache;
     int m_painterMode = -1;                          // composition mode set on the painter
+    struct FillBatch {
+        std::vector<std::pair<int, int>> spans;      // [left, right) columns
+        std::vector<uint32_t> keep, set;             // per-pixel masks of one row
+        int top = 0, bottom = 0, mode = 0;
+        uint32_t rgb = 0;
+        long long pixels = 0;
+    } m_batch;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<DeviceContext> m_dc;
 };
@@ -201,8 +213,10 @@ public:
     explicit ImageSurface(Kind kind = Kind::Picture);
     // Resizes the image (contents are cleared to the back colour) at the given resolution.
     void resizePixels(int width, int height, double dpi = 96.0);
-    QImage& image() { return m_image; }
-    const QImage& image() const { return m_image; }
+    // The image with everything drawn so far (gathered fills are written out first; a
+    // reference kept across later drawing sees those fills after flush() or image()).
+    QImage& image() { commitFills(); return m_image; }
+    const QImage& image() const { const_cast<ImageSurface*>(this)->commitFills(); return m_image; }
     QPaintDevice* device() override;
 
 protected:

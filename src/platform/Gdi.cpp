@@ -101,7 +101,11 @@ bool DrawShape(HDC dc, Shape shape, int left, int top, int right, int bottom, in
     if (!p)
         return false;
     const QRectF outer(left, top, right - left, bottom - top);
-    const QRectF mid(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
+    // The pen's centre line, placed as Rectangle places its outline bands: a pen w pixels
+    // wide on the outermost pixel c covers [c - (w - 1) / 2, c - (w - 1) / 2 + w).
+    const int penWidth = std::max(1, dc->pen->width);
+    const double off = -((penWidth - 1) / 2) + penWidth / 2.0;
+    const QRectF mid(left + off, top + off, right - left - 1, bottom - top - 1);
     const double rx = std::max(0, ew) / 2.0, ry = std::max(0, eh) / 2.0;
     if (fill) {
         // Under an outline the fill follows the pen's centre line, so that no fill pixel
@@ -118,7 +122,7 @@ bool DrawShape(HDC dc, Shape shape, int left, int top, int right, int bottom, in
     }
     if (outline) {
         p->setBrush(Qt::NoBrush);
-        p->setPen(QPen(ColorFromBgr(dc->pen->color), std::max(1, dc->pen->width), QtPenStyle(dc->pen->style),
+        p->setPen(QPen(ColorFromBgr(dc->pen->color), penWidth, QtPenStyle(dc->pen->style),
                        Qt::SquareCap, Qt::MiterJoin));
         if (mid.width() <= 0 || mid.height() <= 0)
             p->drawLine(mid.topLeft(), mid.bottomRight());

@@ -15,7 +15,7 @@ namespace {
 constexpr qint64 kMaxPictureBytes = 256LL * 1024 * 1024;
 // Metafiles are drawn at the painted size, up to this many pixels; beyond it the drawing
 // is enlarged smoothly.
-constexpr qint64 kMaxMetafilePixels = 24LL * 1024 * 1024;
+constexpr qint64 kMaxMetafilePixels = 16LL * 1024 * 1024;
 
 } // namespace
 

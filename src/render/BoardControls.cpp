@@ -6,6 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A pixel coordinate for a widget: whole, inside a sane range, 0 for a value that is not a
+// number (a box read from a damaged file).
+int SafePixel(double v)
+{
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(v, -1.0e7, 1.0e7)));
+}
+
+}  // namespace
+
 // ---- BoardPicture ----------------------------------------------------------------------------
 
 BoardPicture::BoardPicture(QWidget* parent) : QWidget(parent)
@@ -77,11 +89,25 @@ void BoardPicture::syncSurfaceSize()
 {
     if (m_surface.pixelWidth() == std::max(1, width()) && m_surface.pixelHeight() == std::max(1, height())) return;
     const bool user = inUserScale();
+    const int oldW = m_surface.pixelWidth(), oldH = m_surface.pixelHeight();
+    const double unitsPerPxX = oldW > 0 ? m_surface.scaleWidth() / oldW : 0;
+    const double unitsPerPxY = oldH > 0 ? m_surface.scaleHeight() / oldH : 0;
+    const double left = m_surface.scaleLeft(), top = m_surface.scaleTop();
     m_surface.flush();
+    const QImage before = m_surface.image();
     m_surface.resizePixels(std::max(1, width()), std::max(1, height()), 96.0);
-    if (user)
+    if (!before.isNull() && !m_surface.image().isNull()) {
+        // What the board showed stays until the next pass paints it again.
+        QPainter p(&m_surface.image());
+        p.drawImage(0, 0, before);
+    }
+    if (user && unitsPerPxX > 0 && unitsPerPxY > 0) {
+        // The zoom stays: a board unit keeps its size on screen.
+        m_surface.setScale(left, top, unitsPerPxX * m_surface.pixelWidth(), unitsPerPxY * m_surface.pixelHeight());
+        relayoutItems();
+    } else if (user) {
         applyZoomScale(m_zoom);
-    else {
+    } else {
         m_surface.setScaleMode(vbMillimeters);
         relayoutItems();
     }
@@ -137,16 +163,13 @@ void BoardItem::relayout()
     const double y1 = m_board->unitsToPixelsY(m_top);
     int w, h;
     if (m_fixedWTwips >= 0) {
-        w = static_cast<int>(std::nearbyint(m_fixedWTwips / 15.0));
-        h = static_cast<int>(std::nearbyint(m_fixedHTwips / 15.0));
+        w = SafePixel(m_fixedWTwips / 15.0);
+        h = SafePixel(m_fixedHTwips / 15.0);
     } else {
-        w = static_cast<int>(std::nearbyint(m_board->unitsToPixelsX(m_left + m_width) - x1));
-        h = static_cast<int>(std::nearbyint(m_board->unitsToPixelsY(m_top + m_height) - y1));
+        w = SafePixel(m_board->unitsToPixelsX(m_left + m_width) - x1);
+        h = SafePixel(m_board->unitsToPixelsY(m_top + m_height) - y1);
     }
-    const double lim = 1e7;
-    const int px = static_cast<int>(std::nearbyint(std::clamp(x1, -lim, lim)));
-    const int py = static_cast<int>(std::nearbyint(std::clamp(y1, -lim, lim)));
-    setGeometry(px, py, std::clamp(w, 0, 1 << 20), std::clamp(h, 0, 1 << 20));
+    setGeometry(SafePixel(x1), SafePixel(y1), std::clamp(w, 0, 1 << 20), std::clamp(h, 0, 1 << 20));
 }
 
 // ---- BoardLabel ------------------------------------------------------------------------------
@@ -264,14 +287,11 @@ void BoardLine::setLine(float x1, float y1, float x2, float y2)
 void BoardLine::relayout()
 {
     if (!m_board) return;
-    const double lim = 1e7;
-    const double px1 = std::clamp(m_board->unitsToPixelsX(std::min(m_x1, m_x2)), -lim, lim);
-    const double py1 = std::clamp(m_board->unitsToPixelsY(std::min(m_y1, m_y2)), -lim, lim);
-    const double px2 = std::clamp(m_board->unitsToPixelsX(std::max(m_x1, m_x2)), -lim, lim);
-    const double py2 = std::clamp(m_board->unitsToPixelsY(std::max(m_y1, m_y2)), -lim, lim);
-    const int l = static_cast<int>(std::nearbyint(px1));
-    const int t = static_cast<int>(std::nearbyint(py1));
-    setGeometry(l, t, static_cast<int>(std::nearbyint(px2)) - l + 1, static_cast<int>(std::nearbyint(py2)) - t + 1);
+    const int l = SafePixel(m_board->unitsToPixelsX(std::min(m_x1, m_x2)));
+    const int t = SafePixel(m_board->unitsToPixelsY(std::min(m_y1, m_y2)));
+    const int r = SafePixel(m_board->unitsToPixelsX(std::max(m_x1, m_x2)));
+    const int b = SafePixel(m_board->unitsToPixelsY(std::max(m_y1, m_y2)));
+    setGeometry(l, t, std::max(1, r - l + 1), std::max(1, b - t + 1));
     update();
 }
 

@@ -1,12 +1,12 @@
 #include "render/DrawTextObject.h"
 
 #include "app/frmMain.h"
-#include "render/StandInDrawBarcode.h"
+#include "barcode/modBarCode.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
 #include "model/SerialGlobals.h"
-#include "render/StandInMergeFields.h"
+#include "model/MergeGlobals.h"
 #include "render/TextTags.h"
 
 namespace {

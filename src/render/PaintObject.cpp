@@ -1,7 +1,7 @@
 #include "render/PaintObject.h"
 
 #include "app/frmMain.h"
-#include "render/StandInDrawBarcode.h"
+#include "barcode/modBarCode.h"
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
 #include "platform/Rounding.h"
@@ -56,17 +56,27 @@ void SelectShapeTools(PaintContext& ctx, const ObjectRecord& o, DrawSurface& s, 
     ctx.shapeBrush = brush;
 }
 
-QString BoardFontName(frmMain& f)
+void LookUpFontLists(PaintContext& ctx)
 {
-    if (auto* cbo = f.findChild<QComboBox*>(QStringLiteral("cboFont")); cbo && !cbo->currentText().trimmed().isEmpty())
-        return cbo->currentText().trimmed();
+    if (ctx.fontListsLooked || !ctx.form) return;
+    ctx.fontListsLooked = true;
+    ctx.cboFont = ctx.form->findChild<QComboBox*>(QStringLiteral("cboFont"));
+    ctx.cboSize = ctx.form->findChild<QComboBox*>(QStringLiteral("cboSize"));
+}
+
+// The font name shown in the font list (the default font while there is no list).
+QString ListFontName(PaintContext& ctx)
+{
+    LookUpFontLists(ctx);
+    if (ctx.cboFont && !ctx.cboFont->currentText().trimmed().isEmpty()) return ctx.cboFont->currentText().trimmed();
     return QStringLiteral("Arial");
 }
 
-double BoardFontSize(frmMain& f)
+// The size shown in the size list, in points (12 while there is no list).
+double ListFontSize(PaintContext& ctx)
 {
-    if (auto* cbo = f.findChild<QComboBox*>(QStringLiteral("cboSize"))) return ParseNumber(cbo->currentText());
-    return 12.0;
+    LookUpFontLists(ctx);
+    return ctx.cboSize ? ParseNumber(ctx.cboSize->currentText()) : 12.0;
 }
 
 }  // namespace
@@ -102,8 +112,8 @@ PaintResult PaintObject(int Index, PaintContext& ctx)
     case KindText:
     case KindDataField: {
         const QString name = TrimBlanks(o.FontName);
-        s->setFontName(name.isEmpty() ? BoardFontName(*f) : name);
-        s->setFontSize(o.FontSize != 0 && std::isfinite(o.FontSize) ? o.FontSize * zoom : BoardFontSize(*f));
+        s->setFontName(name.isEmpty() ? ListFontName(ctx) : name);
+        s->setFontSize(o.FontSize != 0 && std::isfinite(o.FontSize) ? o.FontSize * zoom : ListFontSize(ctx));
         s->setFontBold(o.Flag1);
         s->setFontItalic(o.Kind == KindText && o.Flag2);
         s->setForeColor(o.Color & 0xFFFFFF);

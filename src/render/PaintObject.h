@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class QComboBox;
 class frmMain;
 
 // What one pass hands to the object painting, and the pen and brush of the last shape.
@@ -18,6 +19,10 @@ struct PaintContext {
     HGDIOBJ originalBrush = nullptr;
     bool originalPenKnown = false;
     bool originalBrushKnown = false;
+    // The text panel's font lists, looked up once per pass when a text needs them.
+    bool fontListsLooked = false;
+    QComboBox* cboFont = nullptr;
+    QComboBox* cboSize = nullptr;
 };
 
 enum class PaintResult { Painted, MissingPicture, UnreadablePicture };

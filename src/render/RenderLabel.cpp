@@ -62,6 +62,9 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter)
     // 1. Guards.
     if (!f->FormActivated || f->RedrawSuspended) return;
     BoardPicture* board = f->picBoard;
+    // A board pass draws on the board; the surface in force before it is given back at the
+    // end, so that a repaint in the middle of a print run leaves the run's surface alone.
+    DrawSurface* const targetBefore = gDrawTarget;
     if (!ToPrinter) {
         if (!board) return;
         gDrawTarget = &board->surface();
@@ -222,6 +225,7 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter)
     if (!ToPrinter) {
         s->flush();
         board->refresh();
+        if (targetBefore) gDrawTarget = targetBefore;
     } else if (s->kind() != DrawSurface::Kind::Printer) {
         s->flush();
     }

@@ -4,6 +4,8 @@
 #include "barcode/BarcodeType.h"
 #include "barcode/CodabarPatterns.h"
 #include "barcode/Code39Patterns.h"
+#include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,4 +212,19 @@ TEST(DecoderReadbackWithText, HumanReadableLine)
     ExpectReadBack({BarcodeEan8, "5512345", "55123457"}, chars);
     ExpectReadBack({BarcodeCode128B, "Pelmora 128", "Pelmora 128"}, chars);
     ExpectReadBack({BarcodeInterleaved2of5, "12345", "012345"}, chars);
+}
+
+TEST(RenderTool, ExitCodes)
+{
+    const RenderResult refused = RenderWithTool(BarcodeCode39, QStringLiteral("abc"));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.printed, QStringLiteral("abc"));
+    EXPECT_EQ(RenderWithTool(14, QStringLiteral("12345")).exitCode, 1);
+    EXPECT_EQ(RenderWithTool(BarcodeCode39, QStringLiteral("   ")).exitCode, 1);
+    EXPECT_EQ(RenderWithTool(BarcodeCode39, QStringLiteral("A"), {QStringLiteral("--dpi")}).exitCode, 2);
+    EXPECT_EQ(RenderWithTool(BarcodeCode39, QStringLiteral("A"), {QStringLiteral("--width"), QStringLiteral("x")}).exitCode, 2);
+    EXPECT_EQ(RenderWithTool(BarcodeCode39, QStringLiteral("A"), {QStringLiteral("--bogus")}).exitCode, 2);
+    const RenderResult drawn = RenderWithTool(BarcodeCode39, QStringLiteral("A"), {QStringLiteral("--dpi"), QStringLiteral("150")});
+    EXPECT_EQ(drawn.exitCode, 0);
+    EXPECT_EQ(QImage(drawn.path).width(), int(std::ceil((60 + 20) * 150 / 25.4)));
 }

@@ -3,6 +3,8 @@
 #include "barcode/modBarCode.h"
 #include "platform/DrawSurface.h"
 #include <QImage>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,4 +192,29 @@ TEST(DrawBarcodeSurface, PostalSymbolsHaveTheirOwnSize)
     EXPECT_NEAR(Mm(ink.left()), 10, 0.05);
     EXPECT_NEAR(Mm(ink.right() + 1), 10 + 10.45, 0.05);
     EXPECT_NEAR(Mm(ink.bottom() + 1) - Mm(ink.top()), 5.0, 0.05);
+}
+
+TEST(DrawBarcodeSurface, SymbolsPartlyOrWhollyOffTheImage)
+{
+    {
+        // Sizes that are no number draw nothing and leave the surface's font size.
+        Board board;
+        board.surface.setFontSize(10);
+        QString data = QStringLiteral("NAN");
+        DrawBarcode(data, BarcodeCode39, 10, 10, std::nan(""), 60, true, std::nan(""), QString());
+        DrawBarcode(data, BarcodeCode39, 10, 10, 15, std::numeric_limits<double>::infinity(), true, 8, QString());
+        EXPECT_TRUE(board.inkBox().isNull());
+        EXPECT_DOUBLE_EQ(board.surface.fontSize(), 8);
+        EXPECT_EQ(board.surface.drawStyle(), vbSolid);
+    }
+    for (float x : {-30.0f, 100.0f, 500.0f, -500.0f}) {
+        Board board;
+        QString data = QStringLiteral("OFF IMAGE");
+        DrawBarcode(data, BarcodeCode39, x, 10, 15, 60, true, 8, QString());
+        const QRect ink = board.inkBox();
+        if (x == 500.0f || x == -500.0f)
+            EXPECT_TRUE(ink.isNull()) << x;
+        else
+            EXPECT_FALSE(ink.isNull()) << x;
+    }
 }

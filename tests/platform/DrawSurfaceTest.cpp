@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <limits>
 
 using probe::InkRect;
 using probe::IsWhite;
@@ -390,4 +391,60 @@ TEST(DrawSurfaceScale, ACopyOfTheImageKeepsItsPixels)
     EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(0, 0, 0));
     EXPECT_EQ(QColor(shown.pixel(25, 25)), QColor(255, 255, 255));
     EXPECT_EQ(QColor(s.image().pixel(5, 5)), QColor(255, 255, 255));
+}
+
+TEST(DrawSurfaceScale, PositionsThatAreNoNumberDrawNothing)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QuarterSurface q;
+    q.s.box(nan, 1, 5, 5, kBlack, true);
+    q.s.box(1, 1, inf, 5, kBlack, true);
+    q.s.line(1, nan, 5, 5, kBlack);
+    q.s.setCurrentX(nan);
+    q.s.print(QStringLiteral("X"));
+    EXPECT_TRUE(InkRect(q.image()).isNull());
+    // Far outside the surface: clipped, nothing breaks.
+    q.s.box(-1e300, -1e300, 1e300, 2, kBlack, true);
+    EXPECT_EQ(InkRect(q.image()), QRect(0, 0, 400, 8));
+}
+
+TEST(DrawSurfaceBoxes, PixelEdgesRoundLikeRoundHalfEven)
+{
+    // One unit per pixel: the box's left edge is the rounded coordinate itself.
+    for (double v : {0.5, 1.5, 2.5, 3.49999, 3.5, 3.50001, 4.5, 7.25, 7.75, 99.5, 100.5}) {
+        ImageSurface s;
+        s.resizePixels(200, 4, 96.0);
+        s.setScale(0, 0, 200, 4);
+        s.setDrawStyle(vbInvisible);
+        s.box(v, 0, 150, 4, kBlack, true);
+        s.flush();
+        EXPECT_EQ(InkRect(s.image()).left(), int(RoundHalfEven(v))) << v;
+    }
+}
+
+TEST(DrawSurfaceBoxes, GatheredBarsAreWrittenBeforeLaterDrawingAndReading)
+{
+    // Bars of one row band, then text over them and a bar of other rows: the order of the
+    // drawing is kept, and the image read in between already holds the bars.
+    ImageSurface s;
+    s.resizePixels(400, 200, 300.0);
+    s.setScale(0, 0, 100, 50);
+    s.setDrawStyle(vbInvisible);
+    s.setDrawMode(vbMaskPen);
+    for (int i = 0; i < 20; ++i)
+        s.box(10 + i, 5, 10.5 + i, 20, kBlack, true);
+    EXPECT_EQ(QColor(s.image().pixel(41, 40)), QColor(0, 0, 0));
+    EXPECT_EQ(QColor(s.image().pixel(43, 40)), QColor(255, 255, 255));
+    for (int i = 0; i < 20; ++i)
+        s.box(10 + i, 5, 10.5 + i, 20, 0x00FF00, true);   // green AND black stays black
+    s.setDrawMode(vbCopyPen);
+    s.box(12, 6, 14, 7, 0x0000FF, true);                  // copy red over two bars and a gap
+    s.flush();
+    const QImage& img = s.image();
+    EXPECT_EQ(QColor(img.pixel(49, 25)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(51, 25)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(41, 60)), QColor(0, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(43, 60)), QColor(255, 255, 255));
+    EXPECT_EQ(QRect(QPoint(40, 20), QPoint(117, 79)), InkRect(img));
 }

@@ -74,6 +74,7 @@ TEST(PrinterSurfacePdf, DrawingLandsWhereItIsPlacedOnThePaper)
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, pdf);
     QFontMetricsF fm{QFont()};
+    double textHeight = 0;
     {
         PrinterSurface ps(&printer);
         EXPECT_TRUE(ps.isPrinter());
@@ -97,17 +98,29 @@ TEST(PrinterSurfacePdf, DrawingLandsWhereItIsPlacedOnThePaper)
         HGDIOBJ oldPen = SelectObject(dc, pen);
         HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
         Rectangle(dc, int(ps.toPixelX(100)), int(ps.toPixelY(30)), int(ps.toPixelX(140)), int(ps.toPixelY(50)));
+        HBRUSH black = CreateSolidBrush(kBlack);
+        SelectObject(dc, black);
+        RoundRect(dc, int(ps.toPixelX(150)), int(ps.toPixelY(30)), int(ps.toPixelX(190)), int(ps.toPixelY(50)), 200, 200);
+        Ellipse(dc, int(ps.toPixelX(150)), int(ps.toPixelY(60)), int(ps.toPixelX(190)), int(ps.toPixelY(80)));
+        MoveToEx(dc, int(ps.toPixelX(100)), int(ps.toPixelY(70)), nullptr);
+        LineTo(dc, int(ps.toPixelX(140)), int(ps.toPixelY(70)));
+        LineTo(dc, int(ps.toPixelX(140)), int(ps.toPixelY(90)));
         SelectObject(dc, oldPen);
         SelectObject(dc, oldBrush);
-        DeleteObject(pen);
+        EXPECT_TRUE(DeleteObject(pen));
+        EXPECT_TRUE(DeleteObject(black));
 
         ps.setFontName(QStringLiteral("Arial"));
         ps.setFontSize(12);
         ps.setCurrentX(20);
         ps.setCurrentY(100);
         ps.print(QStringLiteral("H"));
-        fm = QFontMetricsF(ps.font(), &printer);
         EXPECT_NEAR(ps.currentY(), 100 + ps.textHeight(QStringLiteral("H")), 1e-9);
+        ps.setCurrentX(20);
+        ps.setCurrentY(120);
+        ps.print(QStringLiteral("Agj|"));
+        textHeight = ps.textHeight(QStringLiteral("Agj|"));
+        fm = QFontMetricsF(ps.font(), &printer);
 
         ps.paintPicture(picture, 100, 100, 30, 10);
         EXPECT_TRUE(ps.hasDrawn());
@@ -143,6 +156,27 @@ TEST(PrinterSurfacePdf, DrawingLandsWhereItIsPlacedOnThePaper)
     EXPECT_NEAR(text.top(), top + (fm.ascent() - fm.capHeight()) * dotsToRaster, 1.5);
     EXPECT_NEAR(text.bottom() + 1, top + fm.ascent() * dotsToRaster, 1.5);
     EXPECT_NEAR(text.left(), Px(20) + fm.leftBearing(QLatin1Char('H')) * dotsToRaster, 1.5);
+
+    const QRect measured = InkNear(img, 15, 117, 45, 130);
+    EXPECT_GE(measured.top(), Px(120) - 1);
+    EXPECT_LE(measured.bottom() + 1, Px(120 + textHeight) + 1);
+    EXPECT_GT(measured.height(), 0.7 * Px(textHeight));
+
+    // The round rectangle and the ellipse; their 4-dot outline runs a raster pixel wide
+    // along the edges, so pdftoppm's smoothing reaches a little further than for the boxes.
+    for (double top : {30.0, 60.0}) {
+        const QRect shape = InkNear(img, 145, top - 5, 195, top + 25);
+        EXPECT_NEAR(shape.left(), Px(150), 1.5) << top;
+        EXPECT_NEAR(shape.right() + 1, Px(190), 1.5) << top;
+        EXPECT_NEAR(shape.top(), Px(top), 1.5) << top;
+        EXPECT_NEAR(shape.bottom() + 1, Px(top + 20), 1.5) << top;
+        EXPECT_TRUE(probe::IsWhite(img.pixel(int(Px(150)) + 2, int(Px(top)) + 2))) << top;   // cut corner
+    }
+    const QRect lines = InkNear(img, 95, 65, 145, 95);   // LineTo across, then down
+    EXPECT_NEAR(lines.left(), Px(100), 1);
+    EXPECT_NEAR(lines.right() + 1, Px(140) + 1, 1);
+    EXPECT_NEAR(lines.top(), Px(70), 1);
+    EXPECT_NEAR(lines.bottom() + 1, Px(90), 1);
 
     const QRect pic = InkNear(img, 95, 95, 135, 115);
     EXPECT_NEAR(pic.left(), Px(100), 1);

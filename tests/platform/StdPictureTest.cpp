@@ -296,8 +296,9 @@ TEST(StdPictureLoad, AMetafileKeepsItsFrameWithTheEmptyMargins)
         const QString path = WriteFile(dir, placeable ? QStringLiteral("p.wmf") : QStringLiteral("plain.wmf"),
                                        TwoColourWmf(true, QRect(QPoint(250, 200), QPoint(750, 300)), placeable));
         ASSERT_EQ(pic.load(path), StdPicture::LoadResult::Ok) << placeable;
-        if (placeable)
+        if (placeable) {
             EXPECT_EQ(pic.naturalSize(), QSize(96, 48));
+        }
         ImageSurface s;
         s.resizePixels(400, 200, 96.0);
         s.setScale(0, 0, 400, 200);

@@ -135,7 +135,7 @@ TEST_F(TextPrinting, SerialNumberAsABarcodeEndsTheObject)
 {
     gSerialPrefix = QStringLiteral("SN");
     gSerialNumber = 4321;
-    gSerialBarcodeType = 9;   // Code 39
+    gSerialBarcodeType = 6;   // Code 128-A
     gSerialBarcodeWidth = 40;
     gSerialBarcodeHeight = 15;
     form->SerialUsedOnLabel = false;
@@ -211,9 +211,16 @@ TEST_F(TextPrinting, DataFieldBarcodes)
         const QImage img = Print(Field(0, 109, x, y));
         EXPECT_TRUE(InkBox(img, img.rect()).isNull()) << x << ", " << y;
     }
-    // The merge value is passed as a copy: a check digit never lands in it.
-    Print(std::vector<ObjectRecord>{Field(1, 100, 10, 10), Field(1, 0, 10, 40)});
+    // Code 128 from a field.
+    EXPECT_EQ(ZbarDecode(Print(Field(0, 107, 10, 10, 40, 15))), QStringList{"ABC123"});
+    // The merge value is passed as a copy: a UPC-A check digit goes into the symbol only,
+    // and a plain field of the same merge field after it prints the value as it came.
+    const QImage both = Print(std::vector<ObjectRecord>{Field(1, 100, 10, 10, 40, 20), Field(1, 0, 10, 50)});
     EXPECT_EQ(gMergeFields[1], QStringLiteral("03600029145"));
+    EXPECT_EQ(ZbarDecode(both), QStringList{"0036000291452"});   // zbar reads UPC-A as EAN-13
+    const QImage plainAfter = Print(Text("03600029145", 10, 50, 80, 10));
+    EXPECT_TRUE(both.copy(0, int(48 * pxPerMm), both.width(), int(20 * pxPerMm)) ==
+                plainAfter.copy(0, int(48 * pxPerMm), both.width(), int(20 * pxPerMm)));
 }
 
 TEST_F(TextPrinting, BoardShowsTheCaptionWithAHalfSizeBlueMark)

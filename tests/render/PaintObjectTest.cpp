@@ -176,6 +176,40 @@ TEST_F(PaintKinds, BlankFontNameAndSizeComeFromTheFontLists)
     EXPECT_DOUBLE_EQ(gDrawTarget->fontSize(), 20.0);
 }
 
+TEST_F(PaintKinds, FontOfTextsAndFields)
+{
+    struct Case { ObjectRecord o; double zoom; bool print; double size; bool bold, italic; };
+    ObjectRecord text = Text(QStringLiteral("x"), 10, 10, 20, 10, 0, 10);
+    text.Flag1 = true;
+    text.Flag2 = true;
+    ObjectRecord field = Field(0, 0, 10, 10);
+    field.FontSize = 10;
+    field.Flag1 = true;
+    field.Flag2 = true;   // characters under a field barcode; never italics
+    const Case cases[] = {
+        {text, 2.0, false, 20, true, true},
+        {text, 2.0, true, 10, true, true},
+        {text, 0.5, false, 5, true, true},
+        {field, 2.0, false, 20, true, false},
+        {field, 2.0, true, 10, true, false},
+    };
+    for (const Case& c : cases) {
+        form->Objects = {c.o};
+        form->Zoom = c.zoom;
+        PageImage page(120, 80, 96);
+        if (c.print) {
+            gDrawTarget = &page.surface;
+            RenderLabel(0, 0, true);
+        } else {
+            boardPass();
+        }
+        EXPECT_DOUBLE_EQ(gDrawTarget->fontSize(), c.size) << c.o.Kind << " " << c.zoom << " " << c.print;
+        EXPECT_EQ(gDrawTarget->fontBold(), c.bold);
+        EXPECT_EQ(gDrawTarget->fontItalic(), c.italic);
+        gDrawTarget = &form->picBoard->surface();
+    }
+}
+
 // --- pictures --------------------------------------------------------------------------------
 
 void PutWord(QByteArray& b, int v)

@@ -38,13 +38,13 @@ TEST_F(PrintToPdf, LabelWithTextBarcodesAndFieldReadsBack)
     const QString pdf = dir.filePath(QStringLiteral("label.pdf"));
 
     gMergeFields[0] = QStringLiteral("Part");
-    gMergeFields[1] = QStringLiteral("FIELD42");
+    gMergeFields[1] = QStringLiteral("400638133393");
     gMergeFieldUpper = 1;
     gSettings.PrintOffsetX = 2;
     gSettings.PrintOffsetY = -1;
     add(Text(QStringLiteral("Pelmora label"), 5, 3, 80, 6, 0, 12));
-    add(Barcode(QStringLiteral("PELMORA-1"), 9, 5, 12, 60, 15));
-    ObjectRecord fieldBarcode = Field(1, 109, 5, 32, 50, 12);
+    add(Barcode(QStringLiteral("Pelmora-1"), 7, 5, 12, 60, 15));   // Code 128-B
+    ObjectRecord fieldBarcode = Field(1, 102, 5, 32, 40, 15);        // EAN-13
     fieldBarcode.Flag2 = true;
     add(fieldBarcode);
     add(Field(0, 0, 70, 3));
@@ -65,7 +65,9 @@ TEST_F(PrintToPdf, LabelWithTextBarcodesAndFieldReadsBack)
     const QImage page = Rasterise(pdf, dir);
     ASSERT_FALSE(page.isNull());
 
-    EXPECT_EQ(ZbarDecode(page), (QStringList{QStringLiteral("FIELD42"), QStringLiteral("PELMORA-1")}));
+    EXPECT_EQ(ZbarDecode(page), (QStringList{QStringLiteral("4006381333931"), QStringLiteral("Pelmora-1")}));
+    // The check digit went into the symbol, not into the merge value.
+    EXPECT_EQ(gMergeFields[1], QStringLiteral("400638133393"));
 
     // The label sits at its offset on the sheet plus the print offsets: x 22, y 29 mm.
     const QRect textInk = InkBox(page, QRect(QPoint(int(Px(20)), int(Px(28))), QPoint(int(Px(60)), int(Px(38)))));

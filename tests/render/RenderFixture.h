@@ -7,7 +7,7 @@
 #include "render/BoardControls.h"
 #include "render/RenderLabel.h"
 #include "model/SerialGlobals.h"
-#include "render/StandInMergeFields.h"
+#include "model/MergeGlobals.h"
 #include "model/ProgramSettings.h"
 
 #include <QAction>

@@ -4,6 +4,9 @@
 
 #include "platform/Gdi.h"
 #include "render/SelectionHandles.h"
+#include "support/ScriptedDialogs.h"
+
+#include <limits>
 
 using namespace rt;
 
@@ -123,6 +126,17 @@ TEST_F(RenderLabelPass, PreviewPaintsAtAboutThreeTimesTheZoom)
     // 10 points at a zoom of 3 on a 96-dpi picture: about 40 pixels of ink height.
     EXPECT_GT(ink.height(), 25);
     EXPECT_LT(ink.height(), 50);
+}
+
+TEST_F(RenderLabelPass, BoardPassInTheMiddleOfARunLeavesTheRunsSurface)
+{
+    add(Shape(KindRectangle, 10, 10, 20, 10, 0, 0, 0x000000));
+    PageImage page(120, 80, 96);
+    gDrawTarget = &page.surface;
+    RenderLabel(0, 0, true);
+    boardPass();
+    EXPECT_EQ(gDrawTarget, &page.surface);
+    EXPECT_TRUE(IsColor(boardImage(), bx(20), by(15), Qt::black, 0));
 }
 
 TEST_F(RenderLabelPass, EveryObjectGetsItsHitLabelInTheSamePass)
@@ -274,6 +288,41 @@ TEST_F(RenderLabelPass, EveryPenAndBrushOfThePassIsReleased)
     gDrawTarget = &page.surface;
     RenderLabel(0, 0, true);
     EXPECT_EQ(LiveGdiObjectCount(), before);
+}
+
+TEST_F(RenderLabelPass, ResizedBoardKeepsItsZoomAndItsControlsFollow)
+{
+    form->picBoard->applyZoomScale(2.0);
+    add(Shape(KindRectangle, 10, 10, 20, 10, 1, 0));
+    boardPass();
+    form->picBoard->setBoardSize(500, 400);
+    const double pxPerUnit = 96 / 25.4 * 2;
+    EXPECT_NEAR(form->picBoard->surface().scaleWidth(), 500 / pxPerUnit, 1e-9);
+    boardPass();
+    BoardLabel* l = form->lblHold(0);
+    EXPECT_NEAR(l->geometry().left(), (form->OriginX + 10) * pxPerUnit, 1);
+    EXPECT_NEAR(l->geometry().width(), 20 * pxPerUnit, 1);
+}
+
+TEST_F(RenderLabelPass, DamagedNumbersPaintNothingHarmful)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const int16_t kinds[] = {KindBarcode, KindPicture, KindText, KindLine, KindRectangle, KindRoundedRectangle,
+                             KindEllipse, KindDataField};
+    for (int16_t k : kinds) {
+        ObjectRecord o = Shape(k, nan, inf, std::numeric_limits<double>::quiet_NaN(), -1e300, 32767, 0, 0);
+        o.FontSize = std::numeric_limits<double>::infinity();
+        o.setText(QStringLiteral("A[#DT1e300]"));
+        add(o);
+        add(Shape(k, 1e30f, -1e30f, 1e300, 1e300, -5, 0xFFFFFFFF, -7));
+    }
+    form->SelectedIndex = 3;
+    ScopedScriptedDialogs dialogs;
+    boardPass();
+    PageImage page(120, 80, 96);
+    gDrawTarget = &page.surface;
+    RenderLabel(0, 0, true);
+    EXPECT_EQ(form->Objects.size(), 16u);
 }
 
 TEST_F(RenderLabelPass, BoardWidgetOnlyShowsThePersistentImage)
