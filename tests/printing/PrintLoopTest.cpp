@@ -88,6 +88,8 @@ struct LoopCase {
     std::vector<int> recordsPerPage;    // first record on each page (merge cases)
 };
 
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
 class PrintLoopTable : public ::testing::TestWithParam<LoopCase> {};
 
 TEST_P(PrintLoopTable, WalksCopiesSheetsColumnsAndRows)

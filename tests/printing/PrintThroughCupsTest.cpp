@@ -78,6 +78,8 @@ struct CupsCase {
     int offsetX, offsetY;   // the settings' print offsets, mm
 };
 
+void PrintTo(const CupsCase& c, std::ostream* os) { *os << c.name; }
+
 class PrintThroughCups : public PrintFixture, public ::testing::WithParamInterface<CupsCase> {};
 
 TEST_P(PrintThroughCups, MergedRunOfThreeSheetsPrintsEveryLabelInPlace)
