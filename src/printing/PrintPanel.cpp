@@ -108,20 +108,23 @@ void frmMain::CreatePrintPanel(QWidget* picFunctions)
 
 void frmMain::ConnectPrintPanel()
 {
-    if (!picPrint || picPrint->property("pelmoraConnected").toBool()) return;
-    picPrint->setProperty("pelmoraConnected", true);
-    cboPrinter->installEventFilter(new NoTypingFilter(cboPrinter));
-    connect(cboPrinter, &QComboBox::currentIndexChanged, this, [this](int) { cboPrinter_Click(); });
-    for (QLineEdit* box : {txtPrintFrom, txtPrintTo, txtNoCopies}) {
-        box->setMaxLength(7);   // the run takes at most a million sheets
-        OnKeyPress(box, [this, box](int16_t& key) {
-            key = FilterKey(key, false, false, false, true, false, box);
-            TextEntryActive = true;
-        });
+    if (!picPrint) return;
+    if (!picPrint->property("pelmoraConnected").toBool()) {
+        picPrint->setProperty("pelmoraConnected", true);
+        cboPrinter->installEventFilter(new NoTypingFilter(cboPrinter));
+        connect(cboPrinter, &QComboBox::currentIndexChanged, this, [this](int) { cboPrinter_Click(); });
+        for (QLineEdit* box : {txtPrintFrom, txtPrintTo, txtNoCopies}) {
+            box->setMaxLength(7);   // the run takes at most a million sheets
+            OnKeyPress(box, [this, box](int16_t& key) {
+                key = FilterKey(key, false, false, false, true, false, box);
+                TextEntryActive = true;
+            });
+        }
+        connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+        connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
+        connect(cmdSerNo, &QPushButton::clicked, this, [this] { cmdSerNo_Click(); });
     }
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
-    connect(cmdSerNo, &QPushButton::clicked, this, [this] { cmdSerNo_Click(); });
+    // The list may have been filled before: take its printer, and offer Print only with one.
     if (CurrentPrinterName.isEmpty()) CurrentPrinterName = cboPrinter->currentText();
     cmdPrint->setEnabled(cboPrinter->count() > 0);
 }
@@ -153,6 +156,7 @@ void frmMain::cmdSerNo_Click() { ShowSerialNumberDialog(this); }
 
 void frmMain::cmdPrint_Click()
 {
+    if (CurrentPrinterName.isEmpty() && cboPrinter) CurrentPrinterName = cboPrinter->currentText();
     const QPrinterInfo info = CurrentPrinterName.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(CurrentPrinterName);
     if (info.isNull()) {
         MsgBox(NoPrinterMessage(), vbExclamation);
