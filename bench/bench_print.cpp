@@ -10,6 +10,7 @@
 #include "model/SerialGlobals.h"
 #include "platform/DrawSurface.h"
 #include "printing/MergeSource.h"
+#include "printing/PrintMergeSource.h"
 #include "render/BoardControls.h"
 
 #include <QApplication>
@@ -110,9 +111,7 @@ struct PrintSetup {
 
         merge.removeQuotes = true;
         ImportTextFile(merge, CsvFile(records), true);
-        form->PrintMergeOpen = [this] { OpenMergeSource(merge); };
-        form->PrintMergeRead = [this] { return ReadNextMergeRecord(merge); };
-        form->PrintMergeClose = [this] { CloseMergeSource(merge); };
+        UseMergeSourceForPrinting(*form, merge);
         form->chkMailshot->setChecked(true);
         form->txtPrintFrom->setText(QStringLiteral("1"));
         form->txtPrintTo->setText(QString::number((records + 20) / 21));

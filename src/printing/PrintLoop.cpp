@@ -35,6 +35,13 @@ int32_t SheetNumberFromText(double parsed) { return BoundedWhole(parsed, -kMaxPr
 
 int32_t CopiesFromText(double parsed) { return BoundedWhole(parsed, 0, kMaxPrintCopies); }
 
+int32_t SheetsForRecords(int32_t records, int across, int down)
+{
+    const int64_t perSheet = int64_t(std::clamp(across, 0, kMaxLabelsAcrossOrDown)) * std::clamp(down, 0, kMaxLabelsAcrossOrDown);
+    if (perSheet <= 0 || records <= 0) return 0;
+    return static_cast<int32_t>((int64_t(records) + perSheet - 1) / perSheet);
+}
+
 double LabelLeft(const SheetGeometry& g, int column)
 {
     return Finite(g.leftMargin) + (Finite(g.labelWidth) + Finite(g.horizGutter)) * column;

@@ -73,6 +73,10 @@ struct PrintRunResult {
 int32_t SheetNumberFromText(double parsed);
 int32_t CopiesFromText(double parsed);
 
+// The sheets that `records` merge records fill, the last one part-filled (File > Print's
+// "To Page"); 0 when a sheet holds no label.
+int32_t SheetsForRecords(int32_t records, int across, int down);
+
 // Label position (column c, row r) on the sheet, in millimetres from the paper's corner.
 double LabelLeft(const SheetGeometry& g, int column);
 double LabelTop(const SheetGeometry& g, int row);

@@ -263,6 +263,16 @@ TEST(PrintLoop, PanelNumbersAreRoundedAndBounded)
     EXPECT_EQ(CopiesFromText(1.5), 2);
 }
 
+TEST(PrintLoop, SheetsThatRecordsFill)
+{
+    EXPECT_EQ(SheetsForRecords(20, 2, 7), 2);
+    EXPECT_EQ(SheetsForRecords(28, 2, 7), 2);
+    EXPECT_EQ(SheetsForRecords(29, 2, 7), 3);
+    EXPECT_EQ(SheetsForRecords(0, 2, 7), 0);
+    EXPECT_EQ(SheetsForRecords(5, 0, 7), 0);
+    EXPECT_EQ(SheetsForRecords(2147483647, 1, 1), 2147483647);
+}
+
 TEST(PrintLoop, DamagedSheetCountsAreBounded)
 {
     SheetGeometry g = A4Fourteen();

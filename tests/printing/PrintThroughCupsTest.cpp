@@ -2,6 +2,8 @@
 // scripts/with-cups.sh), read back with pdfinfo, pdftoppm at 300 dpi and zbarimg.
 #include "PrintFixture.h"
 
+#include "printing/MergeSource.h"
+#include "printing/PrintMergeSource.h"
 #include "printing/PrintPanel.h"
 #include "support/ScriptedDialogs.h"
 
@@ -93,8 +95,18 @@ TEST_P(PrintThroughCups, MergedRunOfThreeSheetsPrintsEveryLabelInPlace)
     addMarker();
     addFieldBarcode();
     const int perSheet = layout().NumAcross * layout().NumDown;
-    for (int i = 1; i <= 2 * perSheet + 4; ++i) records << RecordText(i);
-    setRange(1, 9, 1, true);
+    // The merge data: a comma separated file read by the merge source.
+    QTemporaryDir data;
+    QFile csv(data.filePath(QStringLiteral("codes.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Code\r\n");
+    for (int i = 1; i <= 2 * perSheet + 4; ++i) csv.write(RecordText(i).toLatin1() + "\r\n");
+    csv.close();
+    MergeState merge;
+    ASSERT_TRUE(ImportTextFile(merge, csv.fileName(), true));
+    ASSERT_EQ(merge.importRecordCount, 2 * perSheet + 4);
+    UseMergeSourceForPrinting(*form, merge);
+    setRange(1, SheetsForRecords(merge.importRecordCount, layout().NumAcross, layout().NumDown), 1, true);
     form->cboPrinter->setCurrentIndex(form->cboPrinter->findText(queue.printer));
     ASSERT_EQ(form->CurrentPrinterName, queue.printer);
     ASSERT_TRUE(form->cmdPrint->isEnabled());
