@@ -95,3 +95,20 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+
+// 20 characters of Code 128, each symbol's pixels written out before the next one is drawn
+// (DrawBarcode gathers the bars of a symbol and the image writes them when it is read).
+void Code128B_20_Written(benchmark::State& state)
+{
+    ImageSurface& s = Surface();
+    gDrawTarget = &s;
+    const QString source = QStringLiteral("Pelmora label 128-B!");
+    for (auto _ : state) {
+        QString d = source;
+        DrawBarcode(d, BarcodeCode128B, 2, 2, double(state.range(1)), double(state.range(0)), false, 8, QString());
+        benchmark::DoNotOptimize(s.image().constBits());
+    }
+    s.flush();
+    gDrawTarget = nullptr;
+}
+BENCHMARK(Code128B_20_Written)->Args({50, 15})->Args({40, 10})->Args({40, 5});
