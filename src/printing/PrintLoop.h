@@ -3,6 +3,9 @@
 // column from the top, a merge record before each label, the serial number after each label
 // that showed it, and a page break after each printed sheet.
 //
+// The merge source never gives the line of field names as a record, so a ticked "First Row
+// contains Field Names" drops no record here: every data record is printed.
+//
 // The loop knows nothing of the window or the printer: it reads its settings from a
 // PrintRunOptions and does its work through a PrintRunTarget. The main window's PrintLabels
 // fills the options from the print panel and the chosen layout and gives a target that
@@ -36,7 +39,6 @@ struct PrintRunOptions {
     int32_t toSheet = 1;
     int32_t copies = 1;
     bool mailshot = false;      // "Include Mailshot Data": a merge record before each label
-    bool firstRow = false;      // "First Row contains Field Names": one record dropped per copy
     bool preview = false;       // first sheet of the first copy only, no page breaks
 };
 
