@@ -4,8 +4,5 @@
 #include <QString>
 #include <cstdint>
 
-// The serial number as printed: the prefix followed by the number's decimal digits.
-QString SerialText(const QString& prefix, int32_t number);
-
 // True when DrawBarcode draws `data` as a barcode of `type` (0 to 13).
 bool BarcodeDataPrintable(int type, const QString& data);

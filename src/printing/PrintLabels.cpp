@@ -10,6 +10,7 @@
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
 #include "printing/BarcodeDataCheck.h"
+#include "render/TextTags.h"
 #include "printing/PrintLoop.h"
 #include "render/RenderLabel.h"
 
@@ -26,7 +27,7 @@ double Number(const QLineEdit* box, double fallback) { return box ? ParseNumber(
 // barcode, or a data field printed as a barcode, whose data its type refuses.
 bool LabelLacksBarcode(const frmMain& f, bool serialUsed)
 {
-    if (serialUsed && gSerialBarcodeType >= 0 && !BarcodeDataPrintable(gSerialBarcodeType, SerialText(gSerialPrefix, gSerialNumber)))
+    if (serialUsed && gSerialBarcodeType >= 0 && !BarcodeDataPrintable(gSerialBarcodeType, SerialNumberText(gSerialPrefix, gSerialNumber)))
         return true;
     for (const ObjectRecord& o : f.Objects) {
         if (o.Kind != KindDataField || o.Extra < FieldBarcodeBase || o.Extra > FieldBarcodeBase + 13) continue;

@@ -8,6 +8,7 @@
 #include "platform/LocaleServices.h"
 #include "platform/Rounding.h"
 #include "printing/BarcodeDataCheck.h"
+#include "render/TextTags.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,7 +193,7 @@ void frmSerialNumber::cmdSave_Click()
 
     // A serial barcode the symbology cannot draw would print nothing on every label.
     if (type >= 0) {
-        const QString data = SerialText(prefix, number.value_or(gSerialNumber));
+        const QString data = SerialNumberText(prefix, number.value_or(gSerialNumber));
         if (!BarcodeDataPrintable(type, data)) {
             MsgBox(QStringLiteral("The serial number \"") + data + QStringLiteral("\" cannot be printed as a ") +
                        cboBCode->itemText(type) +
