@@ -90,7 +90,8 @@ struct PrintSetup {
         form->FormActivated = true;
         auto* strip = new QWidget(form.get());
         form->CreateLabelLayoutPanel(strip);
-        form->CreatePrintPanel(strip);
+        form->FillPrinterChoices();
+        form->ConnectPrintPanel();
         form->FillLabelLayoutList();
         form->cboLabelLayout->setCurrentIndex(form->cboLabelLayout->findText(QStringLiteral("A4 21 per sheet")));
         gDrawTarget = &form->picBoard->surface();

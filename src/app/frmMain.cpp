@@ -1,6 +1,15 @@
 #include "app/frmMain.h"
 
+#include "app/ToolIcons.h"
 #include "platform/DialogService.h"
+#include "platform/KeyPreview.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QTimer>
 
 frmMain* gMainForm = nullptr;
 
@@ -8,16 +17,62 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     gMainForm = this;
     SetDialogOwner(this);
-    CreateDesignBoard();
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(MakeToolIcon(ToolIcon::Program, 32));
+    // The layout's own size, kept unless a placement is stored.
+    resize(TwipsToPixelsRounded(18000), TwipsToPixelsRounded(12000));
+
+    CreateMenus();
+    CreateClientArea();
+
+    // The window previews every key of its controls; F1 anywhere opens the help file.
+    m_keyPreview = new KeyPreview(
+        this, [this](int16_t& code, int16_t shift) { Form_KeyDown(code, shift); },
+        [this](int16_t& code, int16_t shift) { Form_KeyUp(code, shift); });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::ApplicationShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { HelpKey(); });
 }
 
 frmMain::~frmMain()
 {
     if (gMainForm == this) gMainForm = nullptr;
+    if (DialogOwner() == this) SetDialogOwner(nullptr);
 }
 
-void frmMain::Form_Load()
+bool frmMain::event(QEvent* e)
 {
-    setWindowTitle(gAppTitle + QStringLiteral(" [untitled]"));
-    resize(1000, 700);
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        Form_Activate();
+        break;
+    case QEvent::WindowDeactivate:
+        // A modifier released while another window had the keyboard must not stick.
+        CtrlDown = false;
+        ModifierDown = false;
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(e);
+}
+
+void frmMain::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    // The run time raises the resize handling from the load on, never before it.
+    if (picClient && m_loaded) Form_Resize();
+}
+
+void frmMain::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    // Restoring from the minimised state lays out and repaints again.
+    if (e->type() == QEvent::WindowStateChange && picClient && m_loaded && !isMinimized()) Form_Resize();
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent* e)
+{
+    Form_MouseMove(static_cast<int>(e->buttons()), 0, e->position().x(), e->position().y());
+    QMainWindow::mouseMoveEvent(e);
 }

@@ -11,20 +11,27 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <array>
 #include <cstdint>
 #include <functional>
 
+class QAction;
 class QCheckBox;
-class DesignBoard;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QMenu;
 class QPushButton;
 class DrawSurface;
 class frmPreview;
 class QPrinter;
 class QScrollBar;
+class QToolButton;
+class KeyPreview;
+class StatusBar;
+class DesignBoard;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -65,6 +72,193 @@ public:
     int16_t ActiveTool = ToolSelect;
     int16_t ToolPointer = 0;
 
+    // ---- main window shell: start-up, layout, menus, keys (src/app) ------------------------
+    // Start-up (StartUp.cpp).
+    void Form_Activate();
+    bool CrossHairsChecked = false;
+    QString ProjectPath;
+    // Layout (frmMain_Layout.cpp). Runs on every size or state change.
+    void Form_Resize();
+    // Keys (frmMain_Keys.cpp): the window previews every key of its controls.
+    void Form_KeyDown(int16_t& KeyCode, int16_t Shift);
+    void Form_KeyUp(int16_t& KeyCode, int16_t Shift);
+    void Form_MouseMove(int Button, int Shift, double X, double Y);
+    // Whether a control that edits text has the keyboard (then Delete is the box's key).
+    bool TextBoxHasKeyboard() const;
+    // Window placement in twips (outer frame) at the screen's logical dpi. The stored
+    // placement is moved onto the nearest screen when it lies off every screen.
+    void ApplyPlacementTwips(double left, double top, double width, double height);
+    // The placement to store at exit: the normal (not maximised or minimised) frame.
+    QRectF PlacementTwips() const;
+    // The smallest outer height of the window, twips.
+    static constexpr double kMinWindowHeightTwips = 8250;
+
+    // Menus (frmMain_Menus.cpp).
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileBar3 = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QAction* muFileBar1 = nullptr;
+    QAction* mnuFileImport = nullptr;
+    QAction* mnuFileSerial = nullptr;
+    QAction* mnuFileDesign = nullptr;
+    QAction* mnuFileDefault = nullptr;
+    QAction* mnuFileBar2 = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuEditBar1 = nullptr;
+    QAction* mnuEditCut = nullptr;
+    QAction* mnuEditCopy = nullptr;
+    QAction* mnuEditPaste = nullptr;
+    QAction* mnuEditBar2 = nullptr;
+    QAction* mnuEditSelectAll = nullptr;
+    QMenu* mnuArrange = nullptr;
+    QMenu* mnuArrAlign = nullptr;
+    std::array<QAction*, 6> mnuAAlign{};
+    QMenu* mnuArrSize = nullptr;
+    std::array<QAction*, 3> mnuASize{};
+    QAction* mnuAHoriz = nullptr;
+    QAction* mnuArrangeBTF = nullptr;
+    QAction* mnuArrangeSTB = nullptr;
+    QMenu* mnuFileOptions = nullptr;
+    QAction* mnuFileRulers = nullptr;
+    QAction* mnuOptXHair = nullptr;
+    QMenu* mnuUnits = nullptr;
+    QAction* mnuUnitMM = nullptr;
+    QAction* mnuUnitIn = nullptr;
+    QMenu* mnuMagRuleArea = nullptr;
+    std::array<QAction*, 7> mnuMagRule{};
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpHelp = nullptr;
+    QAction* mnuHelpWebsite = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+    // The object popup menus, never on the menu bar.
+    QMenu* mnuFields = nullptr;
+    std::array<QAction*, 3> mnuField{};
+    QMenu* mnuFieldBC = nullptr;
+    std::array<QAction*, 14> mnuFBC{};
+    QMenu* mnuBCSettings = nullptr;
+    QAction* mnuBCSetWid = nullptr;
+    QAction* mnuBCSetHgt = nullptr;
+    QAction* mnuBCSetChars = nullptr;
+    QMenu* mnuDrawing = nullptr;
+    QMenu* mnuDChange = nullptr;
+    std::array<QAction*, 3> mnuDrawChange{};
+    QMenu* mnuAspect = nullptr;
+    std::array<QAction*, 2> mnuShpAspect{};
+    QMenu* mnuGraphic = nullptr;
+    QMenu* mnuGraphicRestore = nullptr;
+    QAction* mnuGraphicWidth = nullptr;
+    QAction* mnuGraphicHeight = nullptr;
+    QMenu* mnuText = nullptr;
+
+    // Commands of the shell.
+    void mnuFileDefault_Click();
+    void mnuHelpHelp_Click();
+    void mnuHelpWebsite_Click();
+    void mnuHelpAbout_Click();
+    // The help key: opens the help file when it exists.
+    void HelpKey();
+    void chkXHair_Click();
+
+    // Regions of the client area (frmMain_Layout.cpp).
+    QWidget* picClient = nullptr;        // the client area: everything below the menu bar
+    QWidget* picFunctions = nullptr;     // the strip of property panels across the top
+    QWidget* picTools = nullptr;         // the tool palette down the left
+    std::array<QToolButton*, 8> cmdTools{};
+    QToolButton* cmdCenterLab = nullptr;
+    QToolButton* cmdToFront = nullptr;
+    QToolButton* cmdToBack = nullptr;
+    StatusBar* sB1 = nullptr;
+    QPushButton* cmdXC = nullptr;        // the corner button between the scroll bars
+    QWidget* picMag = nullptr;           // the zoom fly-out
+    std::array<QPushButton*, 5> cmdMagnify{};
+    QWidget* txtSetFocus0 = nullptr;     // the focus sink txtSetFocus(0)
+
+    // The shared font lists, shown over the barcode, text and merge panels.
+    QComboBox* cboFont = nullptr;
+    QComboBox* cboSize = nullptr;
+    // The zoom list, the position and size boxes and the cross-hair box of the strip.
+    QComboBox* cboZoom = nullptr;
+    std::array<QLineEdit*, 4> txtDSize{};
+    QCheckBox* chkXHair = nullptr;
+
+    // Barcode panel.
+    QWidget* picBCode = nullptr;
+    QComboBox* cboBCode = nullptr;
+    QLineEdit* txtBCodeData = nullptr;
+    QCheckBox* chkPriCharacter = nullptr;
+    QPushButton* cmdBCode = nullptr;
+    // Picture panel.
+    QWidget* picPicture = nullptr;
+    QLabel* lblGraphicFName = nullptr;
+    QLabel* lblGraphicX = nullptr;
+    QLabel* lblGraphicY = nullptr;
+    // Text panel.
+    QWidget* picText = nullptr;
+    QCheckBox* chkBold = nullptr;
+    QCheckBox* chkItalic = nullptr;
+    std::array<QPushButton*, 3> cmdAlign{};
+    QPushButton* cmdTextColor = nullptr;
+    QLabel* lblTextColor = nullptr;
+    QLineEdit* txtTool = nullptr;
+    // Drawing panel.
+    QWidget* picDrawing = nullptr;
+    QComboBox* cboWeight = nullptr;
+    QCheckBox* chkTransparent = nullptr;
+    QPushButton* cmdColor = nullptr;
+    QPushButton* cmdFColor = nullptr;
+    std::array<QLabel*, 7> lblFCol{};
+    std::array<QLabel*, 7> lblBCol{};
+    QToolButton* cmdLine = nullptr;
+    QToolButton* cmdRect = nullptr;
+    QToolButton* cmdRoundRect = nullptr;
+    QToolButton* cmdEllipse = nullptr;
+    // Merge data panel.
+    QWidget* picFields = nullptr;
+    QComboBox* cboImportType = nullptr;
+    QPushButton* cmdBrowse = nullptr;
+    std::array<QLabel*, 2> lblFName{};
+    QLabel* lblFileName = nullptr;
+    QComboBox* cboRSet = nullptr;
+    QCheckBox* chkFirstRow = nullptr;
+    QCheckBox* chkQuote = nullptr;
+    QListWidget* lstFields = nullptr;
+    QLabel* lblRCount = nullptr;
+    // Print panel: its controls are declared in the print panel section below.
+    // Group panel.
+    QWidget* picSellAll = nullptr;
+    std::array<QToolButton*, 6> cmdSAllAlign{};
+    std::array<QToolButton*, 3> cmdSS{};
+    QToolButton* cmdSpcVert = nullptr;
+    QToolButton* cmdSpcHor = nullptr;
+
+    // Brings a property panel to the common place in the strip, in front of the others.
+    void ShowPanel(QWidget* panel);
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void CreateMenus();
+    void CreateClientArea();
+    void CreatePropertyPanels();
+    void CreateToolPalette();
+    void FillFontList();
+    void FillPrinterList();
+    void ApplyDefaultFont();
+    KeyPreview* m_keyPreview = nullptr;
+    bool m_inResize = false;
+    bool m_loaded = false;   // Form_Load has begun
+
+public:
     // ---- design board (src/render) ---------------------------------------------------------
     // The board group, created by CreateDesignBoard(): the board with its persistent image,
     // its scroll bars and the controls that lie on it, placed in board units.
@@ -79,6 +273,17 @@ public:
     BoardLine* lnMX = nullptr;                       // vertical magnetic guide line
     BoardLine* lnMY = nullptr;                       // horizontal magnetic guide line
     StdPicture picTemp;                              // the picture loaded for painting
+
+    // The cross-hair lines on the board (created with the window's regions).
+    BoardLine* HairX = nullptr;
+    BoardLine* HairY = nullptr;
+
+    // ---- STAND-IN until the zoom handling lands (src/app/StandIn_Zoom.cpp) -------------------
+    void cboZoom_Click();
+
+    // ---- STAND-IN until the editing commands land ------------------------------------------
+    void DeleteSelection();
+    void DeleteGroupSelection();
 
     // ---- recent-file list (src/app/RecentFiles.cpp) ----------------------------------------
     // The separator and the six File-menu entries live in RecentMenu (mnuFileBar4,
@@ -103,9 +308,9 @@ public:
     void txtLabLayout_GotFocus(int Index);
 
     // ---- print panel (src/printing/PrintPanel.cpp, PrintLabels.cpp, PrintPreview.cpp) -----
-    // Builds the print panel picPrint on the panel strip when it does not exist yet, then
-    // connects its handlers (once).
-    void CreatePrintPanel(QWidget* picFunctions);
+    // The panel's controls are built with the other property panels (frmMain_Layout.cpp).
+    // Connects their handlers (once) and offers Print only when the list holds a printer;
+    // start-up calls it after filling the printer list.
     void ConnectPrintPanel();
     QWidget* picPrint = nullptr;
     QComboBox* cboPrinter = nullptr;

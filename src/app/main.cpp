@@ -12,5 +12,6 @@ int main(int argc, char** argv)
     frmMain window;
     window.Form_Load();
     window.show();
+    window.activateWindow();
     return QApplication::exec();
 }

@@ -107,6 +107,9 @@ void DrawSurface::setDeviceMetrics(double dpiX, double dpiY, int pixelWidth, int
     m_dpiY = (std::isfinite(dpiY) && dpiY > 0) ? dpiY : 96.0;
     m_pixelWidth = std::max(0, pixelWidth);
     m_pixelHeight = std::max(0, pixelHeight);
+    // The device may be another one now: fonts and shaped text are resolved afresh.
+    m_fonts.clear();
+    m_shapes.clear();
     fontChanged();
     if (m_scaleMode == vbUser)
         recomputeFactors();
@@ -215,8 +218,7 @@ double DrawSurface::fromPixelY(double py) const
 
 void DrawSurface::fontChanged()
 {
-    m_fontCache.reset();
-    m_metricsCache.reset();
+    m_font = nullptr;
 }
 
 void DrawSurface::setFontName(const QString& family)
@@ -255,43 +257,63 @@ void DrawSurface::setFontItalic(bool on)
     fontChanged();
 }
 
-QFont DrawSurface::font() const
+DrawSurface::FontEntry& DrawSurface::currentFont() const
 {
-    if (!m_fontCache) {
-        QFont f(m_fontName);
-        f.setPointSizeF(m_fontSize);
-        f.setBold(m_bold);
-        f.setItalic(m_italic);
-        m_fontCache = f;
+    if (!m_font) {
+        const QString id = m_fontName + QChar(0x1F) + QString::number(m_fontSize, 'g', 17) + QChar(0x1F)
+                           + QChar(m_bold ? u'b' : u'-') + QChar(m_italic ? u'i' : u'-');
+        std::shared_ptr<FontEntry>& e = m_fonts[id];
+        if (!e) {
+            if (m_fonts.size() > 256) {   // a pathological run of sizes: start again
+                m_fonts.clear();
+                m_shapes.clear();
+                return currentFont();
+            }
+            e = std::make_shared<FontEntry>();
+            e->font = QFont(m_fontName);
+            e->font.setPointSizeF(m_fontSize);
+            e->font.setBold(m_bold);
+            e->font.setItalic(m_italic);
+            e->key = e->font.key() + QChar(0x1F) + QString::number(m_dpiX) + QChar(0x1F) + QString::number(m_dpiY);
+        }
+        m_font = e.get();
     }
-    return *m_fontCache;
+    return *m_font;
 }
+
+QFont DrawSurface::font() const { return currentFont().font; }
 
 const QFontMetricsF& DrawSurface::metrics() const
 {
-    if (!m_metricsCache) {
+    FontEntry& e = currentFont();
+    if (!e.metrics) {
         QPaintDevice* dev = const_cast<DrawSurface*>(this)->device();
         if (dev)
-            m_metricsCache.emplace(font(), dev);
+            e.metrics.emplace(e.font, dev);
         else
-            m_metricsCache.emplace(font());
+            e.metrics.emplace(e.font);
     }
-    return *m_metricsCache;
+    return *e.metrics;
 }
 
 // --- text ------------------------------------------------------------------------------
+
+const ShapedLine& DrawSurface::shaped(const QString& line) const
+{
+    const FontEntry& e = currentFont();
+    return m_shapes.shape(e.key, e.font, const_cast<DrawSurface*>(this)->device(), line);
+}
 
 double DrawSurface::textWidth(const QString& text) const
 {
     if (m_pxPerUnitX == 0)
         return 0;
-    const QFontMetricsF& fm = metrics();
     double widest = 0;
     if (!HasLineBreak(text)) {
-        widest = fm.horizontalAdvance(text);
+        widest = shaped(text).advance;
     } else {
         for (const QString& line : SplitLines(text))
-            widest = std::max(widest, fm.horizontalAdvance(line));
+            widest = std::max(widest, shaped(line).advance);
     }
     return widest / m_pxPerUnitX;
 }
@@ -316,13 +338,14 @@ void DrawSurface::drawTextLine(const QString& line)
     const QFontMetricsF& fm = metrics();
     const int x = ToDevicePixel(toPixelX(m_currentX));
     const int y = ToDevicePixel(toPixelY(m_currentY));
+    const ShapedLine& sl = shaped(line);
     if (!m_fontTransparent) {
-        const QRectF back(x, y, fm.horizontalAdvance(line), fm.height());
+        const QRectF back(x, y, sl.advance, fm.height());
         p->fillRect(back, ColorFromBgr(m_backColor));
     }
-    p->setFont(font());
     p->setPen(ColorFromBgr(m_foreColor));
-    p->drawText(QPointF(x, y + fm.ascent()), line);
+    for (const QGlyphRun& run : sl.runs)
+        p->drawGlyphRun(QPointF(x, y), run);
 }
 
 void DrawSurface::print(const QString& text)

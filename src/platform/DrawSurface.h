@@ -12,8 +12,11 @@
 // `gDrawTarget` is the surface that the barcode and label drawing use.
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QString>
+
+#include "platform/TextShapeCache.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -192,8 +195,18 @@ private:
     int m_drawMode = vbCopyPen, m_drawStyle = vbSolid, m_drawWidth = 1;
     double m_currentX = 0, m_currentY = 0;
     double m_pxPerUnitX = 1, m_pxPerUnitY = 1;       // device pixels per user unit
-    mutable std::optional<QFont> m_fontCache;
-    mutable std::optional<QFontMetricsF> m_metricsCache;
+    // Fonts resolved for this device, kept while the device stays as it is: resolving a
+    // font and its metrics is dear, and a label switches fonts at every object.
+    struct FontEntry {
+        QFont font;
+        std::optional<QFontMetricsF> metrics;
+        QString key;   // font and device resolution, for the shaped-text cache
+    };
+    mutable QHash<QString, std::shared_ptr<FontEntry>> m_fonts;
+    mutable FontEntry* m_font = nullptr;
+    FontEntry& currentFont() const;
+    mutable TextShapeCache m_shapes;
+    const ShapedLine& shaped(const QString& line) const;
     int m_painterMode = -1;                          // composition mode set on the painter
     struct FillBatch {
         std::vector<std::pair<int, int>> spans;      // [left, right) columns

@@ -12,9 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
@@ -43,8 +41,6 @@ QString LabelsLackingTagMessage(long long labels)
 
 namespace {
 
-int Tw(int twips) { return twips / 15; }
-
 // The printer list cannot be typed into; the mouse chooses from the open list.
 class NoTypingFilter : public QObject {
 public:
@@ -60,51 +56,6 @@ public:
 };
 
 }  // namespace
-
-void frmMain::CreatePrintPanel(QWidget* picFunctions)
-{
-    if (!picPrint) {
-        auto* panel = new QGroupBox(QStringLiteral("Print"), picFunctions);
-        panel->setObjectName(QStringLiteral("picPrint"));
-        panel->setGeometry(Tw(50), 0, 744, 84);
-        picPrint = panel;
-        auto caption = [panel](const QString& text, int left, int top, int width) {
-            auto* l = new QLabel(text, panel);
-            l->setGeometry(Tw(left), Tw(top), Tw(width), 24);
-        };
-        caption(QStringLiteral("Printer"), 150, 300, 900);
-        cboPrinter = new QComboBox(panel);
-        cboPrinter->setObjectName(QStringLiteral("cboPrinter"));
-        cboPrinter->setGeometry(Tw(1050), Tw(300), Tw(4200), 24);
-        caption(QStringLiteral("From page"), 150, 780, 900);
-        txtPrintFrom = new QLineEdit(panel);
-        txtPrintFrom->setObjectName(QStringLiteral("txtPrintFrom"));
-        txtPrintFrom->setGeometry(Tw(1050), Tw(780), Tw(700), 24);
-        caption(QStringLiteral("To Page"), 1900, 780, 800);
-        txtPrintTo = new QLineEdit(panel);
-        txtPrintTo->setObjectName(QStringLiteral("txtPrintTo"));
-        txtPrintTo->setGeometry(Tw(2700), Tw(780), Tw(700), 24);
-        caption(QStringLiteral("No. Copies"), 3550, 780, 1000);
-        txtNoCopies = new QLineEdit(QStringLiteral("1"), panel);
-        txtNoCopies->setObjectName(QStringLiteral("txtNoCopies"));
-        txtNoCopies->setGeometry(Tw(4550), Tw(780), Tw(700), 24);
-        chkMailshot = new QCheckBox(QStringLiteral("Include Mailshot Data"), panel);
-        chkMailshot->setObjectName(QStringLiteral("chkMailshot"));
-        chkMailshot->setGeometry(Tw(5450), Tw(780), Tw(2600), 24);
-        chkMailshot->hide();
-        cmdPrint = new QPushButton(QStringLiteral("Print"), panel);
-        cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-        cmdPrint->setGeometry(Tw(5450), Tw(300), Tw(1200), 24);
-        cmdPreview = new QPushButton(QStringLiteral("Preview"), panel);
-        cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
-        cmdPreview->setGeometry(Tw(6750), Tw(300), Tw(1200), 24);
-        cmdSerNo = new QPushButton(QStringLiteral("Serial Numbers"), panel);
-        cmdSerNo->setObjectName(QStringLiteral("cmdSerNo"));
-        cmdSerNo->setGeometry(Tw(8050), Tw(300), Tw(1700), 24);
-        FillPrinterChoices();
-    }
-    ConnectPrintPanel();
-}
 
 void frmMain::ConnectPrintPanel()
 {

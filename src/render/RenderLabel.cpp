@@ -61,6 +61,7 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter)
     if (!f) return;
     // 1. Guards.
     if (!f->FormActivated || f->RedrawSuspended) return;
+    ++gRenderLabelPasses;
     BoardPicture* board = f->picBoard;
     // A board pass draws on the board; the surface in force before it is given back at the
     // end, so that a repaint in the middle of a print run leaves the run's surface alone.

@@ -7,3 +7,7 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter);
 // board pass, and once per print or preview run: a run lasts from its first printing pass
 // to the board pass that ends it.
 void ResetPictureMessages();
+
+// Test hook: the number of passes that painted (calls that returned at once, before the
+// window's first activation or while redrawing is held back, are not counted).
+inline int gRenderLabelPasses = 0;

@@ -132,7 +132,8 @@ protected:
         form->FormActivated = true;
         strip = new QWidget(form.get());
         form->CreateLabelLayoutPanel(strip);
-        form->CreatePrintPanel(strip);
+        form->FillPrinterChoices();
+        form->ConnectPrintPanel();
         form->UnitDivisor = 1.0;
         form->FillLabelLayoutList();
         gDrawTarget = &form->picBoard->surface();

@@ -301,7 +301,8 @@ protected:
         window = std::make_unique<frmMain>();
         strip = new QWidget(window.get());
         window->CreateLabelLayoutPanel(strip);
-        window->CreatePrintPanel(strip);
+        window->FillPrinterChoices();
+        window->ConnectPrintPanel();
         window->FillLabelLayoutList();
         window->PrintLabelPainter = [this](double x, double y) {
             places.push_back({x, y});

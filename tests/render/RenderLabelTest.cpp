@@ -330,7 +330,9 @@ TEST_F(RenderLabelPass, BoardWidgetOnlyShowsThePersistentImage)
     add(Shape(KindRectangle, 10, 10, 20, 10, 0, 0, 0x000000));
     boardPass();
     form->OriginX = 999;   // a pass would set it back to 50
-    const QImage shown = form->picBoard->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The board's own drawing, without the scroll bars and the corner button that lie on it.
+    QImage shown(form->picBoard->size(), QImage::Format_RGB32);
+    form->picBoard->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     EXPECT_EQ(form->OriginX, 999);
     EXPECT_EQ(shown, boardImage().convertToFormat(QImage::Format_RGB32));
 }

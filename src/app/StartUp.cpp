@@ -1,0 +1,266 @@
+// Start-up of the main window: the one pass that initialises the program, and the first
+// activation, which paints the label for the first time.
+#include "app/frmMain.h"
+
+#include "platform/DrawSurface.h"
+#include "model/MergeGlobals.h"
+#include "model/SerialGlobals.h"
+#include "app/modPublicFunctions.h"
+#include "platform/Twips.h"
+#include "app/StartUp.h"
+#include "app/modFont.h"
+#include "app/StatusBar.h"
+#include "app/ProgramSettingsFile.h"
+#include "model/LabelLayout.h"
+#include "model/ProgramSettings.h"
+#include "printing/LabelLayoutFile.h"
+#include "model/Globals.h"
+#include "platform/AppFolder.h"
+#include "platform/Controls.h"
+#include "platform/DialogService.h"
+#include "platform/Rounding.h"
+#include "render/RenderLabel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinterInfo>
+
+namespace {
+
+// Fills a list with signals held back, so that nothing is chosen and no handler runs.
+void FillSilently(QComboBox* list, const QStringList& entries)
+{
+    FillList(list, entries);
+    if (list->isEditable()) SetComboText(list, QString(), ChangeEvent::Silent);
+}
+
+void SetBackColor(QLabel* l, uint32_t bgr)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+    l->setPalette(p);
+}
+
+QStringList ZoomSteps()
+{
+    QStringList z;
+    for (int i = 20; i <= 150; i += 10) z << QStringLiteral("%1%").arg(i);
+    for (int i = 175; i <= 250; i += 25) z << QStringLiteral("%1%").arg(i);
+    for (int i = 300; i <= 750; i += 50) z << QStringLiteral("%1%").arg(i);
+    return z;
+}
+
+QStringList FontSizes()
+{
+    QStringList s;
+    for (int i = 6; i <= 14; ++i) s << QString::number(i);
+    for (int i = 16; i <= 48; i += 2) s << QString::number(i);
+    return s;
+}
+
+}  // namespace
+
+int MagneticZoneItem(double zoneMm)
+{
+    const double k = RoundHalfEven(2.0 * zoneMm - 1.0);
+    return k >= 0 && k <= 6 ? static_cast<int>(k) : -1;
+}
+
+void frmMain::Form_Load()
+{
+    m_loaded = true;
+
+    // The application folder (the per-user data folder; tests set their own first).
+    if (gAppFolder.isEmpty()) InitAppFolder();
+
+    // Program settings, then the recent-file list when the file was read.
+    if (LoadProgramSettings()) LoadRecentFiles();
+
+    // Magnetic rule zone: item 2 x zone - 1, halves to even; an index off the menu checks nothing.
+    if (const int item = MagneticZoneItem(gSettings.MagneticZone); item >= 0) mnuMagRule[item]->setChecked(true);
+
+    // Window placement, unless none was stored.
+    if (gSettings.HasStoredPlacement())
+        ApplyPlacementTwips(static_cast<float>(gSettings.WindowLeft), static_cast<float>(gSettings.WindowTop),
+                            static_cast<float>(gSettings.WindowWidth), static_cast<float>(gSettings.WindowHeight));
+
+    // Serial-number defaults.
+    gSerialIncrement = kDefaultSerialIncrement;
+    gSerialPrintText = true;
+    gSerialNumber = kDefaultSerialNumber;
+    gSerialBarcodeType = kDefaultSerialBarcodeType;
+    gSerialBarcodeWidth = kDefaultSerialBarcodeWidth;
+    gSerialBarcodeHeight = kDefaultSerialBarcodeHeight;
+
+    // Title and caption (the help file is HelpFilePath()).
+    gAppTitle = QStringLiteral("Pelmora");
+    setWindowTitle(gAppTitle + QStringLiteral(" [untitled]"));
+
+    // Label layouts.
+    LoadLabelLayouts();
+
+    // The popup menus are never on the menu bar (they are not added to it).
+
+    // Commands that need a selection or an undo snapshot.
+    for (QAction* a : {mnuUndo, mnuEditCopy, mnuEditCut, mnuAHoriz, mnuArrangeBTF, mnuArrangeSTB}) a->setEnabled(false);
+    mnuArrAlign->setEnabled(false);
+    mnuArrSize->setEnabled(false);
+
+    // Cross hairs, collapsed onto the board's corner.
+    CrossHairsChecked = gSettings.ShowCrossHairs;
+    if (!CrossHairsChecked) {
+        HairX->hide();
+        HairY->hide();
+    }
+    HairX->setLine(0, 0, 0, 0);
+    HairY->setLine(0, 0, 0, 0);
+
+    SkipDrawIndex = -1;
+
+    // Units.
+    if (gSettings.UnitsMM) {
+        gRulerStep = 1.0;
+        UnitDivisor = 1.0;
+    } else {
+        gRulerStep = 2.54;
+        UnitDivisor = 25.4;
+    }
+    mnuUnitMM->setChecked(gSettings.UnitsMM);
+    mnuUnitIn->setChecked(!gSettings.UnitsMM);
+
+    // View option checks.
+    mnuFileRulers->setChecked(gSettings.ShowRulers);
+    mnuOptXHair->setChecked(gSettings.ShowCrossHairs);
+
+    GroupUpper = -1;
+
+    // Zoom list, nothing chosen yet (the box keeps showing "100%").
+    {
+        const bool was = cboZoom->blockSignals(true);
+        cboZoom->clear();
+        cboZoom->addItems(ZoomSteps());
+        cboZoom->setCurrentIndex(-1);
+        cboZoom->setEditText(QStringLiteral("100%"));
+        cboZoom->blockSignals(was);
+    }
+
+    // The cross-hair box is ticked, which shows both lines.
+    chkXHair->setChecked(true);
+
+    // The zoom and the barcode type list.
+    Zoom = 1.0;
+    ClearList(cboBCode);
+    FillBarcodeList(cboBCode);
+    gDrawTarget = &picBoard->surface();
+
+    // The two hit labels that exist from the start are transparent.
+    lblHold(0);
+    lblHold(1);
+
+    // The empty design.
+    Objects.clear();
+    SelectedIndex = -1;
+    MagLineX = -1.0;
+    MagLineY = -1.0;
+
+    // Grey palettes.
+    for (int i = 0; i <= 5; ++i) {
+        const uint32_t c = 255 - 51 * i;
+        const uint32_t grey = c | (c << 8) | (c << 16);
+        SetBackColor(lblFCol[i], grey);
+        SetBackColor(lblBCol[i], grey);
+    }
+
+    // Line weights "0" to "10"; "1" chosen.
+    {
+        QStringList w;
+        for (int i = 0; i <= 10; ++i) w << QString::number(i);
+        FillSilently(cboWeight, w);
+        cboWeight->setCurrentIndex(1);
+    }
+
+    // Current line and fill colours.
+    SetBackColor(lblFCol[6], 0x000000);
+    SetBackColor(lblBCol[6], 0xFFFFFF);
+
+    // Printers; the print panel's handlers take the list as filled.
+    FillPrinterList();
+    ConnectPrintPanel();
+
+    // Font sizes; "12" chosen.
+    FillSilently(cboSize, FontSizes());
+    cboSize->setCurrentIndex(6);
+
+    // Fonts and the default font.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    FillFontList();
+    QApplication::restoreOverrideCursor();
+    ApplyDefaultFont();
+
+    // Zoom "100%".
+    {
+        const int i = cboZoom->findText(QStringLiteral("100%"), Qt::MatchExactly);
+        if (i >= 0) cboZoom->setCurrentIndex(i);
+    }
+
+    // Layout list and its default layout.
+    FillLabelLayoutList();
+
+    // Import types, none chosen.
+    FillSilently(cboImportType, {QStringLiteral("Microsoft Access 97 Database"), QStringLiteral("Comma Separated Text File"),
+                                 QStringLiteral("Tab Delimited Text File")});
+
+    // No merge data.
+    gMergeFieldUpper = -1;
+}
+
+void frmMain::FillPrinterList()
+{
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    FillSilently(cboPrinter, names);
+    cboPrinter->setVisible(true);
+    const QString current = QPrinterInfo::defaultPrinterName();
+    const bool was = cboPrinter->blockSignals(true);
+    const int i = cboPrinter->findText(current, Qt::MatchExactly);
+    if (i >= 0) cboPrinter->setCurrentIndex(i);
+    cboPrinter->setToolTip(current);
+    cboPrinter->blockSignals(was);
+}
+
+void frmMain::FillFontList()
+{
+    const bool was = cboFont->blockSignals(true);
+    cboFont->clear();
+    FillFontFamilyList(cboFont);
+    cboFont->setCurrentIndex(-1);
+    cboFont->setEditText(QString());
+    cboFont->blockSignals(was);
+}
+
+void frmMain::ApplyDefaultFont()
+{
+    const int i = FontEntryFor(cboFont, gSettings.DefFontName);
+    if (i >= 0) cboFont->setCurrentIndex(i);
+}
+
+void frmMain::Form_Activate()
+{
+    if (FormActivated) return;
+    FormActivated = true;
+    if (picProperties) {
+        picProperties->move(TwipsToPixelsRounded(50), 0);
+        picProperties->raise();
+    }
+    RenderLabel(0, 0, false);
+}
+
+void frmMain::chkXHair_Click()
+{
+    CrossHairsChecked = chkXHair->isChecked();
+    HairX->setVisible(CrossHairsChecked);
+    HairY->setVisible(CrossHairsChecked);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The pictures of the tool palette and the panel buttons, drawn in code.
+#include <QIcon>
+
+enum class ToolIcon {
+    Select, Barcode, Picture, Text, Drawing, ZoomIn, ZoomOut, ImportData,
+    CentreOnLabel, ToFront, ToBack,
+    Line, Rectangle, RoundedRectangle, Ellipse,
+    AlignLeft, AlignCentre, AlignRight, AlignTop, AlignMiddle, AlignBottom,
+    SameHeight, SameWidth, SameSize, SpaceVertical, SpaceHorizontal,
+    Program,
+};
+
+QIcon MakeToolIcon(ToolIcon which, int size = 24);

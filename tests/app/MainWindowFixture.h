@@ -1,0 +1,32 @@
+#pragma once
+// A main window started as the program starts it, on an empty application folder.
+#include "app/frmMain.h"
+#include "render/RenderLabel.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppFolder();
+        gRenderLabelPasses = 0;
+        form = std::make_unique<frmMain>();
+        form->Form_Load();
+    }
+    void TearDown() override { form.reset(); }
+
+    // Shows the window and waits for its first activation.
+    void ShowAndActivate()
+    {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    std::unique_ptr<frmMain> form;
+};
