@@ -120,6 +120,7 @@ void frmMain::ShowMergeSource()
     const MergeState& s = MergeSource;
     SetListIndex(cboImportType, EntryOrNone(cboImportType, s.importType), ChangeEvent::Silent);
     lblFileName->setText(s.fileName);
+    lblFileName->setToolTip(s.fileName);   // a long path is cut off at the label's edge
 
     if (ListTexts(cboRSet) != s.tableNames) FillList(cboRSet, s.tableNames);
     SetListIndex(cboRSet, EntryOrNone(cboRSet, s.tableIndex), ChangeEvent::Silent);

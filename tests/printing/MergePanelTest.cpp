@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -192,6 +193,12 @@ TEST_F(MergePanelTest, FixtureDatabaseListsTablesThenFieldsAndCount)
     QTest::keyClicks(form->cboRSet, QStringLiteral("MSysO"));
     form->cboImportType->setFocus();
     QTest::keyClicks(form->cboImportType, QStringLiteral("Tab"));
+    for (QComboBox* list : {form->cboImportType, form->cboRSet}) {
+        const QPointF at(list->width() / 2.0, list->height() / 2.0);
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    }
     EXPECT_EQ(View(), before);
     EXPECT_EQ(dialogs->shown.size(), 1u);
     EXPECT_FALSE(gModified);
