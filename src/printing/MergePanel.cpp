@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/MergeGlobals.h"
 #include "platform/Controls.h"
+#include "printing/PrintMergeSource.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,6 +71,9 @@ void frmMain::ConnectMergePanel()
     connect(chkQuote, &QCheckBox::stateChanged, this, [this](int) { MergeSource.removeQuotes = CheckValue(chkQuote) == 1; });
     MergeSource.firstRow = CheckValue(chkFirstRow) == 1;
     MergeSource.removeQuotes = CheckValue(chkQuote) == 1;
+
+    // Print runs read the source chosen here.
+    UseMergeSourceForPrinting(*this, MergeSource);
 }
 
 void frmMain::cboImportType_Click()

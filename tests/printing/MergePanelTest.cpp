@@ -100,13 +100,17 @@ protected:
     QStringList ReadAll(int width)
     {
         QStringList rows;
-        form->OpenMergeSource();
-        while (form->ReadNextMergeRecord() && rows.size() < 100) {
+        if (!form->PrintMergeOpen || !form->PrintMergeRead || !form->PrintMergeClose) {
+            ADD_FAILURE() << "print runs do not read the panel's source";
+            return rows;
+        }
+        form->PrintMergeOpen();
+        while (form->PrintMergeRead() && rows.size() < 100) {
             QStringList r;
             for (int i = 0; i < width; ++i) r << gMergeFields[size_t(i)];
             rows << r.join(QLatin1Char('|'));
         }
-        form->CloseMergeSource();
+        form->PrintMergeClose();
         EXPECT_TRUE(form->MergeSource.readError.isEmpty()) << form->MergeSource.readError.toStdString();
         return rows;
     }
