@@ -7,6 +7,7 @@
 #include "model/ObjectRecord.h"
 #include "printing/PrintLoop.h"
 #include "platform/StdPicture.h"
+#include "printing/MergeSource.h"
 #include "render/BoardControls.h"
 
 #include <QMainWindow>
@@ -346,6 +347,32 @@ public:
     std::function<void()> PrintMergeOpen;
     std::function<bool()> PrintMergeRead;
     std::function<void()> PrintMergeClose;
+
+    // ---- merge data panel handlers (src/printing/MergePanel.cpp) ---------------------------
+    // The merge source chosen in the panel picFields: ImportDatabase, ImportRecordset,
+    // ImportSeparator, ImportRecordCount and what the panel shows. Every handler below ends
+    // by showing what it holds, so a command that fails leaves the panel as it was.
+    MergeState MergeSource;
+    // Connects the panel's handlers; called once, when its controls exist.
+    void ConnectMergePanel();
+    void cboImportType_Click();
+    void cboImportType_KeyPress(int16_t& KeyAscii);
+    void cmdBrowse_Click();
+    void cboRSet_Click();
+    void cboRSet_KeyPress(int16_t& KeyAscii);
+    void chkFirstRow_Click();
+    // lstFields: gMergeFields from 0 to gMergeFieldUpper.
+    void FillFieldList();
+    // Puts what MergeSource holds into the panel's controls, raising no handler.
+    void ShowMergeSource();
+    int32_t ImportRecordCount() const { return MergeSource.importRecordCount; }
+    // The project loader's way in: restores a saved source without a file dialog.
+    void RestoreMergeSource(int ImportType, const QString& Path, const QString& StoredPassword, int TableIndex);
+    // Reading while printing: once per copy OpenMergeSource, ReadNextMergeRecord before each
+    // label until it gives false, then CloseMergeSource.
+    void OpenMergeSource();
+    bool ReadNextMergeRecord();
+    void CloseMergeSource();
 };
 
 // The one main window of the program (null before start-up and after shutdown).
