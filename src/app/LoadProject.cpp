@@ -107,6 +107,8 @@ bool frmMain::LoadProject(const QString& Path)
             if (answer == vbNo) {
                 // An empty design that is untitled: no later save can overwrite the project
                 // whose loading was given up.
+                for (int i = 0; i <= ObjectUpper(); ++i)
+                    if (BoardLabel* l = lblHold.existing(i)) l->setVisibleFlag(false);
                 Objects.clear();
                 ProjectPath.clear();
                 SetProjectCaption(QStringLiteral("untitled"));
