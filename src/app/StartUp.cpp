@@ -187,8 +187,9 @@ void frmMain::Form_Load()
     SetBackColor(lblFCol[6], 0x000000);
     SetBackColor(lblBCol[6], 0xFFFFFF);
 
-    // Printers.
+    // Printers; the print panel's handlers take the list as filled.
     FillPrinterList();
+    ConnectPrintPanel();
 
     // Font sizes; "12" chosen.
     FillSilently(cboSize, FontSizes());

@@ -5,14 +5,17 @@
 // shell in src/app). Add members in the section of your subsystem.
 #include "app/RecentFiles.h"
 #include "model/ObjectRecord.h"
+#include "printing/PrintLoop.h"
 #include "platform/StdPicture.h"
 #include "printing/MergeSource.h"
 #include "render/BoardControls.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -22,6 +25,9 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class DrawSurface;
+class frmPreview;
+class QPrinter;
 class QScrollBar;
 class QTimer;
 class QToolButton;
@@ -226,16 +232,7 @@ public:
     QCheckBox* chkQuote = nullptr;
     QListWidget* lstFields = nullptr;
     QLabel* lblRCount = nullptr;
-    // Print panel.
-    QWidget* picPrint = nullptr;
-    QComboBox* cboPrinter = nullptr;
-    QLineEdit* txtPrintFrom = nullptr;
-    QLineEdit* txtPrintTo = nullptr;
-    QLineEdit* txtNoCopies = nullptr;
-    QCheckBox* chkMailshot = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdPreview = nullptr;
-    QPushButton* cmdSerNo = nullptr;
+    // Print panel: its controls are declared in the print panel section below.
     // Group panel.
     QWidget* picSellAll = nullptr;
     std::array<QToolButton*, 6> cmdSAllAlign{};
@@ -354,6 +351,72 @@ public:
     void cboLabelLayout_Click();
     void cmdDesLabel_Click();
     void txtLabLayout_GotFocus(int Index);
+
+    // ---- print panel (src/printing/PrintPanel.cpp, PrintLabels.cpp, PrintPreview.cpp) -----
+    // The panel's controls are built with the other property panels (frmMain_Layout.cpp).
+    // Connects their handlers (once) and offers Print only when the list holds a printer;
+    // start-up calls it after filling the printer list.
+    void ConnectPrintPanel();
+    QWidget* picPrint = nullptr;
+    QComboBox* cboPrinter = nullptr;
+    QLineEdit* txtPrintFrom = nullptr;
+    QLineEdit* txtPrintTo = nullptr;
+    QLineEdit* txtNoCopies = nullptr;
+    QCheckBox* chkMailshot = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdPreview = nullptr;
+    QPushButton* cmdSerNo = nullptr;
+    // Fills cboPrinter with the installed printers and shows the default one; Print is
+    // offered only when there is a printer.
+    void FillPrinterChoices();
+    void cboPrinter_Click();
+    void cmdPrint_Click();
+    // Prints the run on a printer that is set up already (cmdPrint_Click's printer, or a
+    // PDF file): paper of the chosen layout, upright, full page. False when it failed.
+    bool PrintOnPrinter(QPrinter& printer);
+    void cmdPreview_Click();
+    void cmdSerNo_Click();
+    // The print run over gDrawTarget (the printer, or the preview page with PreviewMode).
+    void PrintLabels();
+    QString CurrentPrinterName;                 // the printer chosen in cboPrinter
+    QPointer<frmPreview> PreviewWindow;         // the open preview, if any
+    DrawSurface* PrintBoardTarget = nullptr;    // the surface to return to after a run
+    PrintRunResult LastPrintRun;                // what the last run of PrintLabels did
+    // The per-label paint step and the page break of a run. Empty: RenderLabel(x, y, true)
+    // on gDrawTarget, and the printer's page break. Tests put recording steps here.
+    std::function<LabelPaintResult(double x, double y)> PrintLabelPainter;
+    std::function<bool()> PrintPageBreaker;
+    // The merge source of a run (the merge panel's source once it is imported). Empty: no
+    // merge data, the first read gives false.
+    std::function<void()> PrintMergeOpen;
+    std::function<bool()> PrintMergeRead;
+    std::function<void()> PrintMergeClose;
+
+    // ---- merge data panel handlers (src/printing/MergePanel.cpp) ---------------------------
+    // The merge source chosen in the panel picFields: ImportDatabase, ImportRecordset,
+    // ImportSeparator, ImportRecordCount and what the panel shows. Every handler below ends
+    // by showing what it holds, so a command that fails leaves the panel as it was.
+    MergeState MergeSource;
+    // Connects the panel's handlers; called once, when its controls exist.
+    void ConnectMergePanel();
+    void cboImportType_Click();
+    void cboImportType_KeyPress(int16_t& KeyAscii);
+    void cmdBrowse_Click();
+    void cboRSet_Click();
+    void cboRSet_KeyPress(int16_t& KeyAscii);
+    void chkFirstRow_Click();
+    // lstFields: gMergeFields from 0 to gMergeFieldUpper.
+    void FillFieldList();
+    // Puts what MergeSource holds into the panel's controls, raising no handler.
+    void ShowMergeSource();
+    int32_t ImportRecordCount() const { return MergeSource.importRecordCount; }
+    // The project loader's way in: restores a saved source without a file dialog.
+    void RestoreMergeSource(int ImportType, const QString& Path, const QString& StoredPassword, int TableIndex);
+    // Reading while printing: once per copy OpenMergeSource, ReadNextMergeRecord before each
+    // label until it gives false, then CloseMergeSource.
+    void OpenMergeSource();
+    bool ReadNextMergeRecord();
+    void CloseMergeSource();
 };
 
 // The one main window of the program (null before start-up and after shutdown).

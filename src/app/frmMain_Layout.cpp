@@ -301,6 +301,7 @@ void frmMain::CreatePropertyPanels()
     lstFields = Make<QListWidget>(picFields, QStringLiteral("lstFields"));
     lstFields->setToolTip(QStringLiteral("Double-click a field to place it on the label"));
     Place(lstFields, 11900, kRow1, 1950, kPanelHeight - kRow1 - 90);
+    ConnectMergePanel();   // src/printing/MergePanel.cpp
 
     // Print panel.
     picPrint = Panel(strip, QStringLiteral("picPrint"));

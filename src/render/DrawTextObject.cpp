@@ -67,11 +67,12 @@ void DrawTextObject(int16_t Index, bool ToPrinter)
                     serialBarcode = true;
             }
             if (serialBarcode) {
-                // The serial number as a barcode ends the object.
+                // The serial number as a barcode ends the object; its number stands under the
+                // bars when "Print Serial Number on Barcode" is ticked.
                 QString data = SerialNumberText(gSerialPrefix, gSerialNumber);
                 const double x = LineLeft(*f, o, *s, QString(line).replace(serialTag, data));
                 DrawBarcode(data, gSerialBarcodeType, static_cast<float>(x), static_cast<float>(f->OriginY + y),
-                            gSerialBarcodeHeight, gSerialBarcodeWidth, true, 6.0 * f->Zoom, QString());
+                            gSerialBarcodeHeight, gSerialBarcodeWidth, gSerialPrintText, 6.0 * f->Zoom, QString());
                 return;
             }
             line = ExpandDateTags(line);

@@ -1,0 +1,165 @@
+// Prints merged labels ("A4 21 per sheet": two data fields, a fixed text and a Code 128 data
+// field on each label) through the print run to a PDF file: labels per second and the peak
+// memory of the process, at 1,000, 10,000 and 100,000 records. Barcodes are drawn as vector
+// boxes on the PDF page.
+#include "app/frmMain.h"
+#include "model/Globals.h"
+#include "model/LabelLayout.h"
+#include "model/MergeGlobals.h"
+#include "model/ProgramSettings.h"
+#include "model/SerialGlobals.h"
+#include "platform/DrawSurface.h"
+#include "printing/MergeSource.h"
+#include "printing/PrintMergeSource.h"
+#include "render/BoardControls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <memory>
+
+namespace {
+
+double PeakMemoryMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;   // kilobytes on Linux
+}
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString CsvFile(int records)
+{
+    const QString path = Folder().filePath(QStringLiteral("merge%1.csv").arg(records));
+    if (QFile::exists(path)) return path;
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QByteArray chunk = "Name,Town,Code\r\n";
+    for (int i = 1; i <= records; ++i) {
+        chunk += "Customer " + QByteArray::number(i) + ",Town " + QByteArray::number(i % 97) + ",C" +
+                 QByteArray::number(100000 + i) + "\r\n";
+        if (chunk.size() > (1 << 20)) {
+            f.write(chunk);
+            chunk.clear();
+        }
+    }
+    f.write(chunk);
+    return path;
+}
+
+ObjectRecord Field(int16_t field, int32_t format, float x, float y, double w, double h)
+{
+    ObjectRecord o;
+    o.Kind = KindDataField;
+    o.X = x;
+    o.Y = y;
+    o.Width = w;
+    o.Height = h;
+    o.setText(QStringLiteral("Field"));
+    o.Style = field;
+    o.setFontName(QStringLiteral("Arial"));
+    o.FontSize = 10;
+    o.Extra = format;
+    return o;
+}
+
+struct PrintSetup {
+    std::unique_ptr<frmMain> form;
+    MergeState merge;
+
+    explicit PrintSetup(int records)
+    {
+        ResetSerialSettings();
+        gSettings = ProgramSettings{};
+        gLabelLayouts = BuiltInLabelLayouts();
+        form = std::make_unique<frmMain>();
+        form->picBoard->setBoardSize(400, 300);
+        form->FormActivated = true;
+        auto* strip = new QWidget(form.get());
+        form->CreateLabelLayoutPanel(strip);
+        form->FillPrinterChoices();
+        form->ConnectPrintPanel();
+        form->FillLabelLayoutList();
+        form->cboLabelLayout->setCurrentIndex(form->cboLabelLayout->findText(QStringLiteral("A4 21 per sheet")));
+        gDrawTarget = &form->picBoard->surface();
+
+        form->Objects.push_back(Field(0, FieldStandard, 3, 3, 0, 0));
+        form->Objects.push_back(Field(1, FieldStandard, 3, 8, 0, 0));
+        ObjectRecord text;
+        text.Kind = KindText;
+        text.X = 35;
+        text.Y = 3;
+        text.Width = 25;
+        text.Height = 5;
+        text.setText(QStringLiteral("Pelmora"));
+        text.setFontName(QStringLiteral("Arial"));
+        text.FontSize = 10;
+        form->Objects.push_back(text);
+        form->Objects.push_back(Field(2, FieldBarcodeBase + 7, 3, 15, 55, 18));   // Code 128-B
+
+        merge.removeQuotes = true;
+        ImportTextFile(merge, CsvFile(records), true);
+        UseMergeSourceForPrinting(*form, merge);
+        form->chkMailshot->setChecked(true);
+        form->txtPrintFrom->setText(QStringLiteral("1"));
+        form->txtPrintTo->setText(QString::number((records + 20) / 21));
+        form->txtNoCopies->setText(QStringLiteral("1"));
+    }
+};
+
+void BM_PrintMergedLabelsToPdf(benchmark::State& st)
+{
+    const int records = int(st.range(0));
+    PrintSetup setup(records);
+    if (setup.merge.importRecordCount != records) {
+        st.SkipWithError("merge import failed");
+        return;
+    }
+    int64_t labels = 0;
+    qint64 bytes = 0;
+    for (auto _ : st) {
+        const QString pdf = Folder().filePath(QStringLiteral("labels.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        if (!setup.form->PrintOnPrinter(printer) || setup.form->LastPrintRun.labelsDrawn != records) {
+            st.SkipWithError("print run failed");
+            return;
+        }
+        labels += setup.form->LastPrintRun.labelsDrawn;
+        bytes = QFile(pdf).size();
+        QFile::remove(pdf);
+    }
+    st.counters["labels_per_s"] = benchmark::Counter(double(labels), benchmark::Counter::kIsRate);
+    st.counters["pdf_MiB"] = double(bytes) / (1024.0 * 1024.0);
+    st.counters["peak_rss_MiB"] = PeakMemoryMiB();
+}
+
+}  // namespace
+
+// Smallest first: the peak memory of the process only grows, so each figure is the peak up
+// to and including that size.
+BENCHMARK(BM_PrintMergedLabelsToPdf)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

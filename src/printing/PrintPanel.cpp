@@ -1,0 +1,150 @@
+#include "printing/PrintPanel.h"
+
+#include "app/frmMain.h"
+#include "app/modPublicFunctions.h"
+#include "model/LabelLayout.h"
+#include "platform/Controls.h"
+#include "platform/DialogService.h"
+#include "platform/DrawSurface.h"
+#include "printing/frmSerialNumber.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+QStringList InstalledPrinterNames() { return QPrinterInfo::availablePrinterNames(); }
+
+QString DefaultPrinterName() { return QPrinterInfo::defaultPrinterName(); }
+
+QString NoPrinterMessage() { return QStringLiteral("No printer is installed, so the labels cannot be printed."); }
+
+QString PrinterRefusedMessage(const QString& printer)
+{
+    return QStringLiteral("The printer \"") + printer +
+           QStringLiteral("\" could not print the labels. Check that it is ready and try again.");
+}
+
+QString LabelsLackingTagMessage(long long labels)
+{
+    return (labels == 1 ? QStringLiteral("1 label was") : QString::number(labels) + QStringLiteral(" labels were")) +
+           QStringLiteral(" printed without a barcode, because its data cannot be encoded in the chosen barcode type.");
+}
+
+namespace {
+
+// The printer list cannot be typed into; the mouse chooses from the open list.
+class NoTypingFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void frmMain::ConnectPrintPanel()
+{
+    if (!picPrint) return;
+    if (!picPrint->property("pelmoraConnected").toBool()) {
+        picPrint->setProperty("pelmoraConnected", true);
+        cboPrinter->installEventFilter(new NoTypingFilter(cboPrinter));
+        connect(cboPrinter, &QComboBox::currentIndexChanged, this, [this](int) { cboPrinter_Click(); });
+        for (QLineEdit* box : {txtPrintFrom, txtPrintTo, txtNoCopies}) {
+            box->setMaxLength(7);   // the run takes at most a million sheets
+            OnKeyPress(box, [this, box](int16_t& key) {
+                key = FilterKey(key, false, false, false, true, false, box);
+                TextEntryActive = true;
+            });
+        }
+        connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+        connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
+        connect(cmdSerNo, &QPushButton::clicked, this, [this] { cmdSerNo_Click(); });
+    }
+    // The list may have been filled before: take its printer, and offer Print only with one.
+    if (CurrentPrinterName.isEmpty()) CurrentPrinterName = cboPrinter->currentText();
+    cmdPrint->setEnabled(cboPrinter->count() > 0);
+}
+
+void frmMain::FillPrinterChoices()
+{
+    if (!cboPrinter) return;
+    const QStringList names = InstalledPrinterNames();
+    const QString current = DefaultPrinterName();
+    {
+        const QSignalBlocker quiet(cboPrinter);
+        cboPrinter->clear();
+        cboPrinter->addItems(names);
+        cboPrinter->setCurrentIndex(names.isEmpty() ? -1 : std::max<qsizetype>(0, names.indexOf(current)));
+    }
+    CurrentPrinterName = cboPrinter->currentText();
+    cboPrinter->setToolTip(CurrentPrinterName);
+    if (cmdPrint) cmdPrint->setEnabled(!names.isEmpty());
+}
+
+void frmMain::cboPrinter_Click()
+{
+    if (!cboPrinter || cboPrinter->currentIndex() < 0) return;
+    CurrentPrinterName = cboPrinter->currentText();
+    cboPrinter->setToolTip(CurrentPrinterName);
+}
+
+void frmMain::cmdSerNo_Click() { ShowSerialNumberDialog(this); }
+
+void frmMain::cmdPrint_Click()
+{
+    if (CurrentPrinterName.isEmpty() && cboPrinter) CurrentPrinterName = cboPrinter->currentText();
+    const QPrinterInfo info = CurrentPrinterName.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(CurrentPrinterName);
+    if (info.isNull()) {
+        MsgBox(NoPrinterMessage(), vbExclamation);
+        return;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (!PrintOnPrinter(printer)) {
+        MsgBox(PrinterRefusedMessage(CurrentPrinterName), vbExclamation);
+        return;
+    }
+    if (LastPrintRun.labelsLackingTag > 0) MsgBox(LabelsLackingTagMessage(LastPrintRun.labelsLackingTag), vbExclamation);
+}
+
+bool frmMain::PrintOnPrinter(QPrinter& printer)
+{
+    LastPrintRun = PrintRunResult{};
+    const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
+    printer.setDocName(gAppTitle);
+    printer.setFullPage(true);
+    // Every layout is measured on an upright sheet.
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const bool a4 = !layout || layout->PaperSize == PaperA4;
+    printer.setPageSize(QPageSize(a4 ? QPageSize::A4 : QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    if (!printer.isValid()) return false;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool printed = true;
+    {
+        PrinterSurface surface(&printer);
+        surface.setScaleMode(vbMillimeters);
+        PrintBoardTarget = gDrawTarget;
+        gDrawTarget = &surface;
+        PrintLabels();
+        gDrawTarget = PrintBoardTarget;
+        if (!surface.endDoc()) printed = false;
+    }
+    QApplication::restoreOverrideCursor();
+    return printed && !LastPrintRun.failed;
+}

@@ -1,0 +1,41 @@
+// The print panel's Preview: the first sheet, drawn by the print run on the preview window's
+// page picture, with the serial number given back afterwards.
+#include "app/frmMain.h"
+
+#include "model/LabelLayout.h"
+#include "model/SerialGlobals.h"
+#include "printing/frmPreview.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPageSize>
+
+void frmMain::cmdPreview_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // An earlier preview goes first.
+    if (PreviewWindow) {
+        PreviewWindow->close();
+        delete PreviewWindow.data();
+    }
+    const int32_t savedSerial = gSerialNumber;
+    auto* preview = new frmPreview();
+    PreviewWindow = preview;
+
+    // The page of the chosen layout's own paper.
+    const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
+    const bool a4 = !layout || layout->PaperSize == PaperA4;
+    const QSizeF page = QPageSize(a4 ? QPageSize::A4 : QPageSize::Letter).size(QPageSize::Millimeter);
+    preview->PreparePage(page.width(), page.height());
+
+    PrintBoardTarget = gDrawTarget;
+    gDrawTarget = &preview->picPaper;
+    PreviewMode = true;
+    PrintLabels();
+    gDrawTarget = PrintBoardTarget;
+
+    preview->ShowPage();
+    QApplication::restoreOverrideCursor();
+    gSerialNumber = savedSerial;
+    preview->show();
+}

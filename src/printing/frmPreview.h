@@ -1,0 +1,59 @@
+#pragma once
+// The print preview window ("Print Preview Window"): the first sheet as printing draws it,
+// on a hidden page picture three times the size of the page, shown scaled in picView, which
+// can be enlarged, shrunk and dragged about.
+//
+// Sizes and positions of picBoard and picView are held in twips, as the window is laid out.
+#include "platform/DrawSurface.h"
+
+#include <QLabel>
+#include <QWidget>
+
+class QFrame;
+class QToolButton;
+
+class frmPreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmPreview(QWidget* parent = nullptr);
+
+    // Makes the page picture the page of a sheet of the given size in millimetres: three
+    // times the page in twips, light grey, one user unit per millimetre; picView takes the
+    // page's proportions at its height and is centred in picBoard.
+    void PreparePage(double pageWidthMm, double pageHeightMm);
+    // Paints the whole page picture into picView, stretched to its size.
+    void ShowPage();
+
+    void cmdZoomOut_Click();   // larger
+    void cmdZoomIn_Click();    // smaller
+    void cmdMove_Click();
+    // Pointer positions in twips within picView.
+    void picView_MouseDown(double X, double Y);
+    void picView_MouseMove(double X, double Y);
+    void picView_MouseUp();
+
+    QFrame* picBoard = nullptr;
+    QLabel* picView = nullptr;
+    ImageSurface picPaper;
+    QToolButton* cmdZoomOut = nullptr;
+    QToolButton* cmdZoomIn = nullptr;
+    QToolButton* cmdMove = nullptr;
+
+    bool MoveMode = false;
+    bool DragActive = false;
+    double DragGrabX = 0;
+    double DragGrabY = 0;
+
+    // picView's place and size in twips.
+    double ViewLeft() const { return m_viewLeft; }
+    double ViewTop() const { return m_viewTop; }
+    double ViewWidth() const { return m_viewWidth; }
+    double ViewHeight() const { return m_viewHeight; }
+    static constexpr double kBoardWidth = 8655;
+    static constexpr double kBoardHeight = 7695;
+
+private:
+    void placeView();
+    void zoomBy(double factor);
+    double m_viewLeft = 240, m_viewTop = 120, m_viewWidth = 4815, m_viewHeight = 7215;
+};
