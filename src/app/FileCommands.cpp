@@ -13,12 +13,9 @@
 #include "platform/LocaleServices.h"
 #include "platform/Rounding.h"
 #include "platform/Twips.h"
+#include "printing/frmSerialNumber.h"
 #include "render/RenderLabel.h"
 
-#if __has_include("printing/frmSerialNumber.h")
-#include "printing/frmSerialNumber.h"
-#define PELMORA_HAS_SERIAL_DIALOG 1
-#endif
 
 #include <QAction>
 #include <QCheckBox>
@@ -176,7 +173,7 @@ void frmMain::mnuFilePrint_Click()
         if (!TryCInt(down * across, perSheet)) perSheet = 0;
         QString to = QStringLiteral("1");
         if (perSheet > 0) {
-            const int64_t records = std::max<int64_t>(0, Merge.importRecordCount);
+            const int64_t records = std::max<int64_t>(0, ImportRecordCount());
             to = QString::number((records + perSheet - 1) / perSheet);
         }
         if (txtPrintTo) txtPrintTo->setText(to);
@@ -231,9 +228,7 @@ void frmMain::mnuFileImport_Click()
 
 void frmMain::mnuFileSerial_Click()
 {
-#ifdef PELMORA_HAS_SERIAL_DIALOG
     ShowSerialNumberDialog(this);
-#endif
 }
 
 void frmMain::mnuFileDesign_Click()

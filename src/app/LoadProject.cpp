@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 
 namespace {
 
@@ -40,23 +39,6 @@ private:
 };
 
 }  // namespace
-
-void frmMain::ShowMergeState()
-{
-    const MergeState& s = Merge;
-    if (lblFileName) lblFileName->setText(s.fileName);
-    if (cboImportType) SetListIndex(cboImportType, s.importType, ChangeEvent::Silent);
-    if (cboRSet) {
-        FillList(cboRSet, s.tableNames);
-        SetListIndex(cboRSet, s.tableIndex, ChangeEvent::Silent);
-        cboRSet->setVisible(s.tableListVisible);
-    }
-    if (lblFName[1]) lblFName[1]->setVisible(s.tableListVisible);
-    if (chkFirstRow) chkFirstRow->setVisible(s.textOptionsVisible);
-    if (chkQuote) chkQuote->setVisible(s.textOptionsVisible);
-    if (lstFields) FillList(lstFields, s.fieldList);
-    if (lblRCount) lblRCount->setText(s.recordCountText);
-}
 
 bool frmMain::LoadProject(const QString& Path)
 {
@@ -118,8 +100,7 @@ bool frmMain::LoadProject(const QString& Path)
                 return true;
             }
         }
-        RestoreMergeSource(Merge, m.ImportType, m.Path, m.Password, m.StoredTableIndex);
-        ShowMergeState();
+        RestoreMergeSource(m.ImportType, m.Path, m.Password, m.StoredTableIndex);
     }
 
     // 8. The serial-number settings and the merge panel's check boxes.
@@ -127,8 +108,7 @@ bool frmMain::LoadProject(const QString& Path)
         ApplySerialSettings(project.Serial->Settings);
         if (chkFirstRow) SetCheckValue(chkFirstRow, project.Serial->FirstRow, ChangeEvent::Raise);
         if (chkQuote) SetCheckValue(chkQuote, project.Serial->Quote, ChangeEvent::Silent);
-        Merge.firstRow = project.Serial->FirstRow == 1;
-        Merge.removeQuotes = project.Serial->Quote == 1;
+        MergeSource.removeQuotes = CheckValue(chkQuote) == 1;
     }
 
     gLoadingProject = false;

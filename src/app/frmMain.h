@@ -320,11 +320,6 @@ public:
     QTimer* Timer1 = nullptr;   // 1000 ms, from start-up on
     QString cd1FileName;        // the file name the last open or save dialog returned
 
-    // ---- merge source of the merge panel (until the merge panel's own code lands) ----------
-    // The panel's MergeState, and the panel's controls set from it (no handler runs).
-    MergeState Merge;
-    void ShowMergeState();
-
 protected:
     void closeEvent(QCloseEvent* e) override;
 

@@ -26,7 +26,7 @@ TEST_F(FileCommandsTest, PrintWorksOutTheSheetsThatTheMergeRecordsFill)
         SCOPED_TRACE(std::string(c.across) + "x" + c.down + " " + std::to_string(c.records));
         form->txtLabLayout[0]->setText(QString::fromLatin1(c.across));
         form->txtLabLayout[1]->setText(QString::fromLatin1(c.down));
-        form->Merge.importRecordCount = c.records;
+        form->MergeSource.importRecordCount = c.records;
         form->txtPrintFrom->setText(QStringLiteral("3"));
         form->chkMailshot->setChecked(false);
         form->mnuFilePrint->trigger();

@@ -35,9 +35,9 @@ QString DatabaseFixture() { return FixturePath(QStringLiteral("access/testodbc.m
 // Imports the fixture's FPdev table into the window's merge panel.
 void ImportFixtureTable(frmMain& f, const QString& path)
 {
-    ASSERT_TRUE(ImportAccessDatabase(f.Merge, path));
-    ASSERT_TRUE(ChooseMergeTable(f.Merge, 0));
-    f.ShowMergeState();
+    ASSERT_TRUE(ImportAccessDatabase(f.MergeSource, path));
+    ASSERT_TRUE(ChooseMergeTable(f.MergeSource, 0));
+    f.ShowMergeSource();
 }
 
 }  // namespace
