@@ -2,12 +2,15 @@
 #include "app/FileCommandsFixture.h"
 #include "model/ProgramSettings.h"
 #include "platform/Twips.h"
+#include "printing/frmSerialNumber.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 TEST_F(FileCommandsTest, PrintWorksOutTheSheetsThatTheMergeRecordsFill)
 {
@@ -104,4 +107,23 @@ TEST_F(FileCommandsTest, ImportDataWithoutDataFieldsPresetsTheDefaultFont)
     EXPECT_EQ(form->cboFont->currentText(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(form->cboSize->currentText(), QStringLiteral("14"));
     EXPECT_FALSE(gModified);
+}
+
+TEST_F(FileCommandsTest, SerialNumberSetupOpensItsDialogOverTheWindowAndDesignPressesTheLayoutButton)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmSerialNumber*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        seen = true;
+        EXPECT_EQ(d->parentWidget(), form.get());
+        d->cmdCancel->click();
+    });
+    form->mnuFileSerial->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    QSignalSpy pressed(form->cmdDesLabel, &QPushButton::clicked);
+    form->mnuFileDesign->trigger();
+    EXPECT_EQ(pressed.count(), 1);
 }
