@@ -7,6 +7,7 @@
 // This file builds and parses the bytes and reads and writes the file; applying a loaded
 // project to the main window (lists, check boxes, database, hit labels, messages) is the
 // window's work.
+#include "model/MergeGlobals.h"   // kMergeFieldCount: merge field indexes 0 to 100
 #include "model/ObjectRecord.h"
 #include "model/SerialGlobals.h"
 
@@ -26,7 +27,6 @@ inline constexpr qint64 kMaxProjectFileSize = qint64(kMaxProjectRecords) * kObje
 inline constexpr int kBarcodeTypeCount = 14;        // barcode type indexes 0 to 13
 inline constexpr int kFieldBarcodeTypeCount = 16;   // data-field barcode formats 100 to 115
 inline constexpr int kPenWidthCount = 11;           // line weights 0 to 10
-inline constexpr int kMergeFieldCount = 101;        // merge field indexes 0 to 100
 inline constexpr int kImportTypeCount = 3;          // import types 0 to 2, -1 none chosen
 inline constexpr int kCheckBoxValueCount = 3;       // 0 unchecked, 1 checked, 2 greyed
 

@@ -29,7 +29,9 @@ class DrawSurface;
 class frmPreview;
 class QPrinter;
 class QScrollBar;
+class QTimer;
 class QToolButton;
+struct MergeSourceDescription;
 class KeyPreview;
 class StatusBar;
 class DesignBoard;
@@ -285,6 +287,43 @@ public:
     // ---- STAND-IN until the editing commands land ------------------------------------------
     void DeleteSelection();
     void DeleteGroupSelection();
+    int16_t UndoUpper = -1;   // the undo buffer's last entry; -1 nothing to undo
+
+    // ---- file commands: project files, the File menu, shutdown (src/app) -------------------
+    // SaveProject.cpp, LoadProject.cpp, FileCommands.cpp, Shutdown.cpp.
+    // Connects the File menu's commands and starts Timer1 (called by the constructor).
+    void ConnectFileCommands();
+    // Saves the design (through the save dialog when SaveAs is set or the design is
+    // untitled). A completed save clears gModified; callers judge success by it.
+    void SaveProject(bool SaveAs);
+    // Replaces the design by the project at Path. Returns false when the file was refused
+    // (the message has been shown and nothing was changed).
+    bool LoadProject(const QString& Path);
+    // What the merge panel and the layout list hold, as a project stores it.
+    MergeSourceDescription CurrentMergeSourceDescription() const;
+    // The save prompt of New, Open and the recent entries: true to go on with the command.
+    bool AskToSaveChanges();
+    void SetProjectCaption(const QString& name);   // gAppTitle + " [" + name + "]"
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileOld_Click(int Index);
+    void mnuFilePrint_Click();
+    void mnuFileImport_Click();
+    void mnuFileSerial_Click();
+    void mnuFileDesign_Click();
+    void mnuFileExit_Click();
+    // The unload handler of closing the window; Cancel keeps it open.
+    void Form_Unload(bool& Cancel);
+    void Timer1_Timer();
+    QTimer* Timer1 = nullptr;   // 1000 ms, from start-up on
+    QString cd1FileName;        // the file name the last open or save dialog returned
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+public:
 
     // ---- recent-file list (src/app/RecentFiles.cpp) ----------------------------------------
     // The separator and the six File-menu entries live in RecentMenu (mnuFileBar4,

@@ -1,0 +1,237 @@
+// The File menu's commands: New, Open, Save, Save As, the recent entries, Print, Import
+// Data, Serial Number Setup and Design Label Layouts, with the save prompt and the caption.
+#include "app/frmMain.h"
+
+#include "app/modPublicFunctions.h"
+#include "model/Globals.h"
+#include "model/MergeGlobals.h"
+#include "model/ProgramSettings.h"
+#include "platform/AnsiText.h"
+#include "platform/AtomicFile.h"
+#include "platform/Controls.h"
+#include "platform/DialogService.h"
+#include "platform/LocaleServices.h"
+#include "platform/Rounding.h"
+#include "platform/Twips.h"
+#include "printing/frmSerialNumber.h"
+#include "render/RenderLabel.h"
+
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+const QString kProjectFilter = QStringLiteral("Pelmora Project (*.pmp)|*.pmp");
+
+// Chooses an entry of a font list without running its handler: presetting the lists for new
+// data fields must not restyle the selected objects or mark the design modified.
+void PresetFontName(QComboBox* list, const QString& name)
+{
+    if (!list) return;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemText(i) == name) {
+            SetListIndex(list, i, ChangeEvent::Silent);
+            return;
+        }
+    }
+}
+
+void PresetFontSize(QComboBox* list, const QString& sizeText)
+{
+    if (!list) return;
+    const int i = list->findText(sizeText, Qt::MatchExactly);
+    if (i >= 0) SetListIndex(list, i, ChangeEvent::Silent);
+    else SetComboText(list, sizeText, ChangeEvent::Silent);
+}
+
+}  // namespace
+
+void frmMain::ConnectFileCommands()
+{
+    connect(mnuFileNew, &QAction::triggered, this, [this] { mnuFileNew_Click(); });
+    connect(mnuFileOpen, &QAction::triggered, this, [this] { mnuFileOpen_Click(); });
+    connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
+    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { mnuFileSaveAs_Click(); });
+    connect(mnuFilePrint, &QAction::triggered, this, [this] { mnuFilePrint_Click(); });
+    connect(mnuFileImport, &QAction::triggered, this, [this] { mnuFileImport_Click(); });
+    connect(mnuFileSerial, &QAction::triggered, this, [this] { mnuFileSerial_Click(); });
+    connect(mnuFileDesign, &QAction::triggered, this, [this] { mnuFileDesign_Click(); });
+    connect(mnuFileExit, &QAction::triggered, this, [this] { mnuFileExit_Click(); });
+    connect(RecentMenu, &RecentFilesMenu::mnuFileOld_Click, this, [this](int i) { mnuFileOld_Click(i); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    Timer1->start();
+}
+
+void frmMain::SetProjectCaption(const QString& name)
+{
+    setWindowTitle(gAppTitle + QStringLiteral(" [") + name + QStringLiteral("]"));
+}
+
+bool frmMain::AskToSaveChanges()
+{
+    if (!gModified) return true;
+    const int answer =
+        MsgBox(QStringLiteral("Do you want to save the changes you have made to this label?"), vbYesNoCancel);
+    if (answer == vbCancel) return false;
+    if (answer == vbYes) {
+        SaveProject(false);
+        return !gModified;   // a cancelled dialog or a failed save stops the command
+    }
+    return true;
+}
+
+void frmMain::mnuFileNew_Click()
+{
+    if (!AskToSaveChanges()) return;
+
+    for (int i = 0; i <= ObjectUpper(); ++i)
+        if (BoardLabel* l = lblHold.existing(i)) l->setVisibleFlag(false);
+    if (shpBox) shpBox->setVisibleFlag(false);
+
+    Objects.clear();
+    SelectedIndex = -1;
+    GroupUpper = -1;
+    SkipDrawIndex = -1;
+    UndoUpper = -1;
+    if (mnuUndo) mnuUndo->setEnabled(false);
+
+    RenderLabel(0, 0, false);
+
+    for (BoardLabel* h : lblHandle)
+        if (h) h->setVisibleFlag(false);
+
+    if (lblGraphicFName) lblGraphicFName->clear();
+    if (lblGraphicX) lblGraphicX->clear();
+    if (lblGraphicY) lblGraphicY->clear();
+
+    if (txtBCodeData) SetText(txtBCodeData, QString(), ChangeEvent::Raise);
+    if (txtTool) SetText(txtTool, QString(), ChangeEvent::Raise);
+
+    ProjectPath.clear();
+    gImportPassword.clear();
+    gImportTable.clear();
+    gImportFile.clear();
+    gMergeFieldUpper = -1;
+    gModified = false;
+
+    // The select tool, as its palette button chooses it.
+    ActiveTool = ToolSelect;
+    ToolPointer = 0;
+    ShowPanel(picProperties);
+    if (cboFont) cboFont->hide();
+    if (cmdTools[0]) cmdTools[0]->click();
+
+    mnuFileSaveAs->setEnabled(false);
+    SetProjectCaption(QStringLiteral("untitled"));
+}
+
+void frmMain::mnuFileOpen_Click()
+{
+    if (!AskToSaveChanges()) return;
+    FileDialogRequest request;
+    request.filter = kProjectFilter;
+    request.initialPath = cd1FileName;
+    const auto chosen = Dialogs().openFile(request);
+    if (!chosen || chosen->fileTitle.isEmpty() || chosen->fileName.isEmpty()) return;
+    cd1FileName = chosen->fileName;
+    if (LoadProject(chosen->fileName)) gModified = false;
+}
+
+void frmMain::mnuFileSave_Click() { SaveProject(false); }
+
+void frmMain::mnuFileSaveAs_Click() { SaveProject(true); }
+
+void frmMain::mnuFileOld_Click(int Index)
+{
+    const QString path = RecentMenu->EntryPath(Index);
+    if (path.isEmpty() || !IsRegularFile(path)) return;
+    if (!AskToSaveChanges()) return;
+    if (LoadProject(path)) gModified = false;
+}
+
+void frmMain::mnuFilePrint_Click()
+{
+    if (txtPrintFrom && txtPrintFrom->text().isEmpty()) txtPrintFrom->setText(QStringLiteral("1"));
+    const bool hasMergeFile = lblFileName && !lblFileName->text().isEmpty();
+    if (hasMergeFile) {
+        int16_t perSheet = 0;
+        const double across = ParseNumber(txtLabLayout[0] ? txtLabLayout[0]->text() : QString());
+        const double down = ParseNumber(txtLabLayout[1] ? txtLabLayout[1]->text() : QString());
+        if (!TryCInt(down * across, perSheet)) perSheet = 0;
+        QString to = QStringLiteral("1");
+        if (perSheet > 0) {
+            const int64_t records = std::max<int64_t>(0, ImportRecordCount());
+            to = QString::number((records + perSheet - 1) / perSheet);
+        }
+        if (txtPrintTo) txtPrintTo->setText(to);
+    } else {
+        if (txtPrintTo) txtPrintTo->setText(QStringLiteral("1"));
+        if (txtPrintFrom) txtPrintFrom->setText(QStringLiteral("1"));
+    }
+    ShowPanel(picPrint);
+    if (chkMailshot) {
+        chkMailshot->setVisible(hasMergeFile);
+        if (hasMergeFile) chkMailshot->setChecked(true);
+    }
+    if (cboFont) cboFont->hide();
+    if (cboSize) cboSize->hide();
+}
+
+void frmMain::mnuFileImport_Click()
+{
+    ActiveTool = ToolSelect;
+    ToolPointer = 0;
+    unsetCursor();
+    ShowPanel(picFields);
+
+    // New data fields take the font of the field painted last, else the default font.
+    QString name = TrimBlanks(gSettings.DefFontName);
+    double size = gSettings.DefFontSize;
+    for (int i = ObjectUpper(); i >= 0; --i) {
+        const ObjectRecord& o = Objects[static_cast<size_t>(i)];
+        if (o.Kind == KindDataField) {
+            name = TrimBlanks(o.FontName);
+            size = o.FontSize;
+            break;
+        }
+    }
+    PresetFontName(cboFont, name);
+    PresetFontSize(cboSize, FormatGeneral(size));
+
+    // The lists lie over the merge panel, placed in the window's client area.
+    if (cboFont && picClient) {
+        const QPoint at = cboFont->parentWidget()->mapFrom(
+            picClient, QPoint(TwipsToPixelsRounded(9840), TwipsToPixelsRounded(600)));
+        cboFont->move(at);
+        cboFont->show();
+        cboFont->raise();
+        if (cboSize) {
+            cboSize->move(at.x(), at.y() + TwipsToPixelsRounded(360));
+            cboSize->setVisible(cboFont->isVisible());
+            if (cboSize->isVisible()) cboSize->raise();
+        }
+    }
+}
+
+void frmMain::mnuFileSerial_Click()
+{
+    ShowSerialNumberDialog(this);
+}
+
+void frmMain::mnuFileDesign_Click()
+{
+    if (cmdDesLabel) cmdDesLabel->click();
+}

@@ -1,0 +1,155 @@
+// Loading a project file into the main window: the objects, the label layout, the merge
+// source with its tables, the merge panel's check boxes and the serial-number settings.
+#include "app/frmMain.h"
+
+#include "app/FileNameFromPath.h"
+#include "app/ProjectFile.h"
+#include "model/Globals.h"
+#include "model/SerialGlobals.h"
+#include "platform/AnsiText.h"
+#include "platform/Controls.h"
+#include "platform/DialogService.h"
+#include "render/RenderLabel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+// Holds the board's repaints back while the design is being replaced: the final repaint
+// shows the loaded label once, and a picture that is about to be removed with its own
+// message is never reported by a repaint on the way.
+class HeldRedraw {
+public:
+    explicit HeldRedraw(frmMain& f) : m_form(f), m_was(f.RedrawSuspended) { f.RedrawSuspended = true; }
+    ~HeldRedraw() { release(); }
+    void release()
+    {
+        if (m_released) return;
+        m_released = true;
+        m_form.RedrawSuspended = m_was;
+    }
+
+private:
+    frmMain& m_form;
+    bool m_was;
+    bool m_released = false;
+};
+
+}  // namespace
+
+bool frmMain::LoadProject(const QString& Path)
+{
+    // The whole file is read and checked first: a file that is no project is refused with
+    // its message, and the design, the caption, the path and the recent list stay as they are.
+    ProjectLimits limits;
+    limits.LayoutCount = cboLabelLayout ? cboLabelLayout->count() : 0;
+    ProjectReadResult read = ReadProjectFile(Path, limits);
+    if (!read.ok()) {
+        MsgBox(read.Error, vbOKOnly | vbExclamation);
+        return false;
+    }
+    LoadedProject& project = *read.Project;
+
+    HeldRedraw held(*this);
+
+    // 1. The old design's selection, frame, handles, hit labels and undo buffer.
+    SelectedIndex = -1;
+    GroupUpper = -1;
+    SkipDrawIndex = -1;
+    if (shpBox) shpBox->setVisibleFlag(false);
+    for (BoardLabel* h : lblHandle)
+        if (h) h->setVisibleFlag(false);
+    for (int i = 0; i <= ObjectUpper(); ++i)
+        if (BoardLabel* l = lblHold.existing(i)) l->setVisibleFlag(false);
+    UndoUpper = -1;
+    if (mnuUndo) mnuUndo->setEnabled(false);
+
+    // 2 to 4. Caption, path and recent list.
+    SetProjectCaption(FileNameFromPath(Path));
+    ProjectPath = Path;
+    AddRecentFile(ProjectPath);
+
+    // 5. The objects.
+    Objects = std::move(project.Objects);
+
+    gLoadingProject = true;
+
+    // 7. The merge source and the layout.
+    if (project.Merge) {
+        const LoadedMergeRecord& m = *project.Merge;
+        if (m.LayoutIndex && cboLabelLayout) SetListIndex(cboLabelLayout, *m.LayoutIndex, ChangeEvent::Raise);
+        if (m.DataFileMissing) {
+            const int answer = MsgBox(QStringLiteral("The data file ") + m.Path +
+                                          QStringLiteral(" referenced in this project does not exist\r\n") +
+                                          QStringLiteral("Continue loading anyway?"),
+                                      vbYesNo);
+            if (answer == vbNo) {
+                // An empty design that is untitled: no later save can overwrite the project
+                // whose loading was given up.
+                for (int i = 0; i <= ObjectUpper(); ++i)
+                    if (BoardLabel* l = lblHold.existing(i)) l->setVisibleFlag(false);
+                Objects.clear();
+                ProjectPath.clear();
+                SetProjectCaption(QStringLiteral("untitled"));
+                gLoadingProject = false;
+                held.release();
+                RenderLabel(0, 0, false);
+                return true;
+            }
+        }
+        RestoreMergeSource(m.ImportType, m.Path, m.Password, m.StoredTableIndex);
+    }
+
+    // 8. The serial-number settings and the merge panel's check boxes.
+    if (project.Serial) {
+        ApplySerialSettings(project.Serial->Settings);
+        if (chkFirstRow) SetCheckValue(chkFirstRow, project.Serial->FirstRow, ChangeEvent::Raise);
+        if (chkQuote) SetCheckValue(chkQuote, project.Serial->Quote, ChangeEvent::Silent);
+        MergeSource.removeQuotes = CheckValue(chkQuote) == 1;
+    }
+
+    gLoadingProject = false;
+
+    // 10. Hit labels: shown; a text's or field's label takes the size of its text.
+    for (int i = 0; i <= ObjectUpper(); ++i) {
+        BoardLabel* l = lblHold(i);
+        if (!l) continue;
+        l->setVisibleFlag(true);
+        const ObjectRecord& o = Objects[static_cast<size_t>(i)];
+        if (o.Kind == KindText || o.Kind == KindDataField) {
+            l->setAutoSize(true);
+            l->setCaptionFont(TrimBlanks(o.FontName), o.FontSize, o.Flag1, o.Kind == KindText && o.Flag2);
+            l->setCaption(TrimBlanks(o.Text));
+            l->setAutoSize(false);
+            l->setCaption(QString());
+        } else {
+            l->setWidth(static_cast<float>(o.Width));
+            l->setHeight(static_cast<float>(o.Height));
+        }
+    }
+
+    // 11. Pictures whose file is gone: one message each, then removed.
+    for (int i = 0; i <= ObjectUpper();) {
+        const ObjectRecord& o = Objects[static_cast<size_t>(i)];
+        if (!IsMissingPicture(o)) {
+            ++i;
+            continue;
+        }
+        MsgBox(QStringLiteral("The file ") + TrimBlanks(o.Text) +
+                   QStringLiteral(" referenced in this project does not exist and will be removed"),
+               vbOKOnly);
+        SelectedIndex = static_cast<int16_t>(i);
+        const int before = ObjectUpper();
+        DeleteSelection();
+        if (ObjectUpper() == before) ++i;   // never loop on an object that stayed
+    }
+    SelectedIndex = -1;
+
+    // 12. The loaded label.
+    held.release();
+    RenderLabel(0, 0, false);
+    return true;
+}

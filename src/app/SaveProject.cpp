@@ -1,0 +1,59 @@
+// Saving the design as a project file.
+#include "app/frmMain.h"
+
+#include "app/ProjectFile.h"
+#include "model/Globals.h"
+#include "model/SerialGlobals.h"
+#include "platform/Controls.h"
+#include "platform/DialogService.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+const QString kProjectFilter = QStringLiteral("Pelmora Project (*.pmp)|*.pmp");
+}
+
+MergeSourceDescription frmMain::CurrentMergeSourceDescription() const
+{
+    MergeSourceDescription m;
+    m.Path = lblFileName ? lblFileName->text() : QString();
+    m.ImportType = static_cast<int16_t>(cboImportType ? cboImportType->currentIndex() : -1);
+    m.TableIndex = cboRSet ? cboRSet->currentIndex() : -1;
+    m.LayoutIndex = cboLabelLayout ? cboLabelLayout->currentIndex() : 0;
+    m.FirstRow = static_cast<int16_t>(chkFirstRow ? CheckValue(chkFirstRow) : 0);
+    m.Quote = static_cast<int16_t>(chkQuote ? CheckValue(chkQuote) : 0);
+    // The password that opened the database stays in memory: the file never holds it.
+    return m;
+}
+
+void frmMain::SaveProject(bool SaveAs)
+{
+    QString path = ProjectPath;
+    const bool throughDialog = SaveAs || ProjectPath.isEmpty();
+    if (throughDialog) {
+        FileDialogRequest request;
+        request.filter = kProjectFilter;
+        request.defaultExt = QStringLiteral("pmp");
+        const auto chosen = Dialogs().saveFile(request);
+        if (!chosen || chosen->fileName.isEmpty()) return;
+        path = chosen->fileName;
+        cd1FileName = path;
+    }
+
+    // The old file stays whole until the new one is complete. A save that fails changes
+    // neither the path, the caption nor the recent list, and the design stays modified.
+    QString error;
+    if (!WriteProjectFile(path, Objects, CurrentSerialSettings(), CurrentMergeSourceDescription(), &error)) {
+        MsgBox(error, vbOKOnly | vbExclamation);
+        return;
+    }
+
+    if (throughDialog) {
+        ProjectPath = path;
+        SetProjectCaption(ProjectPath);
+    }
+    gModified = false;
+    AddRecentFile(ProjectPath);
+}
