@@ -30,6 +30,8 @@ bool IsRegularFile(const QString& path)
 {
     // QFileInfo::isFile is true only for regular files (following symbolic links), never
     // for devices, pipes or sockets.
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return false;   // no file system path holds a NUL
     return QFileInfo(path).isFile();
 }
 

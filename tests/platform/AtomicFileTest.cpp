@@ -23,3 +23,15 @@ TEST(WriteFileAtomic, WriteThatCannotCompleteLeavesTheOldFileAndNoTemporary)
     EXPECT_EQ(f.readAll(), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.bin")});
 }
+
+TEST(RegularFiles, OnlyRegularFilesCountAndNamesWithANulNever)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("picture.jpg"));
+    ASSERT_TRUE(WriteFileAtomic(file, QByteArray("x")));
+    EXPECT_TRUE(IsRegularFile(file));
+    EXPECT_FALSE(IsRegularFile(dir.path()));
+    EXPECT_FALSE(IsRegularFile(QStringLiteral("/dev/null")));
+    EXPECT_FALSE(IsRegularFile(QString()));
+    EXPECT_FALSE(IsRegularFile(file + QChar(0) + QStringLiteral("tail")));
+}
