@@ -560,6 +560,8 @@ void DrawSurface::fillPixels(int left, int top, int right, int bottom, uint32_t 
         b.pixels += right - left;
         return;
     }
+    if (gatherVectorFill(left, top, right, bottom, bgr))
+        return;
     QPainter* p = preparedPainter();
     if (!p)
         return;
@@ -593,6 +595,29 @@ void DrawSurface::fillPixels(int left, int top, int right, int bottom, uint32_t 
         }
     }
     p->fillRect(QRect(left, top, right - left, bottom - top), ColorFromBgr(bgr));
+}
+
+bool DrawSurface::gatherVectorFill(int left, int top, int right, int bottom, uint32_t bgr)
+{
+    // On a printer, mask pen draws as copy pen; boxes of one colour on the same rows (the
+    // bars of a barcode) are gathered and filled as one shape with one brush.
+    if (!isPrinter() || (m_drawMode != vbCopyPen && m_drawMode != vbMaskPen))
+        return false;
+    const uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFFu);
+    FillBatch& b = m_batch;
+    if (!b.spans.empty() && (b.top != top || b.bottom != bottom || b.rgb != rgb || b.mode != vbCopyPen
+                             || b.spans.size() >= 4096))
+        commitFills();
+    if (b.spans.empty()) {
+        b.top = top;
+        b.bottom = bottom;
+        b.rgb = rgb;
+        b.mode = vbCopyPen;
+        b.pixels = 0;
+    }
+    b.spans.emplace_back(left, right);
+    b.pixels += right - left;
+    return true;
 }
 
 void DrawSurface::linePixels(int x1, int y1, int x2, int y2, int width, int style, uint32_t bgr)
@@ -739,6 +764,24 @@ void DrawSurface::commitFills()
     if (b.spans.empty())
         return;
     QImage* img = rasterImage();
+    if (!img && isPrinter()) {
+        std::vector<QRect> rects;
+        rects.reserve(b.spans.size());
+        for (const auto& [l, r] : b.spans)
+            rects.emplace_back(l, b.top, r - l, b.bottom - b.top);
+        const QColor colour(int((b.rgb >> 16) & 0xFF), int((b.rgb >> 8) & 0xFF), int(b.rgb & 0xFF));
+        b.spans.clear();   // before the painter is asked for, which commits gathered fills
+        QPainter* p = painter();
+        if (!p)
+            return;
+        p->save();
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p->setPen(Qt::NoPen);
+        p->setBrush(colour);
+        p->drawRects(rects.data(), int(rects.size()));
+        p->restore();
+        return;
+    }
     if (!img || b.bottom > img->height()) {
         b.spans.clear();
         return;
@@ -919,6 +962,7 @@ bool PrinterSurface::beginPainter(QPainter& p)
 
 bool PrinterSurface::newPage()
 {
+    commitFills();   // gathered bars belong to this page
     if (!m_begun || !m_pageDrawn)
         return true;   // nothing on this page yet: no empty page is added
     m_pageDrawn = false;
@@ -927,6 +971,7 @@ bool PrinterSurface::newPage()
 
 bool PrinterSurface::endDoc()
 {
+    commitFills();
     if (!m_begun)
         return true;
     endPainter();

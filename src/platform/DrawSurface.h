@@ -164,6 +164,9 @@ public:
     // --- device-pixel drawing, shared by the surface calls and the GDI calls ------------
     // Fills the pixels [left, right) x [top, bottom) with the colour, in the drawing mode.
     void fillPixels(int left, int top, int right, int bottom, uint32_t bgr);
+private:
+    bool gatherVectorFill(int left, int top, int right, int bottom, uint32_t bgr);
+public:
     // A line from (x1, y1) towards (x2, y2) whose last pixel is not drawn, `width` device
     // pixels wide (0 counts as 1), in pen style 0, 1 or 2 (5 draws nothing).
     void linePixels(int x1, int y1, int x2, int y2, int width, int style, uint32_t bgr);

@@ -145,10 +145,13 @@ TEST(PrinterSurfacePdf, DrawingLandsWhereItIsPlacedOnThePaper)
     EXPECT_LE(line.height(), 3);
 
     const QRect frame = InkNear(img, 95, 25, 145, 55);
-    EXPECT_NEAR(frame.left(), Px(100), 1);
-    EXPECT_NEAR(frame.right() + 1, Px(140), 1);
-    EXPECT_NEAR(frame.top(), Px(30), 1);
-    EXPECT_NEAR(frame.bottom() + 1, Px(50), 1);
+    // The 4-dot pen straddles the edges as GDI splits it: one dot outside on the left and
+    // top, two on the right and bottom; a partly covered pixel counts as ink.
+    const double dot = kRaster / printer.resolution();
+    EXPECT_NEAR(frame.left(), Px(100) - dot, 1);
+    EXPECT_NEAR(frame.right() + 1, Px(140) + 2 * dot, 1);
+    EXPECT_NEAR(frame.top(), Px(30) - dot, 1);
+    EXPECT_NEAR(frame.bottom() + 1, Px(50) + 2 * dot, 1);
     EXPECT_TRUE(probe::IsWhite(img.pixel(frame.center())));   // hollow
 
     const QRect text = InkNear(img, 15, 95, 40, 110);

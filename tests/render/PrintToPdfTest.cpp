@@ -75,8 +75,10 @@ TEST_F(PrintToPdf, LabelWithTextBarcodesAndFieldReadsBack)
     EXPECT_NEAR(textInk.left(), Px(27), Px(0.5));
     // The rectangle's outline is 2 pixels of a 96-dpi screen: about 0.53 mm on paper.
     const QRect box = InkBox(page, QRect(QPoint(int(Px(90)), int(Px(47))), QPoint(int(Px(119)), int(Px(71)))));
-    EXPECT_NEAR(box.left(), Px(92), 3);
-    EXPECT_NEAR(box.top(), Px(49), 3);
+    // The pen straddles the edge: its outer half lies (width - 1) / 2 printer dots outside.
+    const double outside = double((2 * printer.resolution() / 96 - 1) / 2) * kRaster / printer.resolution();
+    EXPECT_NEAR(box.left(), Px(92) - outside, 1.5);
+    EXPECT_NEAR(box.top(), Px(49) - outside, 1.5);
     int thick = 0;
     for (int x = box.left(); x < box.left() + 20; ++x) thick += IsColor(page, x, int(Px(60)), Qt::black, 100) ? 1 : 0;
     EXPECT_NEAR(thick, 2 * kRaster / 96, 2);
