@@ -27,7 +27,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPrinterInfo>
 
 namespace {
 
@@ -220,15 +219,9 @@ void frmMain::Form_Load()
 
 void frmMain::FillPrinterList()
 {
-    const QStringList names = QPrinterInfo::availablePrinterNames();
-    FillSilently(cboPrinter, names);
+    // The installed printers, the system's default chosen, without raising the list's handler.
+    FillPrinterChoices();
     cboPrinter->setVisible(true);
-    const QString current = QPrinterInfo::defaultPrinterName();
-    const bool was = cboPrinter->blockSignals(true);
-    const int i = cboPrinter->findText(current, Qt::MatchExactly);
-    if (i >= 0) cboPrinter->setCurrentIndex(i);
-    cboPrinter->setToolTip(current);
-    cboPrinter->blockSignals(was);
 }
 
 void frmMain::FillFontList()
