@@ -545,23 +545,15 @@ void DrawSurface::fillPixels(int left, int top, int right, int bottom, uint32_t 
             FillImage(*img, left, top, right, bottom, bgr, m_drawMode);
             return;
         }
-        FillBatch& b = m_batch;
-        if (!b.spans.empty() && (b.top != top || b.bottom != bottom || b.rgb != rgb || b.mode != mode
-                                 || b.spans.size() >= 4096))
-            commitFills();
-        if (b.spans.empty()) {
-            b.top = top;
-            b.bottom = bottom;
-            b.rgb = rgb;
-            b.mode = mode;
-            b.pixels = 0;
-        }
-        b.spans.emplace_back(left, right);
-        b.pixels += right - left;
+        gatherFill(left, top, right, bottom, rgb, mode);
         return;
     }
-    if (gatherVectorFill(left, top, right, bottom, bgr))
+    // On a printer, mask pen draws as copy pen; boxes of one colour on the same rows (the
+    // bars of a barcode) are gathered and filled as one shape with one brush.
+    if (isPrinter() && (m_drawMode == vbCopyPen || m_drawMode == vbMaskPen)) {
+        gatherFill(left, top, right, bottom, ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFFu), vbCopyPen);
         return;
+    }
     QPainter* p = preparedPainter();
     if (!p)
         return;
@@ -597,27 +589,21 @@ void DrawSurface::fillPixels(int left, int top, int right, int bottom, uint32_t 
     p->fillRect(QRect(left, top, right - left, bottom - top), ColorFromBgr(bgr));
 }
 
-bool DrawSurface::gatherVectorFill(int left, int top, int right, int bottom, uint32_t bgr)
+void DrawSurface::gatherFill(int left, int top, int right, int bottom, uint32_t rgb, int mode)
 {
-    // On a printer, mask pen draws as copy pen; boxes of one colour on the same rows (the
-    // bars of a barcode) are gathered and filled as one shape with one brush.
-    if (!isPrinter() || (m_drawMode != vbCopyPen && m_drawMode != vbMaskPen))
-        return false;
-    const uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFFu);
     FillBatch& b = m_batch;
-    if (!b.spans.empty() && (b.top != top || b.bottom != bottom || b.rgb != rgb || b.mode != vbCopyPen
+    if (!b.spans.empty() && (b.top != top || b.bottom != bottom || b.rgb != rgb || b.mode != mode
                              || b.spans.size() >= 4096))
         commitFills();
     if (b.spans.empty()) {
         b.top = top;
         b.bottom = bottom;
         b.rgb = rgb;
-        b.mode = vbCopyPen;
+        b.mode = mode;
         b.pixels = 0;
     }
     b.spans.emplace_back(left, right);
     b.pixels += right - left;
-    return true;
 }
 
 void DrawSurface::linePixels(int x1, int y1, int x2, int y2, int width, int style, uint32_t bgr)

@@ -165,7 +165,8 @@ public:
     // Fills the pixels [left, right) x [top, bottom) with the colour, in the drawing mode.
     void fillPixels(int left, int top, int right, int bottom, uint32_t bgr);
 private:
-    bool gatherVectorFill(int left, int top, int right, int bottom, uint32_t bgr);
+    // Adds a box to the gathered fills (rows [top, bottom), colour as 0x00RRGGBB).
+    void gatherFill(int left, int top, int right, int bottom, uint32_t rgb, int mode);
 public:
     // A line from (x1, y1) towards (x2, y2) whose last pixel is not drawn, `width` device
     // pixels wide (0 counts as 1), in pen style 0, 1 or 2 (5 draws nothing).
