@@ -37,6 +37,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
+    // The key preview reports a release when the window goes inactive, which happens while
+    // the window's widgets are torn down: stop it before this object is no longer whole.
+    delete m_keyPreview;
+    m_keyPreview = nullptr;
     if (gMainForm == this) gMainForm = nullptr;
     if (DialogOwner() == this) SetDialogOwner(nullptr);
 }
