@@ -7,6 +7,7 @@
 #include "app/modPublicFunctions.h"
 #include "app/modFont.h"
 #include "platform/Controls.h"
+#include "platform/LocaleServices.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,9 +46,8 @@ void Choose(QComboBox* c, int index)
 void ChooseNumber(QComboBox* c, double value)
 {
     for (int i = 0; i < c->count(); ++i) {
-        bool ok = false;
-        const double v = QLocale().toDouble(c->itemText(i), &ok);
-        if (ok && v == value) {
+        const std::optional<double> v = ToNumber(c->itemText(i));
+        if (v && *v == value) {
             c->setCurrentIndex(i);
             return;
         }
@@ -60,9 +59,8 @@ void ChooseNumber(QComboBox* c, double value)
 // A positive size typed or chosen, else the size kept.
 double SizeOr(const QComboBox* c, double kept)
 {
-    bool ok = false;
-    const double v = QLocale().toDouble(c->currentText().trimmed(), &ok);
-    return ok && v > 0 ? v : kept;
+    const std::optional<double> v = ToNumber(c->currentText());
+    return v && *v > 0 ? *v : kept;
 }
 
 // The entry that the list's text names, or -1: an entry chosen from the list, or a text

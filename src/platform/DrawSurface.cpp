@@ -28,22 +28,10 @@ uint32_t BgrFromColor(const QColor& c)
 
 namespace {
 
-// Device pixel of a user coordinate: rounded half to even, kept inside int range. The
-// same result as RoundHalfEven, without its rounding-mode calls, which cost more than the
-// rest of a barcode bar.
-int ToDevicePixel(double v)
+// Colour as 0x00RRGGBB (QRgb order, no alpha) from 0x00BBGGRR.
+constexpr uint32_t RgbFromBgr(uint32_t bgr)
 {
-    if (!std::isfinite(v))
-        return 0;
-    constexpr double lim = 1.0e9;
-    v = std::clamp(v, -lim, lim);
-    long long r = static_cast<long long>(v);   // towards zero
-    if (double(r) > v)
-        --r;                                    // now the floor
-    const double frac = v - double(r);          // exact for |v| <= 1e9
-    if (frac > 0.5 || (frac == 0.5 && (r & 1) != 0))
-        ++r;
-    return int(r);
+    return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }
 
 // Dash patterns of the styled one-pixel pens, in pixels on / off.
@@ -336,8 +324,8 @@ void DrawSurface::drawTextLine(const QString& line)
         return;
     setCompositionFor(*p, false);   // text is always drawn as copy
     const QFontMetricsF& fm = metrics();
-    const int x = ToDevicePixel(toPixelX(m_currentX));
-    const int y = ToDevicePixel(toPixelY(m_currentY));
+    const int x = RoundToDevicePixel(toPixelX(m_currentX));
+    const int y = RoundToDevicePixel(toPixelY(m_currentY));
     const ShapedLine& sl = shaped(line);
     if (!m_fontTransparent) {
         const QRectF back(x, y, sl.advance, fm.height());
@@ -397,8 +385,8 @@ void DrawSurface::line(double x1, double y1, double x2, double y2, uint32_t bgr)
     m_currentY = y2;
     if (m_drawStyle == vbInvisible)
         return;
-    linePixels(ToDevicePixel(toPixelX(x1)), ToDevicePixel(toPixelY(y1)),
-               ToDevicePixel(toPixelX(x2)), ToDevicePixel(toPixelY(y2)),
+    linePixels(RoundToDevicePixel(toPixelX(x1)), RoundToDevicePixel(toPixelY(y1)),
+               RoundToDevicePixel(toPixelX(x2)), RoundToDevicePixel(toPixelY(y2)),
                m_drawWidth, m_drawStyle, bgr);
 }
 
@@ -408,10 +396,10 @@ void DrawSurface::box(double x1, double y1, double x2, double y2, uint32_t bgr, 
         return;
     m_currentX = x2;
     m_currentY = y2;
-    int l = ToDevicePixel(toPixelX(x1));
-    int t = ToDevicePixel(toPixelY(y1));
-    int r = ToDevicePixel(toPixelX(x2));
-    int b = ToDevicePixel(toPixelY(y2));
+    int l = RoundToDevicePixel(toPixelX(x1));
+    int t = RoundToDevicePixel(toPixelY(y1));
+    int r = RoundToDevicePixel(toPixelX(x2));
+    int b = RoundToDevicePixel(toPixelY(y2));
     if (l > r)
         std::swap(l, r);
     if (t > b)
@@ -481,7 +469,7 @@ void FillImage(QImage& img, int left, int top, int right, int bottom, uint32_t b
     bottom = std::min(bottom, img.height());
     if (left >= right || top >= bottom)
         return;
-    const uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+    const uint32_t rgb = RgbFromBgr(bgr);
     // constBits: no detach, so these writes reach the pixels the painter draws on.
     uchar* bits = const_cast<uchar*>(img.constBits());
     const qsizetype bpl = img.bytesPerLine();
@@ -535,7 +523,7 @@ void DrawSurface::fillPixels(int left, int top, int right, int bottom, uint32_t 
         bottom = std::min(bottom, img->height());
         if (left >= right || top >= bottom)
             return;
-        const uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFFu);
+        const uint32_t rgb = RgbFromBgr(bgr);
         int mode = m_drawMode == vbMaskPen ? vbMaskPen : vbCopyPen;
         if (mode == vbMaskPen && rgb == 0)
             mode = vbCopyPen;
@@ -551,7 +539,7 @@ void DrawSurface::fillPixels(int left, int top, int right, int bottom, uint32_t 
     // On a printer, mask pen draws as copy pen; boxes of one colour on the same rows (the
     // bars of a barcode) are gathered and filled as one shape with one brush.
     if (isPrinter() && (m_drawMode == vbCopyPen || m_drawMode == vbMaskPen)) {
-        gatherFill(left, top, right, bottom, ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFFu), vbCopyPen);
+        gatherFill(left, top, right, bottom, RgbFromBgr(bgr), vbCopyPen);
         return;
     }
     QPainter* p = preparedPainter();
@@ -696,10 +684,10 @@ void DrawSurface::paintPicture(const StdPicture& picture, double x, double y, do
 {
     if (picture.isNull() || !AllFinite(x, y, width, height))
         return;
-    const int l = ToDevicePixel(toPixelX(x));
-    const int t = ToDevicePixel(toPixelY(y));
-    const int r = ToDevicePixel(toPixelX(x + width));
-    const int b = ToDevicePixel(toPixelY(y + height));
+    const int l = RoundToDevicePixel(toPixelX(x));
+    const int t = RoundToDevicePixel(toPixelY(y));
+    const int r = RoundToDevicePixel(toPixelX(x + width));
+    const int b = RoundToDevicePixel(toPixelY(y + height));
     const QRect rect = QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1));
     if (rect.width() <= 0 || rect.height() <= 0)
         return;

@@ -16,12 +16,6 @@
 
 namespace {
 
-int ToDevice(double v)
-{
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(RoundHalfEven(v), -1.0e9, 1.0e9));
-}
-
 // The shape's box in device pixels of the surface.
 struct PixelBox { double x1, y1, x2, y2; };
 
@@ -84,7 +78,7 @@ double ListFontSize(PaintContext& ctx)
 int PenPixels(double width96, double dpi, double zoom, bool toPrinter)
 {
     const double px = width96 * (dpi / 96.0) * (toPrinter ? zoom : 1.0);
-    return std::max(1, ToDevice(px));
+    return std::max(1, RoundToDevicePixel(px));
 }
 
 PaintResult PaintObject(int Index, PaintContext& ctx)
@@ -126,7 +120,7 @@ PaintResult PaintObject(int Index, PaintContext& ctx)
     case KindEllipse: {
         SelectShapeTools(ctx, o, *s, zoom);
         const PixelBox b = ShapeBox(ctx, *f, o, *s);
-        const int x1 = ToDevice(b.x1), y1 = ToDevice(b.y1), x2 = ToDevice(b.x2), y2 = ToDevice(b.y2);
+        const int x1 = RoundToDevicePixel(b.x1), y1 = RoundToDevicePixel(b.y1), x2 = RoundToDevicePixel(b.x2), y2 = RoundToDevicePixel(b.y2);
         if (o.Kind == KindLine) {
             MoveToEx(ctx.dc, x1, y1, nullptr);
             // Compared on the record, so that a square box is vertical wherever it lies.
@@ -137,7 +131,7 @@ PaintResult PaintObject(int Index, PaintContext& ctx)
         } else if (o.Kind == KindRectangle) {
             Rectangle(ctx.dc, x1, y1, x2, y2);
         } else if (o.Kind == KindRoundedRectangle) {
-            const int corner = ToDevice(12.0 * zoom * s->dpiX() / 96.0);
+            const int corner = RoundToDevicePixel(12.0 * zoom * s->dpiX() / 96.0);
             RoundRect(ctx.dc, x1, y1, x2, y2, corner, corner);
         } else {
             Ellipse(ctx.dc, x1, y1, x2, y2);

@@ -23,12 +23,6 @@ QSet<QString> g_missingShown;    // picture files reported missing in this pass 
 bool g_invalidShown = false;     // "Invalid Picture Format" shown in this pass or run
 bool g_inPrintRun = false;       // printing passes since the last board pass
 
-int ToDevice(double v)
-{
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(RoundHalfEven(v), -1.0e9, 1.0e9));
-}
-
 int ScrollValue(const QScrollBar* bar) { return bar ? bar->value() : 250; }
 
 // Whether a printing pass leaves the object out: its top-left corner lies more than 2 mm
@@ -136,18 +130,18 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter)
         const double fx = f->OriginX, fy = f->OriginY;
         int l, t, r, b;
         if (!ToPrinter && board->inUserScale()) {
-            l = ToDevice(s->toPixelX(fx));
-            t = ToDevice(s->toPixelY(fy));
-            r = ToDevice(s->toPixelX(fx + gLabelWidth));
-            b = ToDevice(s->toPixelY(fy + gLabelHeight));
+            l = RoundToDevicePixel(s->toPixelX(fx));
+            t = RoundToDevicePixel(s->toPixelY(fy));
+            r = RoundToDevicePixel(s->toPixelX(fx + gLabelWidth));
+            b = RoundToDevicePixel(s->toPixelY(fy + gLabelHeight));
         } else {
             const double z = f->Zoom;
-            l = ToDevice(s->ScaleX(fx, vbMillimeters, vbPixels) * z);
-            t = ToDevice(s->ScaleY(fy, vbMillimeters, vbPixels) * z);
-            r = ToDevice(s->ScaleX(fx + gLabelWidth, vbMillimeters, vbPixels) * z);
-            b = ToDevice(s->ScaleY(fy + gLabelHeight, vbMillimeters, vbPixels) * z);
+            l = RoundToDevicePixel(s->ScaleX(fx, vbMillimeters, vbPixels) * z);
+            t = RoundToDevicePixel(s->ScaleY(fy, vbMillimeters, vbPixels) * z);
+            r = RoundToDevicePixel(s->ScaleX(fx + gLabelWidth, vbMillimeters, vbPixels) * z);
+            b = RoundToDevicePixel(s->ScaleY(fy + gLabelHeight, vbMillimeters, vbPixels) * z);
         }
-        const int corner = ToDevice(8.0 * f->Zoom * s->dpiX() / 96.0);
+        const int corner = RoundToDevicePixel(8.0 * f->Zoom * s->dpiX() / 96.0);
         RoundRect(ctx.dc, l, t, r, b, corner, corner);
     }
 
