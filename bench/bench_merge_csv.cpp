@@ -2,7 +2,7 @@
 // (which counts the records) and the reading side (every record into gMergeFields), and
 // reports records per second and the peak memory of the process.
 #include "model/MergeGlobals.h"
-#include "printing/MergeSource.h"
+#include "merge/MergeSource.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -9,9 +9,9 @@
 #include "model/ProgramSettings.h"
 #include "model/SerialGlobals.h"
 #include "platform/DrawSurface.h"
-#include "printing/MergeSource.h"
-#include "printing/PrintMergeSource.h"
-#include "render/BoardControls.h"
+#include "merge/MergeSource.h"
+#include "merge/PrintMergeSource.h"
+#include "board/BoardControls.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "app/frmMain.h"
 #include "model/Globals.h"
 #include "platform/DrawSurface.h"
-#include "render/BoardControls.h"
+#include "board/BoardControls.h"
 #include "render/RenderLabel.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "app/ProgramSettingsFile.h"
 #include "model/LabelLayout.h"
 #include "model/ProgramSettings.h"
-#include "printing/LabelLayoutFile.h"
+#include "printing/layouts/LabelLayoutFile.h"
 #include "model/Globals.h"
 #include "platform/AppFolder.h"
 #include "platform/Controls.h"

@@ -7,8 +7,8 @@
 #include "model/ObjectRecord.h"
 #include "printing/PrintLoop.h"
 #include "platform/StdPicture.h"
-#include "printing/MergeSource.h"
-#include "render/BoardControls.h"
+#include "merge/MergeSource.h"
+#include "board/BoardControls.h"
 
 #include <QMainWindow>
 #include <QPointer>

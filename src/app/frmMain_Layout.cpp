@@ -7,7 +7,7 @@
 #include "app/StatusBar.h"
 #include "platform/Controls.h"
 #include "app/ToolIcons.h"
-#include "render/DesignBoard.h"
+#include "board/DesignBoard.h"
 #include "render/RenderLabel.h"
 
 #include <QCheckBox>

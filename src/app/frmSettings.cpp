@@ -3,7 +3,7 @@
 #include "app/ProgramSettingsFile.h"
 #include "model/LabelLayout.h"
 #include "model/ProgramSettings.h"
-#include "printing/LabelLayoutFile.h"
+#include "printing/layouts/LabelLayoutFile.h"
 #include "app/modPublicFunctions.h"
 #include "app/modFont.h"
 #include "platform/Controls.h"

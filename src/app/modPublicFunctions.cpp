@@ -1,6 +1,6 @@
 #include "app/modPublicFunctions.h"
 
-#include "app/Locales.h"
+#include "platform/Locales.h"
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
 #include "platform/LocaleServices.h"
@@ -66,12 +66,6 @@ int32_t ShellOpen(const QString& Target, int32_t /*ShowCmd*/)
     if (!info.isFile() || info.isExecutable() || info.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0)
         return kShellAccessDenied;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? kShellOk : kShellAccessDenied;
-}
-
-double ParseNumber(const QString& Value)
-{
-    if (Value.isEmpty()) return 0;
-    return ToNumber(Value).value_or(0.0);
 }
 
 void FillBarcodeList(QComboBox* list) { AddListItems(list, barcodeNames()); }

@@ -7,6 +7,8 @@
 // The type-ahead combo box: the form's TypedSinceFocus becomes false when the combo gets the
 // focus; each key press sets it and goes through AutoCompleteCombo; losing the focus with
 // it set calls SelectComboItem.
+#include "platform/ParseNumber.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -20,8 +22,6 @@ class QListWidget;
 // codes go. `ShowCmd` is accepted for the callers' sake; the desktop decides the window.
 int32_t ShellOpen(const QString& Target, int32_t ShowCmd);
 
-// The number the user typed, by the locale's rules; 0 for empty or non-numeric text.
-double ParseNumber(const QString& Value);
 
 // Appends the fourteen symbology names in barcode type order; does not clear the list, does
 // not select anything and runs no handler.

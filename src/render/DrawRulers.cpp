@@ -3,7 +3,7 @@
 #include "app/frmMain.h"
 #include "model/Globals.h"
 #include "platform/Rounding.h"
-#include "render/BoardControls.h"
+#include "board/BoardControls.h"
 
 #include <QAction>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "platform/StdPicture.h"
 #include "render/DrawTextObject.h"
 #include "platform/LocaleServices.h"
-#include "app/modPublicFunctions.h"
+#include "platform/ParseNumber.h"
 
 #include <QComboBox>
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "platform/DrawSurface.h"
 #include "platform/Gdi.h"
 #include "platform/Rounding.h"
-#include "render/BoardControls.h"
+#include "board/BoardControls.h"
 #include "render/DrawRulers.h"
 #include "render/PaintObject.h"
 #include "render/SelectionHandles.h"

@@ -1,7 +1,7 @@
 #include "render/SelectionHandles.h"
 
 #include "app/frmMain.h"
-#include "render/BoardControls.h"
+#include "board/BoardControls.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "platform/AnsiText.h"
 #include "platform/Rounding.h"
 #include "platform/LocaleServices.h"
-#include "app/modPublicFunctions.h"
+#include "platform/ParseNumber.h"
 
 QStringList SplitTextLines(const QString& text)
 {

@@ -4,7 +4,7 @@
 #include "app/ProgramSettingsFile.h"
 #include "model/LabelLayout.h"
 #include "model/ProgramSettings.h"
-#include "printing/LabelLayoutFile.h"
+#include "printing/layouts/LabelLayoutFile.h"
 #include "app/frmAbout.h"
 #include "app/frmSettings.h"
 #include "app/modFont.h"

@@ -1,4 +1,4 @@
-#include "app/Locales.h"
+#include "platform/Locales.h"
 #include "app/modPublicFunctions.h"
 #include "platform/Controls.h"
 #include "platform/LocaleServices.h"

@@ -11,7 +11,7 @@
 #include "platform/DrawSurface.h"
 #include "printing/PrintLoop.h"
 #include "printing/frmPreview.h"
-#include "render/BoardControls.h"
+#include "board/BoardControls.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>

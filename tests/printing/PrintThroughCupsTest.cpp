@@ -2,8 +2,8 @@
 // scripts/with-cups.sh), read back with pdfinfo, pdftoppm at 300 dpi and zbarimg.
 #include "PrintFixture.h"
 
-#include "printing/MergeSource.h"
-#include "printing/PrintMergeSource.h"
+#include "merge/MergeSource.h"
+#include "merge/PrintMergeSource.h"
 #include "printing/PrintPanel.h"
 #include "support/ScriptedDialogs.h"
 

@@ -4,7 +4,7 @@
 #include "app/frmMain.h"
 #include "model/Globals.h"
 #include "platform/DrawSurface.h"
-#include "render/BoardControls.h"
+#include "board/BoardControls.h"
 #include "render/RenderLabel.h"
 #include "model/SerialGlobals.h"
 #include "model/MergeGlobals.h"

@@ -1,7 +1,7 @@
-#include "render/DesignBoard.h"
+#include "board/DesignBoard.h"
 
 #include "app/frmMain.h"
-#include "render/BoardControls.h"
+#include "board/BoardControls.h"
 
 #include <QGridLayout>
 #include <QScrollBar>

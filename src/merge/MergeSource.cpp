@@ -1,11 +1,11 @@
-#include "printing/MergeSource.h"
+#include "merge/MergeSource.h"
 
 #include "model/Globals.h"
 #include "model/MergeGlobals.h"
 #include "platform/AnsiText.h"
 #include "platform/AppFolder.h"
 #include "platform/DialogService.h"
-#include "printing/PopulateRecordset.h"
+#include "merge/PopulateRecordset.h"
 
 #include <QDateTime>
 #include <QFileInfo>

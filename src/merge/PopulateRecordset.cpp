@@ -1,4 +1,4 @@
-#include "printing/PopulateRecordset.h"
+#include "merge/PopulateRecordset.h"
 
 #include "platform/AccessDatabase.h"
 

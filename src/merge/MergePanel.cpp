@@ -7,7 +7,7 @@
 #include "model/Globals.h"
 #include "model/MergeGlobals.h"
 #include "platform/Controls.h"
-#include "printing/PrintMergeSource.h"
+#include "merge/PrintMergeSource.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "printing/LayoutPanel.h"
+#include "printing/layouts/LayoutPanel.h"
 
 #include "app/frmMain.h"
 #include "model/Globals.h"

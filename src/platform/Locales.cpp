@@ -1,4 +1,4 @@
-#include "app/Locales.h"
+#include "platform/Locales.h"
 
 #include "platform/LocaleServices.h"
 

@@ -11,7 +11,7 @@
 // back as it was.
 #include "model/MergeGlobals.h"
 #include "platform/AccessDatabase.h"
-#include "printing/DelimitedTextReader.h"
+#include "merge/DelimitedTextReader.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "printing/LabelLayoutFile.h"
+#include "printing/layouts/LabelLayoutFile.h"
 
 #include "model/LabelLayout.h"
 #include "platform/AppFolder.h"

@@ -1,6 +1,6 @@
 #include "model/LabelLayout.h"
 #include "platform/AppFolder.h"
-#include "printing/LabelLayoutFile.h"
+#include "printing/layouts/LabelLayoutFile.h"
 #include "support/TestEnvironment.h"
 #include "support/WriteBlocker.h"
 

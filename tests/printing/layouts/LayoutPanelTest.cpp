@@ -1,8 +1,8 @@
 #include "app/frmMain.h"
 #include "model/Globals.h"
 #include "model/LabelLayout.h"
-#include "printing/LabelLayoutFile.h"
-#include "printing/LayoutPanel.h"
+#include "printing/layouts/LabelLayoutFile.h"
+#include "printing/layouts/LayoutPanel.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemView>

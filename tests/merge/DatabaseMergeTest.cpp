@@ -2,7 +2,7 @@
 // the reading side.
 #include "model/Globals.h"
 #include "model/MergeGlobals.h"
-#include "printing/MergeSource.h"
+#include "merge/MergeSource.h"
 
 #include "support/MergeFixtures.h"
 #include "support/ScriptedDialogs.h"

@@ -1,4 +1,4 @@
-#include "render/BoardControls.h"
+#include "board/BoardControls.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

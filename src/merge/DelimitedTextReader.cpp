@@ -1,4 +1,4 @@
-#include "printing/DelimitedTextReader.h"
+#include "merge/DelimitedTextReader.h"
 
 #include "platform/AnsiText.h"
 

@@ -1,7 +1,7 @@
 // Text merge files through the import and the reading side, as the merge panel and the print
 // loop drive them.
 #include "model/MergeGlobals.h"
-#include "printing/MergeSource.h"
+#include "merge/MergeSource.h"
 
 #include "support/MergeFixtures.h"
 #include "support/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
-#include "printing/PrintMergeSource.h"
+#include "merge/PrintMergeSource.h"
 
 #include "app/frmMain.h"
-#include "printing/MergeSource.h"
+#include "merge/MergeSource.h"
 
 void UseMergeSourceForPrinting(frmMain& form, MergeState& state)
 {
