@@ -34,10 +34,12 @@ void frmMain::DeleteSelection()
 
 void frmMain::DeleteGroupSelection()
 {
-    std::vector<int> members(GroupList.begin(), GroupList.begin() + (GroupUpper + 1));
+    std::vector<int> members;
+    for (int g = 0; g <= GroupUpper; ++g)
+        if (View.GroupMember(g) >= 0) members.push_back(View.GroupMember(g));
     std::sort(members.rbegin(), members.rend());
     members.erase(std::unique(members.begin(), members.end()), members.end());
     for (int k : members) RemoveObject(*this, k);
-    GroupUpper = -1;
+    View.ClearGroup();
     SelectedIndex = -1;
 }
