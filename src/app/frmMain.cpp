@@ -17,6 +17,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     gMainForm = this;
     SetDialogOwner(this);
+    // A new window begins with an untitled design; the serial settings and the modified flag
+    // are set by start-up.
+    Document.Objects.clear();
+    Document.ProjectPath.clear();
+    Document.MergeSource = MergeSourceDescription{};
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(MakeToolIcon(ToolIcon::Program, 32));
     // The layout's own size, kept unless a placement is stored.

@@ -4,6 +4,8 @@
 // (the board in src/render and src/board, the panels in src/editing and src/printing, the
 // shell in src/app). Add members in the section of your subsystem.
 #include "app/RecentFiles.h"
+#include "model/LabelDocument.h"
+#include "model/LabelView.h"
 #include "model/ObjectRecord.h"
 #include "printing/PrintLoop.h"
 #include "platform/StdPicture.h"
@@ -45,25 +47,27 @@ public:
 
     void Form_Load();
 
-    // ---- the label's object table and selection ------------------------------------------
-    ObjectTable Objects;                              // paint order; index 0 first
-    int ObjectUpper() const { return static_cast<int>(Objects.size()) - 1; }
-    int16_t SelectedIndex = -1;                       // single selection, -1 none
-    // Group members in entries 0..GroupUpper; the list grows with the object table (write it
-    // through SetGroupSelection / AppendGroupMember, src/editing/GroupSelection.h).
-    std::vector<int16_t> GroupList = std::vector<int16_t>(kGroupListSize);
-    int16_t GroupUpper = -1;                          // -1 no group
+    // ---- the design and how it is looked at -----------------------------------------------
+    // The design (MainDesign()) and the board's view of it. The handlers reach their fields
+    // under the names below.
+    LabelDocument& Document = MainDesign();
+    LabelView View;
 
-    // ---- view state ------------------------------------------------------------------------
-    double Zoom = 1.0;
-    double OriginX = 0;
-    double OriginY = 0;
-    int16_t SkipDrawIndex = -1;
-    double UnitDivisor = 1.0;
-    double MagLineX = -1.0;
-    double MagLineY = -1.0;
-    double ZoomBoxLeft = -1.0;
-    double ZoomBoxTop = -1.0;
+    ObjectTable& Objects = Document.Objects;          // paint order; index 0 first
+    int ObjectUpper() const { return Document.ObjectUpper(); }
+    int16_t& SelectedIndex = View.SelectedIndex;      // single selection, -1 none
+    std::vector<int16_t>& GroupList = View.GroupList; // group members in entries 0..GroupUpper
+    int16_t& GroupUpper = View.GroupUpper;            // -1 no group
+
+    double& Zoom = View.Zoom;
+    double& OriginX = View.OriginX;
+    double& OriginY = View.OriginY;
+    int16_t& SkipDrawIndex = View.SkipDrawIndex;
+    double& UnitDivisor = View.UnitDivisor;
+    double& MagLineX = View.MagLineX;
+    double& MagLineY = View.MagLineY;
+    double& ZoomBoxLeft = View.ZoomBoxLeft;
+    double& ZoomBoxTop = View.ZoomBoxTop;
 
     // ---- flags -----------------------------------------------------------------------------
     bool FormActivated = false;
@@ -82,7 +86,7 @@ public:
     // Start-up (StartUp.cpp).
     void Form_Activate();
     bool CrossHairsChecked = false;
-    QString ProjectPath;
+    QString& ProjectPath = Document.ProjectPath;
     // Layout (frmMain_Layout.cpp). Runs on every size or state change.
     void Form_Resize();
     // Keys (frmMain_Keys.cpp): the window previews every key of its controls.

@@ -31,7 +31,7 @@ void TakeHitLabel(frmMain& f, int to, int from)
 void EndSelectionAfterDelete(frmMain& f)
 {
     f.SelectedIndex = -1;
-    f.GroupUpper = -1;
+    f.View.ClearGroup();
     if (f.shpBox) f.shpBox->setVisibleFlag(false);
     for (BoardLabel* h : f.lblHandle)
         if (h) h->setVisibleFlag(false);

@@ -33,20 +33,14 @@ void SetGroupSelection(frmMain& f, const std::vector<int>& members)
         list.push_back(static_cast<int16_t>(i));
     }
     const auto count = static_cast<int>(list.size());
-    if (f.GroupList.size() < list.size()) f.GroupList.resize(list.size());
-    std::copy(list.begin(), list.end(), f.GroupList.begin());
+    f.GroupList = std::move(list);
     f.GroupUpper = static_cast<int16_t>(count - 1);
 }
 
 bool AppendGroupMember(frmMain& f, int index)
 {
     if (!InTable(f, index) || IsMember(f, index)) return false;
-    if (f.GroupUpper >= std::numeric_limits<int16_t>::max()) return false;
-    const int next = f.GroupUpper + 1;
-    if (static_cast<int>(f.GroupList.size()) <= next) f.GroupList.resize(static_cast<size_t>(next) + 1);
-    f.GroupList[static_cast<size_t>(next)] = static_cast<int16_t>(index);
-    f.GroupUpper = static_cast<int16_t>(next);
-    return true;
+    return f.View.AddGroupMember(index);
 }
 
 std::vector<int> GroupMembers(const frmMain& f)

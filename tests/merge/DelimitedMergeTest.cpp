@@ -124,9 +124,11 @@ TEST(DelimitedMerge, ReaderCases)
     QStringList got;
     for (int i = 0; i <= 100; ++i) got << gMergeFields[size_t(i)];
     EXPECT_EQ(got, values101);
+    EXPECT_EQ(gMergeFieldUpper, 100);
     ASSERT_TRUE(ReadNextMergeRecord(state));
     EXPECT_EQ(gMergeFields[0], QStringLiteral("last"));
     EXPECT_EQ(gMergeFields[100], QString());   // never the previous record's value
+    EXPECT_EQ(gMergeFieldUpper, 0);            // each record sets the index of its last field
     EXPECT_FALSE(ReadNextMergeRecord(state));
     EXPECT_TRUE(state.readError.isEmpty());
     CloseMergeSource(state);
