@@ -1,6 +1,8 @@
 // The main window's menu bar and the object popup menus.
 #include "app/frmMain.h"
 
+#include "barcode/BarcodeType.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -23,10 +25,6 @@ QAction* CheckItem(QMenu* menu, const QString& caption)
     a->setCheckable(true);
     return a;
 }
-
-const char* const kSymbologyNames[14] = {"UPC-A", "UPC-E", "EAN-13", "EAN-8", "Code 2 of 5", "Interleaved 2 of 5",
-                                         "Code 128-A", "Code 128-B", "Code 128-C", "Code 39", "Code 39 Extended",
-                                         "Codabar", "PostNet", "Royal Mail CBC"};
 
 }  // namespace
 
@@ -104,7 +102,10 @@ void frmMain::CreateMenus()
     const char* const formats[3] = {"Standard", "Currency", "1,000.00"};
     for (int i = 0; i < 3; ++i) mnuField[i] = CheckItem(mnuFields, QString::fromLatin1(formats[i]));
     mnuFieldBC = mnuFields->addMenu(QStringLiteral("Barcode"));
-    for (int i = 0; i < 14; ++i) mnuFBC[i] = CheckItem(mnuFieldBC, QString::fromLatin1(kSymbologyNames[i]));
+    // One entry per barcode type that draws, in type order: entry i stands for the format 100 + i
+    // (FieldBarcodeListIndex finds the entry of a format, if it has one).
+    const QStringList symbologies = BarcodeTypeCaptions();
+    for (size_t i = 0; i < mnuFBC.size(); ++i) mnuFBC[i] = CheckItem(mnuFieldBC, symbologies.value(int(i)));
     mnuBCSettings = mnuFields->addMenu(QStringLiteral("Barcode Settings"));
     mnuBCSetWid = Item(mnuBCSettings, QStringLiteral("Barcode Width"));
     mnuBCSetHgt = Item(mnuBCSettings, QStringLiteral("Barcode Height"));
