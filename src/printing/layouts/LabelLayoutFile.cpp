@@ -9,13 +9,15 @@
 
 QString LabelLayoutFilePath() { return gAppFolder + QLatin1String(kLabelLayoutFileName); }
 
-bool SaveLabelLayouts(QString* error)
+bool SaveLabelLayouts(const std::vector<LabelLayout>& layouts, QString* error)
 {
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(gLabelLayouts.size()) * kLabelLayoutSize);
-    for (const LabelLayout& l : gLabelLayouts) bytes.append(PackLabelLayout(l));
+    bytes.reserve(static_cast<qsizetype>(layouts.size()) * kLabelLayoutSize);
+    for (const LabelLayout& l : layouts) bytes.append(PackLabelLayout(l));
     return WriteFileAtomic(LabelLayoutFilePath(), bytes, error);
 }
+
+bool SaveLabelLayouts(QString* error) { return SaveLabelLayouts(gLabelLayouts, error); }
 
 namespace {
 // The built-in layouts are in memory whatever happens to the file.
@@ -62,8 +64,12 @@ void LoadLabelLayouts()
         return;
     }
     std::vector<LabelLayout> layouts(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        UnpackLabelLayout(bytes->constData() + static_cast<qsizetype>(i) * kLabelLayoutSize, kLabelLayoutSize,
-                          layouts[static_cast<size_t>(i)]);
+    for (int i = 0; i < count; ++i) {
+        LabelLayout& layout = layouts[static_cast<size_t>(i)];
+        UnpackLabelLayout(bytes->constData() + static_cast<qsizetype>(i) * kLabelLayoutSize, kLabelLayoutSize, layout);
+        // A damaged value (no number, or one the program never writes) gives way to that
+        // field's default; the layout's other fields and the other layouts stay as read.
+        RepairLabelLayout(layout, i);
+    }
     gLabelLayouts = std::move(layouts);
 }
