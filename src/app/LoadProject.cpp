@@ -101,6 +101,15 @@ bool frmMain::LoadProject(const QString& Path)
             }
         }
         RestoreMergeSource(m.ImportType, m.Path, m.Password, m.StoredTableIndex);
+    } else {
+        // A design without a merge source keeps nothing of the previous one's.
+        RestoreMergeSource(-1, QString(), QString(), -1);
+    }
+    // "Include Mailshot Data" is offered only while the design has a merge file.
+    if (chkMailshot && lblFileName) {
+        const bool hasMergeFile = !lblFileName->text().isEmpty();
+        if (hasMergeFile && chkMailshot->isHidden()) chkMailshot->setChecked(true);
+        chkMailshot->setVisible(hasMergeFile);
     }
 
     // 8. The serial-number settings and the merge panel's check boxes.
@@ -141,9 +150,10 @@ bool frmMain::LoadProject(const QString& Path)
         MsgBox(QStringLiteral("The file ") + TrimBlanks(o.Text) +
                    QStringLiteral(" referenced in this project does not exist and will be removed"),
                vbOKOnly);
+        // Removed without a snapshot: Undo must not bring back an object whose file is gone.
         SelectedIndex = static_cast<int16_t>(i);
         const int before = ObjectUpper();
-        DeleteSelection();
+        DeleteObject();
         if (ObjectUpper() == before) ++i;   // never loop on an object that stayed
     }
     SelectedIndex = -1;

@@ -8,6 +8,7 @@
 // project to the main window (lists, check boxes, database, hit labels, messages) is the
 // window's work.
 #include "model/MergeGlobals.h"   // kMergeFieldCount: merge field indexes 0 to 100
+#include "model/LabelDocument.h"
 #include "model/ObjectRecord.h"
 #include "model/SerialGlobals.h"
 
@@ -19,7 +20,7 @@
 
 // The object table's upper index is a signed 16-bit number, so a design holds at most 32768
 // objects; a project file holds at most those and its two settings records.
-inline constexpr int kMaxProjectObjects = 32768;
+inline constexpr int kMaxProjectObjects = kMaxDesignObjects;
 inline constexpr int kMaxProjectRecords = kMaxProjectObjects + 2;
 inline constexpr qint64 kMaxProjectFileSize = qint64(kMaxProjectRecords) * kObjectRecordSize;
 
@@ -30,19 +31,6 @@ inline constexpr int kPenWidthCount = 11;           // line weights 0 to 10
 inline constexpr int kImportTypeCount = 3;          // import types 0 to 2, -1 none chosen
 inline constexpr int kCheckBoxValueCount = 3;       // 0 unchecked, 1 checked, 2 greyed
 
-// What the merge panel and the layout list hold, as a project stores it. The window fills it
-// from its controls before a save.
-struct MergeSourceDescription {
-    QString Path;                // caption of lblFileName; empty = no merge source
-    int16_t ImportType = -1;     // list index of cboImportType; -1 none chosen
-    int32_t TableIndex = -1;     // list index of cboRSet; -1 none
-    QString Password;            // the open database's password: never written to a file
-    int32_t LayoutIndex = 0;     // list index of cboLabelLayout
-    int16_t FirstRow = 0;        // value of chkFirstRow (0, 1, or 2 for greyed)
-    int16_t Quote = 0;           // value of chkQuote
-
-    bool operator==(const MergeSourceDescription&) const = default;
-};
 
 // Limits of lists that the program builds at run time.
 struct ProjectLimits {

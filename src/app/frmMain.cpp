@@ -17,6 +17,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     gMainForm = this;
     SetDialogOwner(this);
+    // A new window begins with an untitled design; the serial settings and the modified flag
+    // are set by start-up.
+    Document.Objects.clear();
+    Document.ProjectPath.clear();
+    Document.MergeSource = MergeSourceDescription{};
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(MakeToolIcon(ToolIcon::Program, 32));
     // The layout's own size, kept unless a placement is stored.
@@ -25,6 +30,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     CreateMenus();
     CreateClientArea();
     ConnectFileCommands();
+    ConnectEditingCommands();
 
     // The window previews every key of its controls; F1 anywhere opens the help file.
     m_keyPreview = new KeyPreview(

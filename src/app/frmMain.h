@@ -4,6 +4,8 @@
 // (the board in src/render and src/board, the panels in src/editing and src/printing, the
 // shell in src/app). Add members in the section of your subsystem.
 #include "app/RecentFiles.h"
+#include "model/LabelDocument.h"
+#include "model/LabelView.h"
 #include "model/ObjectRecord.h"
 #include "printing/PrintLoop.h"
 #include "platform/StdPicture.h"
@@ -16,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -44,23 +47,27 @@ public:
 
     void Form_Load();
 
-    // ---- the label's object table and selection ------------------------------------------
-    ObjectTable Objects;                              // paint order; index 0 first
-    int ObjectUpper() const { return static_cast<int>(Objects.size()) - 1; }
-    int16_t SelectedIndex = -1;                       // single selection, -1 none
-    std::array<int16_t, kGroupListSize> GroupList{};  // group members in entries 0..GroupUpper
-    int16_t GroupUpper = -1;                          // -1 no group
+    // ---- the design and how it is looked at -----------------------------------------------
+    // The design (MainDesign()) and the board's view of it. The handlers reach their fields
+    // under the names below.
+    LabelDocument& Document = MainDesign();
+    LabelView View;
 
-    // ---- view state ------------------------------------------------------------------------
-    double Zoom = 1.0;
-    double OriginX = 0;
-    double OriginY = 0;
-    int16_t SkipDrawIndex = -1;
-    double UnitDivisor = 1.0;
-    double MagLineX = -1.0;
-    double MagLineY = -1.0;
-    double ZoomBoxLeft = -1.0;
-    double ZoomBoxTop = -1.0;
+    ObjectTable& Objects = Document.Objects;          // paint order; index 0 first
+    int ObjectUpper() const { return Document.ObjectUpper(); }
+    int16_t& SelectedIndex = View.SelectedIndex;      // single selection, -1 none
+    std::vector<int16_t>& GroupList = View.GroupList; // group members in entries 0..GroupUpper
+    int16_t& GroupUpper = View.GroupUpper;            // -1 no group
+
+    double& Zoom = View.Zoom;
+    double& OriginX = View.OriginX;
+    double& OriginY = View.OriginY;
+    int16_t& SkipDrawIndex = View.SkipDrawIndex;
+    double& UnitDivisor = View.UnitDivisor;
+    double& MagLineX = View.MagLineX;
+    double& MagLineY = View.MagLineY;
+    double& ZoomBoxLeft = View.ZoomBoxLeft;
+    double& ZoomBoxTop = View.ZoomBoxTop;
 
     // ---- flags -----------------------------------------------------------------------------
     bool FormActivated = false;
@@ -79,7 +86,7 @@ public:
     // Start-up (StartUp.cpp).
     void Form_Activate();
     bool CrossHairsChecked = false;
-    QString ProjectPath;
+    QString& ProjectPath = Document.ProjectPath;
     // Layout (frmMain_Layout.cpp). Runs on every size or state change.
     void Form_Resize();
     // Keys (frmMain_Keys.cpp): the window previews every key of its controls.
@@ -284,10 +291,84 @@ public:
     // ---- STAND-IN until the zoom handling lands (src/app/StandIn_Zoom.cpp) -------------------
     void cboZoom_Click();
 
-    // ---- STAND-IN until the editing commands land ------------------------------------------
+    // ---- editing commands (src/editing) ----------------------------------------------------
+    // Connects the Edit and Arrange menus, the palette's arrange buttons and the group panel's
+    // buttons, and routes the Edit menu's keys (EditingCommands.cpp). Called by the constructor.
+    void ConnectEditingCommands();
+    // Sets the enabled state of the selection menu items and of the group panel's buttons from
+    // the selection: Cut, Copy, Horizontal Centre, Bring to Front and Send to Back with any
+    // selection; Align, Make Same Size and the spacing buttons with a group of two or more.
+    // Call it after changing SelectedIndex or the group.
+    void ShowSelectionCommands();
+    // Ends an in-place text edit and any pending box edit (the focus goes to the focus sink,
+    // whose taking runs the boxes' focus-lost handlers) before a command changes the table or
+    // the selection.
+    void CommitPendingEdits();
+
+    // The group list in ascending index order (GroupSelection.cpp).
+    void SortGroupList();
+
+    // One-level undo (UndoBuffer.cpp). A snapshot holds whole records and their indexes, and
+    // the table as the command left it: Undo applies it only while the table is still exactly
+    // that, so it never writes over an object that a later change moved, renumbered or edited.
+    enum UndoKindCode : int16_t { UndoDelete = 0, UndoMove = 1 };
+    std::vector<ObjectRecord> UndoRecords;   // entries 0..UndoUpper
+    std::vector<int32_t> UndoIndexes;        // the index each record came from
+    int32_t UndoUpper = -1;                  // -1 nothing to undo
+    int16_t UndoKind = UndoDelete;
+    void SaveUndoDelete();
+    // Snapshot of the selected records before they are moved or sized. The table the command
+    // leaves is taken by SealUndoSnapshot (or, for a caller that does not call it, when control
+    // next returns to the event loop).
+    void SaveUndoMove();
+    void SealUndoSnapshot();
+    // Ends a pending snapshot (UndoUpper -1, mnuUndo disabled, its caption kept). Every change
+    // of the design that the snapshot does not cover calls it.
+    void EndPendingUndo();
+    // Whether the pending snapshot still applies to the table as it stands.
+    bool UndoIsCurrent() const;
+    void mnuUndo_Click();
+
+    // Delete (DeleteCommands.cpp).
     void DeleteSelection();
     void DeleteGroupSelection();
-    int16_t UndoUpper = -1;   // the undo buffer's last entry; -1 nothing to undo
+    // Removes Objects(SelectedIndex) without a snapshot and ends the selection.
+    void DeleteObject();
+
+    // The internal clipboard and Select All (Clipboard.cpp); the system clipboard is not used.
+    std::vector<ObjectRecord> ClipboardRecords;   // entries 0..ClipboardUpper
+    int32_t ClipboardUpper = -1;
+    void CopySelectionToClipboard();
+    void mnuEditCopy_Click();
+    void mnuEditCut_Click();
+    void mnuEditPaste_Click();
+    void mnuEditSelectAll_Click();
+
+    // Paint order (FrontBack.cpp).
+    void BringObjectToFront();
+    void SendObjectToBack();
+    void cmdToFront_Click() { BringObjectToFront(); }
+    void cmdToBack_Click() { SendObjectToBack(); }
+    void mnuArrangeBTF_Click() { BringObjectToFront(); }
+    void mnuArrangeSTB_Click() { SendObjectToBack(); }
+
+    // Arrange (ArrangeCommands.cpp). The menu items press the buttons of the same index.
+    void cmdSAllAlign_Click(int Index);
+    void cmdSS_Click(int Index);
+    void cmdSpcVert_Click();
+    void cmdSpcHor_Click();
+    void cmdCenterLab_Click();
+    void mnuAAlign_Click(int Index) { cmdSAllAlign_Click(Index); }
+    void mnuASize_Click(int Index) { cmdSS_Click(Index); }
+    void mnuAHoriz_Click() { cmdCenterLab_Click(); }
+
+private:
+    ObjectTable m_undoTableAfter;   // the table as the snapshot's command left it
+    bool m_undoSealed = false;
+    bool m_undoSealQueued = false;
+    void QueueUndoSeal();
+
+public:
 
     // ---- file commands: project files, the File menu, shutdown (src/app) -------------------
     // SaveProject.cpp, LoadProject.cpp, FileCommands.cpp, Shutdown.cpp.

@@ -4,6 +4,7 @@
 #include "model/MergeGlobals.h"
 #include "platform/AnsiText.h"
 #include "platform/AppFolder.h"
+#include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
 #include "merge/PopulateRecordset.h"
 
@@ -132,27 +133,28 @@ bool ImportAccessDatabase(MergeState& state, const QString& path)
     return true;
 }
 
-bool ImportTextFile(MergeState& state, const QString& path, bool isComma)
+namespace {
+
+// Reads a text file's field names and counts its records into `state`: the import of Load
+// File and of a project's restored source. False with `error` set when the file cannot be
+// used; `state` and the merge globals are then unchanged.
+bool ReadTextSource(MergeState& state, const QString& path, bool isComma, QString* error)
 {
     DelimitedScan scan;
-    QString error;
     qint64 size = -1, time = -1;
     FileStamp(path, &size, &time);
-    if (!DelimitedTextReader::Scan(path, &scan, &error)) {
-        MsgBox(error, vbOKOnly);
-        return false;
-    }
+    if (!DelimitedTextReader::Scan(path, &scan, error)) return false;
     if (!scan.hasNameLine) {
-        MsgBox(QStringLiteral("The file '%1' holds no field names: its first line must name the fields.")
-                   .arg(QFileInfo(path).fileName()),
-               vbOKOnly);
+        *error = QStringLiteral("The file '%1' holds no field names: its first line must name the fields.")
+                     .arg(QFileInfo(path).fileName());
         return false;
     }
     const char separator = isComma ? ',' : '\t';
     DelimitedTextReader reader;
     std::string_view line;
-    if (!reader.open(path, scan.encoding, &error) || reader.nextLine(&line) != DelimitedTextReader::Result::Line) {
-        MsgBox(error.isEmpty() ? reader.errorText() : error, vbOKOnly);
+    if (!reader.open(path, scan.encoding, error)) return false;
+    if (reader.nextLine(&line) != DelimitedTextReader::Result::Line) {
+        *error = reader.errorText();
         return false;
     }
     // The name line is split as it stands: names keep their quotes.
@@ -174,6 +176,42 @@ bool ImportTextFile(MergeState& state, const QString& path, bool isComma)
     StoreFieldNames(names);
     FillFieldList(state);
     return true;
+}
+
+// A project load replaces the whole source: nothing of the previous design's data stays.
+void ForgetMergeSource(MergeState& state)
+{
+    CloseMergeSource(state);
+    state.importType = mitNone;
+    state.fileName.clear();
+    state.tableNames.clear();
+    state.tableIndex = -1;
+    state.tableListVisible = false;
+    state.textOptionsVisible = false;
+    state.fieldList.clear();
+    state.recordCountText.clear();
+    state.importDatabase.reset();
+    state.importRecordset.reset();
+    state.importSeparator.clear();
+    state.importRecordCount = 0;
+    state.scannedPath.clear();
+    state.scannedSize = state.scannedTime = -1;
+    state.firstReadPending = false;
+    state.knownEmptyFrom = kMergeFieldCount;
+    state.readError.clear();
+    gImportFile.clear();
+    gImportTable.clear();
+    gMergeFieldUpper = -1;
+}
+
+}   // namespace
+
+bool ImportTextFile(MergeState& state, const QString& path, bool isComma)
+{
+    QString error;
+    if (ReadTextSource(state, path, isComma, &error)) return true;
+    MsgBox(error, vbOKOnly);
+    return false;
 }
 
 bool ChooseMergeTable(MergeState& state, int tableIndex)
@@ -229,26 +267,39 @@ std::shared_ptr<AccessDatabase> OpenMergeDatabaseAsking(const QString& path, QSt
 void RestoreMergeSource(MergeState& state, int importType, const QString& path, const QString& storedPassword,
                         int tableIndex)
 {
-    state.fileName = path;
+    ForgetMergeSource(state);
     gImportPassword = TrimBlanks(storedPassword);
+    if (importType < mitAccess || importType > mitTab) {
+        // No source chosen: the path is shown as stored, and nothing is read from it.
+        state.fileName = path;
+        return;
+    }
+    state.fileName = path;
     if (importType == mitAccess) {
         QString password = gImportPassword;
         std::shared_ptr<AccessDatabase> db = path.isEmpty() ? nullptr : OpenMergeDatabaseAsking(path, password);
-        if (db) gImportPassword = password;
+        if (db) {
+            gImportPassword = password;
+            gImportFile = path;
+        }
         state.importDatabase = db;
-        state.importRecordset.reset();
         state.tableNames = db ? db->tableNames() : QStringList();
-        state.tableIndex = -1;
         state.tableListVisible = true;
         state.textOptionsVisible = false;
     } else {
         state.tableListVisible = false;
         state.textOptionsVisible = true;
+        state.importSeparator = importType == mitComma ? QStringLiteral(",") : QStringLiteral("\t");
+        // Read as Load File reads it: the field names, the record count. A file that is gone has
+        // been asked about by the loader; one that cannot be read gives its message, and the
+        // design opens without its fields.
+        QString error;
+        if (IsRegularFile(path) && !ReadTextSource(state, path, importType == mitComma, &error))
+            MsgBox(error, vbOKOnly);
     }
     const bool loading = gLoadingProject;
     gLoadingProject = true;
     ChooseImportType(state, importType);
-    if (importType < mitAccess || importType > mitTab) state.importType = mitNone;
     gLoadingProject = loading;
     if (tableIndex != -1 && ChooseMergeTable(state, tableIndex)) gImportTable = state.tableNames.value(tableIndex);
 }
@@ -353,6 +404,7 @@ bool ReadNextMergeRecord(MergeState& state)
     // Entries from `knownEmptyFrom` on were emptied by the previous read of this pass.
     for (size_t i = count; i < state.knownEmptyFrom; ++i) gMergeFields[i].clear();
     state.knownEmptyFrom = count;
+    gMergeFieldUpper = int16_t(int(count) - 1);   // the index of this record's last field
     return true;
 }
 

@@ -3,5 +3,4 @@
 double gLabelWidth = 0;
 double gLabelHeight = 0;
 double gRulerStep = 1.0;
-bool gModified = false;
 bool gLoadingProject = false;

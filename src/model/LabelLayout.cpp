@@ -2,6 +2,8 @@
 
 #include "platform/BinaryRecord.h"
 
+#include <cmath>
+
 std::vector<LabelLayout> gLabelLayouts;
 QString gLabelDesignResult;
 
@@ -93,4 +95,48 @@ std::vector<LabelLayout> BuiltInLabelLayouts()
         builtIn("US 30 per Sheet", PaperLetter, 66.675f, 25.4f, 4.7752f, 12.7f, 3, 10, 3.175f),
         builtIn("US 80 per Sheet", PaperLetter, 44.45f, 12.7f, 7.112f, 12.7f, 4, 20, 7.9502f),
     };
+}
+
+namespace {
+bool SizeOk(float v) { return std::isfinite(v) && v > 0.0f; }
+bool OffsetOk(float v) { return std::isfinite(v) && v >= 0.0f; }
+} // namespace
+
+unsigned DamagedLayoutFields(const LabelLayout& l)
+{
+    unsigned bad = 0;
+    if (l.PaperSize != PaperA4 && l.PaperSize != PaperLetter) bad |= FieldPaperSize;
+    if (!SizeOk(l.LabelWidth)) bad |= FieldLabelWidth;
+    if (!SizeOk(l.LabelHeight)) bad |= FieldLabelHeight;
+    if (!OffsetOk(l.LeftMargin)) bad |= FieldLeftMargin;
+    if (!OffsetOk(l.TopMargin)) bad |= FieldTopMargin;
+    if (l.NumAcross < 1) bad |= FieldNumAcross;
+    if (l.NumDown < 1) bad |= FieldNumDown;
+    if (!OffsetOk(l.HorizGutter)) bad |= FieldHorizGutter;
+    if (!OffsetOk(l.VertGutter)) bad |= FieldVertGutter;
+    return bad;
+}
+
+LabelLayout DefaultLabelLayoutFor(int index)
+{
+    const std::vector<LabelLayout> builtIns = BuiltInLabelLayouts();
+    const bool own = index >= 0 && index < static_cast<int>(builtIns.size());
+    return builtIns[own ? static_cast<size_t>(index) : 0];
+}
+
+unsigned RepairLabelLayout(LabelLayout& l, int index)
+{
+    const unsigned bad = DamagedLayoutFields(l);
+    if (bad == 0) return 0;
+    const LabelLayout d = DefaultLabelLayoutFor(index);
+    if (bad & FieldPaperSize) l.PaperSize = d.PaperSize;
+    if (bad & FieldLabelWidth) l.LabelWidth = d.LabelWidth;
+    if (bad & FieldLabelHeight) l.LabelHeight = d.LabelHeight;
+    if (bad & FieldLeftMargin) l.LeftMargin = d.LeftMargin;
+    if (bad & FieldTopMargin) l.TopMargin = d.TopMargin;
+    if (bad & FieldNumAcross) l.NumAcross = d.NumAcross;
+    if (bad & FieldNumDown) l.NumDown = d.NumDown;
+    if (bad & FieldHorizGutter) l.HorizGutter = d.HorizGutter;
+    if (bad & FieldVertGutter) l.VertGutter = d.VertGutter;
+    return bad;
 }

@@ -40,6 +40,33 @@ bool UnpackLabelLayout(const char* data, int size, LabelLayout& out);
 // The fourteen layouts the program starts with when it has no layout file.
 std::vector<LabelLayout> BuiltInLabelLayouts();
 
+// The fields of a layout that no version of the program could have written: a length that
+// is not a finite number, a label width or height not above 0, a negative margin or gutter,
+// fewer than one label across or down, a paper code other than A4 and Letter. One bit per
+// field, in record order; 0 for a sound layout.
+enum LayoutFieldBit : unsigned {
+    FieldPaperSize = 1u << 0,
+    FieldLabelWidth = 1u << 1,
+    FieldLabelHeight = 1u << 2,
+    FieldLeftMargin = 1u << 3,
+    FieldTopMargin = 1u << 4,
+    FieldNumAcross = 1u << 5,
+    FieldNumDown = 1u << 6,
+    FieldHorizGutter = 1u << 7,
+    FieldVertGutter = 1u << 8,
+};
+unsigned DamagedLayoutFields(const LabelLayout& l);
+
+// The layout whose values stand in for the damaged fields of the layout at `index`: the
+// built-in layout of the same index, since a layout file begins with the fourteen built-in
+// layouts in order and its layouts are only ever updated in place or appended; past them,
+// the first built-in layout ("A4 1 per sheet").
+LabelLayout DefaultLabelLayoutFor(int index);
+
+// Replaces every damaged field of the layout at `index` by that field of
+// DefaultLabelLayoutFor(index) and keeps the others. Returns the fields replaced.
+unsigned RepairLabelLayout(LabelLayout& l, int index);
+
 // The layouts; an index is a layout's place in the file, in the layout list and the number
 // a project file stores for its layout.
 extern std::vector<LabelLayout> gLabelLayouts;

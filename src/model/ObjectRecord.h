@@ -50,7 +50,6 @@ enum ActiveToolCode : int16_t {
 inline constexpr int kObjectRecordSize = 333;
 inline constexpr int kObjectTextLength = 250;
 inline constexpr int kObjectFontNameLength = 35;
-inline constexpr int kGroupListSize = 257;
 
 struct ObjectRecord {
     float X = 0;

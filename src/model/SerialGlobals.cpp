@@ -1,12 +1,5 @@
 #include "model/SerialGlobals.h"
 
-QString gSerialPrefix;
-int32_t gSerialNumber = kDefaultSerialNumber;
-int16_t gSerialIncrement = kDefaultSerialIncrement;
-int16_t gSerialBarcodeType = kDefaultSerialBarcodeType;
-double gSerialBarcodeWidth = kDefaultSerialBarcodeWidth;
-double gSerialBarcodeHeight = kDefaultSerialBarcodeHeight;
-bool gSerialPrintText = true;
 
 void ResetSerialSettings() { ApplySerialSettings(SerialSettings{}); }
 

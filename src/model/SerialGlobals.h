@@ -1,17 +1,17 @@
 #pragma once
-// The serial-number settings: module-level globals that every start resets to their defaults,
+// The serial-number settings: module-level names that every start resets to their defaults,
 // that the Serial Number Setup dialog edits, that a project file stores and restores, and that
-// printing reads.
+// the print run advances. They name the fields of the design's settings (MainDesign().Serial).
 #include <QString>
 #include <cstdint>
 
-extern QString gSerialPrefix;        // printed directly before the number
-extern int32_t gSerialNumber;        // the number the next label prints
-extern int16_t gSerialIncrement;     // the "Incrementation" chosen in the dialog
-extern int16_t gSerialBarcodeType;   // barcode type index; -1 prints the number as text
-extern double gSerialBarcodeWidth;   // millimetres
-extern double gSerialBarcodeHeight;  // millimetres
-extern bool gSerialPrintText;        // "Print Serial Number on Barcode"
+extern QString& gSerialPrefix;        // printed directly before the number
+extern int32_t& gSerialNumber;        // the number the next label prints
+extern int16_t& gSerialIncrement;     // the "Incrementation" chosen in the dialog
+extern int16_t& gSerialBarcodeType;   // barcode type index; -1 prints the number as text
+extern double& gSerialBarcodeWidth;   // millimetres
+extern double& gSerialBarcodeHeight;  // millimetres
+extern bool& gSerialPrintText;        // "Print Serial Number on Barcode"
 
 inline constexpr int32_t kDefaultSerialNumber = 1001;
 inline constexpr int16_t kDefaultSerialIncrement = 1;
@@ -32,8 +32,8 @@ struct SerialSettings {
     bool operator==(const SerialSettings&) const = default;
 };
 
-// Sets the globals to the defaults every start begins with.
+// Sets the settings to the defaults every start begins with.
 void ResetSerialSettings();
-// The globals as they stand, and all of them set at once.
+// The settings as they stand, and all of them set at once.
 SerialSettings CurrentSerialSettings();
 void ApplySerialSettings(const SerialSettings& s);

@@ -31,7 +31,7 @@ bool LabelLacksBarcode(const frmMain& f, bool serialUsed)
         return true;
     for (const ObjectRecord& o : f.Objects) {
         if (o.Kind != KindDataField || o.Extra < FieldBarcodeBase || o.Extra > FieldBarcodeBase + 13) continue;
-        if (o.Style < 0 || o.Style > gMergeFieldUpper || o.Style > kMergeFieldMax) continue;
+        if (o.Style < 0 || o.Style > kMergeFieldMax) continue;
         // Objects whose corner lies well outside the label are not printed.
         if (o.X < -2.0f || o.Y < -2.0f || o.X > gLabelWidth + 2.0 || o.Y > gLabelHeight + 2.0) continue;
         const QString& value = gMergeFields[static_cast<size_t>(o.Style)];
@@ -129,7 +129,9 @@ void frmMain::PrintLabels()
     o.fromSheet = SheetNumberFromText(Number(txtPrintFrom, 1));
     o.toSheet = SheetNumberFromText(Number(txtPrintTo, 1));
     o.copies = CopiesFromText(Number(txtNoCopies, 1));
-    o.mailshot = chkMailshot && chkMailshot->isChecked();
+    // File > Print hides "Include Mailshot Data" when the design has no merge file: hidden, it
+    // counts as not ticked.
+    o.mailshot = chkMailshot && !chkMailshot->isHidden() && chkMailshot->isChecked();
     o.preview = PreviewMode;
 
     FormPrintTarget target(*this);

@@ -80,9 +80,9 @@ void DrawTextObject(int16_t Index, bool ToPrinter)
             s->setCurrentY(f->OriginY + y);
             s->printInline(line);
         } else if (ToPrinter) {
-            // A data field prints its current merge value; the caption itself is not printed.
-            // A field beyond the current merge data prints nothing.
-            if (o.Style >= 0 && o.Style <= 100 && o.Style <= gMergeFieldUpper) {
+            // A data field prints its entry of the merge fields (the current record's value, or
+            // the field's name when nothing has been read); the caption itself is not printed.
+            if (o.Style >= 0 && o.Style <= 100) {
                 const QString value = gMergeFields[o.Style];
                 const double x = f->OriginX + o.X;
                 if (IsFieldBarcodeFormat(o.Extra)) {

@@ -41,9 +41,8 @@ void ShowGroupSelection(int16_t)
 
     double left = 0, top = 0, right = 0, bottom = 0;
     bool first = true;
-    const int upper = std::min<int>(f->GroupUpper, kGroupListSize - 1);
-    for (int g = 0; g <= upper; ++g) {
-        const int i = f->GroupList[g];
+    for (int g = 0; g <= f->GroupUpper; ++g) {
+        const int i = f->View.GroupMember(g);
         if (i < 0 || i >= static_cast<int>(f->Objects.size())) continue;
         const ObjectRecord& o = f->Objects[i];
         if (first) {

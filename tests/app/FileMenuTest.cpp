@@ -95,7 +95,7 @@ TEST_P(SavePromptTest, PromptGuardsTheUnsavedDesign)
     if (c.saved) {
         EXPECT_EQ(ObjectsIn(savedTo).size(), 2u);
     } else {
-        if (c.titled) EXPECT_EQ(ObjectsIn(current).size(), 1u);
+        if (c.titled) { EXPECT_EQ(ObjectsIn(current).size(), 1u); }
         EXPECT_FALSE(QFile::exists(chosen));
     }
 

@@ -203,8 +203,7 @@ TEST_F(KeysTest, DeleteRemovesTheSelectionUnlessATextBoxHasTheKeyboard)
 
     // A group selection goes as a whole; with nothing selected Delete does nothing.
     form->SelectedIndex = -1;
-    form->GroupList[0] = 0;
-    form->GroupList[1] = 1;
+    form->GroupList = {0, 1};
     form->GroupUpper = 1;
     QTest::keyClick(focus(), Qt::Key_Delete);
     EXPECT_EQ(form->ObjectUpper(), -1);

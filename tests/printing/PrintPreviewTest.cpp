@@ -106,7 +106,7 @@ TEST_F(PrintPreview, ZoomLimitsMoveModeAndASecondPreview)
         const double before = w->ViewHeight();
         w->cmdZoomOut_Click();
         if (w->ViewHeight() > before) ++grew;
-        if (w->ViewWidth() >= frmPreview::kBoardWidth) EXPECT_EQ(w->ViewLeft(), 10);
+        if (w->ViewWidth() >= frmPreview::kBoardWidth) { EXPECT_EQ(w->ViewLeft(), 10); }
     }
     EXPECT_EQ(grew, 12);
     EXPECT_EQ(w->ViewTop(), 10);

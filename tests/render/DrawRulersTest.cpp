@@ -136,7 +136,7 @@ TEST_F(Rulers, AtFortyPercentEveryThirdLongTickIsNumbered)
     // from board x = 1.
     const double first = form->OriginX - 10 * std::floor((form->OriginX - 1) / 10);
     for (double x = first; x < form->picBoard->surface().scaleWidth() - 10; x += 10)
-        if (px(x) > row(5.5)) EXPECT_TRUE(TickAt(x, 3.5)) << x;   // past the corner square
+        if (px(x) > row(5.5)) { EXPECT_TRUE(TickAt(x, 3.5)) << x; }   // past the corner square
     const std::vector<double> numbered = NumberedTicks();
     ASSERT_GE(numbered.size(), 3u);
     EXPECT_GT(numbered.front(), 21);   // none among the first 21 ticks

@@ -155,8 +155,8 @@ TEST_F(TextPrinting, DataFieldFormatsPrintAsText)
     gMergeFields[0] = QStringLiteral("Name");
     gMergeFields[1] = QStringLiteral("1234.5");
     gMergeFields[2] = QStringLiteral("abc");
-    gMergeFields[3] = QStringLiteral("stale value from an earlier import");
-    gMergeFieldUpper = 2;
+    gMergeFields[3] = QStringLiteral("Town");
+    gMergeFieldUpper = 2;   // not read: every field prints its entry
     struct Case { int16_t field; int32_t format; QString plain; };
     const Case cases[] = {
         {1, 0, "1234.5"},
@@ -167,7 +167,7 @@ TEST_F(TextPrinting, DataFieldFormatsPrintAsText)
         {0, 0, "Name"},
         {1, 150, ""},   // no such format: nothing
         {1, 114, ""},   // a barcode type that draws nothing
-        {3, 0, ""},     // beyond the current merge data: empty
+        {3, 0, "Town"}, // beyond the upper index: printed all the same
         {101, 0, ""},   // outside the field table: nothing
         {-1, 0, ""},
     };

@@ -136,9 +136,9 @@ TEST_F(PaintKinds, TextAlignment)
         boardPass();
         const QRect ink = InkBox(boardImage(), QRect(QPoint(bx(0), by(5)), QPoint(bx(99), by(25))));
         ASSERT_FALSE(ink.isNull()) << c.name;
-        if (c.align == 0) EXPECT_NEAR(ink.left(), bx(10), 3) << c.name;
-        if (c.align == 1) EXPECT_NEAR(ink.right(), bx(70), 3) << c.name;
-        if (c.align == 2) EXPECT_NEAR((ink.left() + ink.right()) / 2.0, bx(40), 3) << c.name;
+        if (c.align == 0) { EXPECT_NEAR(ink.left(), bx(10), 3) << c.name; }
+        if (c.align == 1) { EXPECT_NEAR(ink.right(), bx(70), 3) << c.name; }
+        if (c.align == 2) { EXPECT_NEAR((ink.left() + ink.right()) / 2.0, bx(40), 3) << c.name; }
         EXPECT_NEAR(ink.top(), by(10), 8) << c.name;   // the text hangs from its top edge
     }
 }

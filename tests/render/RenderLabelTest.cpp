@@ -240,8 +240,7 @@ TEST_F(RenderLabelPass, GroupSelectionShowsNoSingleHandles)
     add(Shape(KindRectangle, 10, 10, 20, 10, 1, 0));
     add(Shape(KindRectangle, 40, 10, 20, 10, 1, 0));
     form->SelectedIndex = 0;
-    form->GroupList[0] = 0;
-    form->GroupList[1] = 1;
+    form->GroupList = {0, 1};
     form->GroupUpper = 1;
     boardPass();
     for (BoardLabel* h : form->lblHandle) EXPECT_FALSE(h->Visible());

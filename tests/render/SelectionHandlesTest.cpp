@@ -65,8 +65,7 @@ TEST_F(Selection, GroupGapIsOneBoardUnitSoItGrowsWithTheZoom)
 {
     add(Shape(KindRectangle, 10, 10, 20, 10, 1, 0));
     add(Shape(KindRectangle, 40, 30, 10, 5, 1, 0));
-    form->GroupList[0] = 0;
-    form->GroupList[1] = 1;
+    form->GroupList = {0, 1};
     form->GroupUpper = 1;
     for (double zoom : {1.0, 2.0}) {
         View(zoom);
@@ -95,7 +94,7 @@ TEST_F(Selection, GroupFrameIsTheMembersBoundingBox)
         form->GroupUpper = -1;
         for (const Member& m : c.members) {
             add(Shape(KindRectangle, m.x, m.y, m.w, m.h, 1, 0));
-            form->GroupList[++form->GroupUpper] = int16_t(form->Objects.size() - 1);
+            form->View.AddGroupMember(int(form->Objects.size() - 1));
         }
         boardPass();
         form->shpBox->setShape(BoardShape::ShapeRoundedRectangle);
@@ -123,9 +122,7 @@ TEST_F(Selection, EmptyGroupAndBadMembers)
     EXPECT_FLOAT_EQ(form->lblHandle[1]->Left(), float(form->OriginX + 1));
 
     // Members that name no object are passed over.
-    form->GroupList[0] = 57;
-    form->GroupList[1] = 0;
-    form->GroupList[2] = -4;
+    form->GroupList = {57, 0, -4};
     form->GroupUpper = 2;
     ShowGroupSelection(0);
     EXPECT_FLOAT_EQ(form->shpBox->Left(), float(form->OriginX + 10));

@@ -62,8 +62,12 @@ void LoadLabelLayouts()
         return;
     }
     std::vector<LabelLayout> layouts(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        UnpackLabelLayout(bytes->constData() + static_cast<qsizetype>(i) * kLabelLayoutSize, kLabelLayoutSize,
-                          layouts[static_cast<size_t>(i)]);
+    for (int i = 0; i < count; ++i) {
+        LabelLayout& layout = layouts[static_cast<size_t>(i)];
+        UnpackLabelLayout(bytes->constData() + static_cast<qsizetype>(i) * kLabelLayoutSize, kLabelLayoutSize, layout);
+        // A damaged value (no number, or one the program never writes) gives way to that
+        // field's default; the layout's other fields and the other layouts stay as read.
+        RepairLabelLayout(layout, i);
+    }
     gLabelLayouts = std::move(layouts);
 }

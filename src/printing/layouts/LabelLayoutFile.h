@@ -11,7 +11,8 @@ QString LabelLayoutFilePath();
 // Fills gLabelLayouts at start-up:
 // - no file: the fourteen built-in layouts, and the file is created with them;
 // - a file holding at least one whole record: its whole records (a trailing partial record
-//   is ignored);
+//   is ignored), each damaged field replaced as RepairLabelLayout says; the file itself is
+//   not rewritten;
 // - a file without one whole record: it is kept beside as "label.dta.bak" and the built-in
 //   layouts are written in its place;
 // - a file that cannot be read: the built-in layouts in memory, the file left as it is.
