@@ -119,6 +119,13 @@ void BoardPicture::bringToFront(BoardItem* item)
     std::rotate(it, it + 1, m_items.end());
 }
 
+void BoardPicture::sendToBack(BoardItem* item)
+{
+    const auto it = std::find(m_items.begin(), m_items.end(), item);
+    if (it == m_items.end()) return;
+    std::rotate(m_items.begin(), it, it + 1);
+}
+
 void BoardPicture::relayoutItems()
 {
     // The controls are placed in units: a new scale only needs the board shown again.
@@ -309,6 +316,13 @@ void BoardItem::ZOrderFront()
 {
     if (!m_board) return;
     m_board->bringToFront(this);
+    update();
+}
+
+void BoardItem::ZOrderBack()
+{
+    if (!m_board) return;
+    m_board->sendToBack(this);
     update();
 }
 

@@ -81,6 +81,7 @@ public:
     void registerItem(BoardItem* item);
     void unregisterItem(BoardItem* item);
     void bringToFront(BoardItem* item);
+    void sendToBack(BoardItem* item);
     // Shows the controls again after the scale changed.
     void relayoutItems();
 
@@ -149,7 +150,9 @@ public:
     bool isHidden() const { return !m_visible; }
     bool isVisible() const { return m_visible; }
     void ZOrderFront();
+    void ZOrderBack();
     void raise() { ZOrderFront(); }
+    void lower() { ZOrderBack(); }
 
     // The index of the control in its array (hit labels, handles); -1 for a single control.
     int Index() const { return m_index; }

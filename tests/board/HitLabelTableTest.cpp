@@ -109,6 +109,10 @@ TEST_F(BoardControlsTest, PressGoesToTheFrontmostVisibleControlUnderThePointer)
     under->ZOrderFront();
     QTest::mouseClick(board, Qt::LeftButton, {}, At(75, 60));
     EXPECT_EQ(Take().at(0).index, 0);
+    under->ZOrderBack();
+    QTest::mouseClick(board, Qt::LeftButton, {}, At(75, 60));
+    EXPECT_EQ(Take().at(0).index, 1);
+    under->ZOrderFront();
     under->setVisibleFlag(false);
     QTest::mouseClick(board, Qt::LeftButton, {}, At(75, 60));
     EXPECT_EQ(Take().at(0).index, 1);
