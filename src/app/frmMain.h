@@ -38,6 +38,14 @@ struct MergeSourceDescription;
 class KeyPreview;
 class StatusBar;
 class DesignBoard;
+class BarcodePanel;
+class PicturePanel;
+class TextPanel;
+class DrawingPanel;
+class GroupPanel;
+class MergePanelWidget;
+class PrintPanelWidget;
+class LayoutPanelWidget;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -198,17 +206,20 @@ public:
     QCheckBox* chkXHair = nullptr;
 
     // Barcode panel.
+    BarcodePanel* PanelBarcode = nullptr;   // the panel's widget, picBCode
     QWidget* picBCode = nullptr;
     QComboBox* cboBCode = nullptr;
     QLineEdit* txtBCodeData = nullptr;
     QCheckBox* chkPriCharacter = nullptr;
     QPushButton* cmdBCode = nullptr;
     // Picture panel.
+    PicturePanel* PanelPicture = nullptr;
     QWidget* picPicture = nullptr;
     QLabel* lblGraphicFName = nullptr;
     QLabel* lblGraphicX = nullptr;
     QLabel* lblGraphicY = nullptr;
     // Text panel.
+    TextPanel* PanelText = nullptr;
     QWidget* picText = nullptr;
     QCheckBox* chkBold = nullptr;
     QCheckBox* chkItalic = nullptr;
@@ -217,6 +228,7 @@ public:
     QLabel* lblTextColor = nullptr;
     QLineEdit* txtTool = nullptr;
     // Drawing panel.
+    DrawingPanel* PanelDrawing = nullptr;
     QWidget* picDrawing = nullptr;
     QComboBox* cboWeight = nullptr;
     QCheckBox* chkTransparent = nullptr;
@@ -229,6 +241,7 @@ public:
     QToolButton* cmdRoundRect = nullptr;
     QToolButton* cmdEllipse = nullptr;
     // Merge data panel.
+    MergePanelWidget* PanelMerge = nullptr;
     QWidget* picFields = nullptr;
     QComboBox* cboImportType = nullptr;
     QPushButton* cmdBrowse = nullptr;
@@ -241,6 +254,7 @@ public:
     QLabel* lblRCount = nullptr;
     // Print panel: its controls are declared in the print panel section below.
     // Group panel.
+    GroupPanel* PanelGroup = nullptr;
     QWidget* picSellAll = nullptr;
     std::array<QToolButton*, 6> cmdSAllAlign{};
     std::array<QToolButton*, 3> cmdSS{};
@@ -249,9 +263,13 @@ public:
 
     // Brings a property panel to the common place in the strip, in front of the others.
     void ShowPanel(QWidget* panel);
+    // The property panel in front of the strip (the one seen), null before the panels exist.
+    QWidget* FrontPanel() const;
 
 protected:
     bool event(QEvent* e) override;
+    // Tab and Shift+Tab go only to controls that are seen (frmMain_Focus.cpp).
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -417,6 +435,7 @@ public:
     // ---- label layout panel (src/printing/LayoutPanel.cpp) ---------------------------------
     // Builds the layout panel picProperties on the panel strip picFunctions and its controls.
     void CreateLabelLayoutPanel(QWidget* picFunctions);
+    LayoutPanelWidget* PanelLayout = nullptr;
     QWidget* picProperties = nullptr;
     QComboBox* cboLabelLayout = nullptr;
     std::array<QLineEdit*, 8> txtLabLayout{};   // 0 across, 1 down, 2 width .. 7 vertical gutter
@@ -429,10 +448,11 @@ public:
     void txtLabLayout_GotFocus(int Index);
 
     // ---- print panel (src/printing/PrintPanel.cpp, PrintLabels.cpp, PrintPreview.cpp) -----
-    // The panel's controls are built with the other property panels (frmMain_Layout.cpp).
+    // The panel's widget (PrintPanelWidget.cpp) is built with the other property panels.
     // Connects their handlers (once) and offers Print only when the list holds a printer;
     // start-up calls it after filling the printer list.
     void ConnectPrintPanel();
+    PrintPanelWidget* PanelPrint = nullptr;
     QWidget* picPrint = nullptr;
     QComboBox* cboPrinter = nullptr;
     QLineEdit* txtPrintFrom = nullptr;
