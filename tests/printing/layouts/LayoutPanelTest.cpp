@@ -3,9 +3,11 @@
 #include "model/LabelLayout.h"
 #include "printing/layouts/LabelLayoutFile.h"
 #include "printing/layouts/LayoutPanel.h"
+#include "printing/layouts/frmLabels.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -185,7 +188,14 @@ TEST_F(LayoutPanel, DesignButtonWithoutASavedChangeLeavesTheList)
     window->FillLabelLayoutList();
     window->cboLabelLayout->setCurrentIndex(5);
     gLabelDesignResult = QStringLiteral("stale");
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* editor = QApplication::activeModalWidget();
+        opened = qobject_cast<frmLabels*>(editor) != nullptr;
+        if (editor) editor->close();
+    });
     QTest::mouseClick(window->cmdDesLabel, Qt::LeftButton);
+    EXPECT_TRUE(opened);
     EXPECT_EQ(window->cboLabelLayout->currentIndex(), 5);
     EXPECT_TRUE(gLabelDesignResult.isEmpty());
 }
