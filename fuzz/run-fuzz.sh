@@ -89,6 +89,6 @@ for name in "${targets[@]}"; do
   corpus="$out/corpus-$name"
   mkdir -p "$corpus"
   "seed_$name" "$corpus"
-  (cd "$out" && "./fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=4096 \
+  (cd "$out" && "./fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=4096 -timeout=20 \
     -artifact_prefix="$out/artifacts/$name-" -print_final_stats=1 "$corpus")
 done
