@@ -5,7 +5,7 @@
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
 #include "platform/Rounding.h"
-#include "platform/StdPicture.h"
+#include "platform/PictureCache.h"
 #include "render/DrawTextObject.h"
 #include "platform/LocaleServices.h"
 #include "platform/ParseNumber.h"
@@ -97,10 +97,11 @@ PaintResult PaintObject(int Index, PaintContext& ctx)
         break;
     }
     case KindPicture: {
-        const StdPicture::LoadResult r = f->picTemp.load(TrimBlanks(o.Text));
-        if (r == StdPicture::LoadResult::Missing) return PaintResult::MissingPicture;
-        if (r == StdPicture::LoadResult::Unreadable) return PaintResult::UnreadablePicture;
-        s->paintPicture(f->picTemp, f->OriginX + o.X, f->OriginY + o.Y, o.Width, o.Height);
+        // Read once and kept while the file stays as it is.
+        const PictureLookup picture = LookUpPicture(TrimBlanks(o.Text));
+        if (picture.result == StdPicture::LoadResult::Missing) return PaintResult::MissingPicture;
+        if (picture.result == StdPicture::LoadResult::Unreadable || !picture.picture) return PaintResult::UnreadablePicture;
+        s->paintPicture(*picture.picture, f->OriginX + o.X, f->OriginY + o.Y, o.Width, o.Height);
         break;
     }
     case KindText:

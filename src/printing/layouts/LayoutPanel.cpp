@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/LabelLayout.h"
 #include "platform/AnsiText.h"
+#include "printing/layouts/frmLabels.h"
 #include "render/RenderLabel.h"
 
 #include <QComboBox>
@@ -63,13 +64,6 @@ public:
 private:
     std::function<void()> m_handler;
 };
-
-// PLACEHOLDER: the layout editor frmLabels is not built yet. When it is, this shows it
-// modally, owned by the main window, and unloads it when it closes; a saved change leaves
-// gLabelDesignResult "Update". Until then it shows nothing and reports no change.
-void ShowLayoutEditorModal(QWidget* /*owner*/)
-{
-}
 
 } // namespace
 
@@ -142,7 +136,7 @@ void frmMain::cboLabelLayout_Click() { ShowLabelLayout(); }
 void frmMain::cmdDesLabel_Click()
 {
     gLabelDesignResult.clear();
-    ShowLayoutEditorModal(this);
+    ShowLabelLayoutEditor(this);
     if (gLabelDesignResult == QStringLiteral("Update")) FillLabelLayoutList();
     gLabelDesignResult.clear();
 }
