@@ -37,6 +37,8 @@ struct MergeSourceDescription;
 class KeyPreview;
 class StatusBar;
 class DesignBoard;
+struct BoardControls;
+struct PaintOptions;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -282,6 +284,10 @@ public:
     BoardLine* lnMX = nullptr;                       // vertical magnetic guide line
     BoardLine* lnMY = nullptr;                       // horizontal magnetic guide line
     StdPicture picTemp;                              // the picture loaded for painting
+    // What RenderLabel hands to the painter: the board and its controls, and the options of
+    // a pass gathered from the window (src/app/RenderLabel.cpp).
+    BoardControls DesignBoardControls();
+    PaintOptions PaintOptionsFor(double XOffset, double YOffset, bool ToPrinter) const;
 
     // The cross-hair lines on the board (created with the window's regions).
     BoardLine* HairX = nullptr;

@@ -5,15 +5,6 @@
 #include "platform/DrawSurface.h"
 #include <cmath>
 
-double gModuleWidth = 0;
-double gBarHeight = 0;
-double gSpaceWidth = 0;
-float gBarX = 0;
-float gBarY = 0;
-bool gPrintSymbolChars = false;
-std::string gBarPattern;
-int gPatternModules = 0;
-
 namespace {
 
 bool IsBlankOnly(const QString& s)
@@ -26,14 +17,14 @@ bool IsBlankOnly(const QString& s)
 
 }  // namespace
 
-void DrawBarcode(QString& Data, int16_t BarType, float X, float Y, double Height, double Width,
+bool DrawBarcode(DrawSurface& Surface, QString& Data, int16_t BarType, float X, float Y, double Height, double Width,
                  bool PrintChars, double FontSize, const QString& FontName)
 {
     if (!std::isfinite(FontSize))
         FontSize = 0;   // keeps the surface's size, as a size of 0 does
-    DrawSurface* s = gDrawTarget;
-    if (!s || IsBlankOnly(Data))
-        return;
+    DrawSurface* s = &Surface;
+    if (IsBlankOnly(Data))
+        return false;
     if (!FontName.isEmpty())
         s->setFontName(FontName);
     const int savedMode = s->drawMode();
@@ -50,60 +41,61 @@ void DrawBarcode(QString& Data, int16_t BarType, float X, float Y, double Height
 
     // A box that is no number (from a damaged file or a division by zero) draws nothing.
     const bool finite = std::isfinite(X) && std::isfinite(Y) && std::isfinite(h) && std::isfinite(Width);
+    BarcodeState st(*s);
+    bool drawn = false;
     if (finite && BarcodeCharactersAllowed(BarType, Data)) {
         switch (BarType) {
         case BarcodeUpcA: case BarcodeUpcE: case BarcodeEan13: case BarcodeEan8:
-            DrawUpcEan(Data, BarType, X, Y, h, Width, PrintChars, FontSize);
+            drawn = DrawUpcEan(st, Data, BarType, X, Y, h, Width, PrintChars, FontSize);
             break;
-        case BarcodeCode2of5: DrawCode2of5(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeInterleaved2of5: DrawInterleaved2of5(Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeCode2of5: drawn = DrawCode2of5(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeInterleaved2of5: drawn = DrawInterleaved2of5(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
         case BarcodeCode128A: case BarcodeCode128B: case BarcodeCode128C:
-            DrawCode128(Data, int16_t(BarType - BarcodeCode128A), X, Y, h, Width, PrintChars, FontSize);
+            drawn = DrawCode128(st, Data, int16_t(BarType - BarcodeCode128A), X, Y, h, Width, PrintChars, FontSize);
             break;
-        case BarcodeCode39: DrawCode39(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeCode39Extended: DrawCode39Extended(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeCodabar: DrawCodabar(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodePostNet: DrawPostNet(Data, X, Y); break;
-        case BarcodeRoyalMail: DrawRoyalMail(Data, X, Y); break;
+        case BarcodeCode39: drawn = DrawCode39(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeCode39Extended: drawn = DrawCode39Extended(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeCodabar: drawn = DrawCodabar(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodePostNet: drawn = DrawPostNet(st, Data, X, Y); break;
+        case BarcodeRoyalMail: drawn = DrawRoyalMail(st, Data, X, Y); break;
         default: break;
         }
     }
 
     s->setDrawMode(savedMode);
     s->setDrawStyle(vbSolid);
+    return drawn;
 }
 
-void DrawBarPattern(std::string_view Pattern, const QString& Caption)
+void DrawBarPattern(BarcodeState& st, std::string_view Pattern, const QString& Caption)
 {
-    DrawSurface* s = gDrawTarget;
-    if (!s)
-        return;
-    const float captionX = (!Pattern.empty() && Pattern.front() == '0') ? float(gBarX + gModuleWidth) : gBarX;
+    DrawSurface* s = &st.surface;
+    const float captionX = (!Pattern.empty() && Pattern.front() == '0') ? float(st.BarX + st.ModuleWidth) : st.BarX;
     bool bar = true;
     bool captionDone = false;
     for (char c : Pattern) {
         const int d = (c >= '0' && c <= '9') ? c - '0' : 0;
-        const double w = d * gModuleWidth;
+        const double w = d * st.ModuleWidth;
         if (w > 0) {
             if (bar) {
-                s->box(gBarX, gBarY, gBarX + w, gBarY + gBarHeight, kBlack, true);
-                if (!captionDone && gPrintSymbolChars) {
+                s->box(st.BarX, st.BarY, st.BarX + w, st.BarY + st.BarHeight, kBlack, true);
+                if (!captionDone && st.PrintSymbolChars) {
                     s->setCurrentX(captionX);
-                    s->setCurrentY(gBarY + gBarHeight + 0.25);
+                    s->setCurrentY(st.BarY + st.BarHeight + 0.25);
                     s->print(Caption);
                 }
                 captionDone = true;
             }
-            gBarX = float(gBarX + w);
+            st.BarX = float(st.BarX + w);
         }
         bar = !bar;
     }
 }
 
-void DrawGuardBars(int kind)
+void DrawGuardBars(BarcodeState& st, int kind)
 {
-    const double saved = gBarHeight;
-    gBarHeight += 1.25;
-    DrawBarPattern(GuardPattern(kind), QString());
-    gBarHeight = saved;
+    const double saved = st.BarHeight;
+    st.BarHeight += 1.25;
+    DrawBarPattern(st, GuardPattern(kind), QString());
+    st.BarHeight = saved;
 }
