@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: install the missing Debian packages, configure and build.
+# With target names as arguments only those are built (run.sh builds the program alone);
+# without, everything is: the program, the tests and the benchmarks.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 mapfile -t wanted < <(grep -v '^\s*#' "$here/scripts/packages.txt" | sed '/^\s*$/d')
@@ -21,4 +23,6 @@ if ((${#missing[@]})); then
 fi
 jobs=$(nproc 2>/dev/null || echo 4)
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" -j "$jobs"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$here/build" -j "$jobs" "${targets[@]}"

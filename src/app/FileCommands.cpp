@@ -188,6 +188,11 @@ void frmMain::mnuFilePrint_Click()
     }
     if (cboFont) cboFont->hide();
     if (cboSize) cboSize->hide();
+    // The keyboard starts on the panel's first box, with its focus shown.
+    if (cboPrinter) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        cboPrinter->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void frmMain::mnuFileImport_Click()

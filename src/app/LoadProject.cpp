@@ -150,9 +150,10 @@ bool frmMain::LoadProject(const QString& Path)
         MsgBox(QStringLiteral("The file ") + TrimBlanks(o.Text) +
                    QStringLiteral(" referenced in this project does not exist and will be removed"),
                vbOKOnly);
+        // Removed without a snapshot: Undo must not bring back an object whose file is gone.
         SelectedIndex = static_cast<int16_t>(i);
         const int before = ObjectUpper();
-        DeleteSelection();
+        DeleteObject();
         if (ObjectUpper() == before) ++i;   // never loop on an object that stayed
     }
     SelectedIndex = -1;

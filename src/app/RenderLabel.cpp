@@ -109,8 +109,7 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter)
 
     const BoardControls board = f->DesignBoardControls();
     const MergeValues merge{gMergeFields.data(), static_cast<int>(gMergeFields.size())};
-    PaintOptions options = f->PaintOptionsFor(XOffset, YOffset, ToPrinter);
-    options.Picture = &f->picTemp;
+    const PaintOptions options = f->PaintOptionsFor(XOffset, YOffset, ToPrinter);
     g_lastReport = PaintLabel(f->Document, f->View, *s, merge, options, &board);
     if (g_lastReport.SerialUsed) f->SerialUsedOnLabel = true;
     ShowPictureMessages(g_lastReport);

@@ -30,6 +30,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     CreateMenus();
     CreateClientArea();
     ConnectFileCommands();
+    ConnectEditingCommands();
 
     // The window previews every key of its controls; F1 anywhere opens the help file.
     m_keyPreview = new KeyPreview(

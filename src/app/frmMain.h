@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -39,6 +40,14 @@ class StatusBar;
 class DesignBoard;
 struct BoardControls;
 struct PaintOptions;
+class BarcodePanel;
+class PicturePanel;
+class TextPanel;
+class DrawingPanel;
+class GroupPanel;
+class MergePanelWidget;
+class PrintPanelWidget;
+class LayoutPanelWidget;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -199,17 +208,20 @@ public:
     QCheckBox* chkXHair = nullptr;
 
     // Barcode panel.
+    BarcodePanel* PanelBarcode = nullptr;   // the panel's widget, picBCode
     QWidget* picBCode = nullptr;
     QComboBox* cboBCode = nullptr;
     QLineEdit* txtBCodeData = nullptr;
     QCheckBox* chkPriCharacter = nullptr;
     QPushButton* cmdBCode = nullptr;
     // Picture panel.
+    PicturePanel* PanelPicture = nullptr;
     QWidget* picPicture = nullptr;
     QLabel* lblGraphicFName = nullptr;
     QLabel* lblGraphicX = nullptr;
     QLabel* lblGraphicY = nullptr;
     // Text panel.
+    TextPanel* PanelText = nullptr;
     QWidget* picText = nullptr;
     QCheckBox* chkBold = nullptr;
     QCheckBox* chkItalic = nullptr;
@@ -218,6 +230,7 @@ public:
     QLabel* lblTextColor = nullptr;
     QLineEdit* txtTool = nullptr;
     // Drawing panel.
+    DrawingPanel* PanelDrawing = nullptr;
     QWidget* picDrawing = nullptr;
     QComboBox* cboWeight = nullptr;
     QCheckBox* chkTransparent = nullptr;
@@ -230,6 +243,7 @@ public:
     QToolButton* cmdRoundRect = nullptr;
     QToolButton* cmdEllipse = nullptr;
     // Merge data panel.
+    MergePanelWidget* PanelMerge = nullptr;
     QWidget* picFields = nullptr;
     QComboBox* cboImportType = nullptr;
     QPushButton* cmdBrowse = nullptr;
@@ -242,6 +256,7 @@ public:
     QLabel* lblRCount = nullptr;
     // Print panel: its controls are declared in the print panel section below.
     // Group panel.
+    GroupPanel* PanelGroup = nullptr;
     QWidget* picSellAll = nullptr;
     std::array<QToolButton*, 6> cmdSAllAlign{};
     std::array<QToolButton*, 3> cmdSS{};
@@ -250,9 +265,13 @@ public:
 
     // Brings a property panel to the common place in the strip, in front of the others.
     void ShowPanel(QWidget* panel);
+    // The property panel in front of the strip (the one seen), null before the panels exist.
+    QWidget* FrontPanel() const;
 
 protected:
     bool event(QEvent* e) override;
+    // Tab and Shift+Tab go only to controls that are seen (frmMain_Focus.cpp).
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -283,7 +302,6 @@ public:
     std::array<BoardLabel*, 4> lblHandle{};          // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
     BoardLine* lnMX = nullptr;                       // vertical magnetic guide line
     BoardLine* lnMY = nullptr;                       // horizontal magnetic guide line
-    StdPicture picTemp;                              // the picture loaded for painting
     // What RenderLabel hands to the painter: the board and its controls, and the options of
     // a pass gathered from the window (src/app/RenderLabel.cpp).
     BoardControls DesignBoardControls();
@@ -296,10 +314,84 @@ public:
     // ---- STAND-IN until the zoom handling lands (src/app/StandIn_Zoom.cpp) -------------------
     void cboZoom_Click();
 
-    // ---- STAND-IN until the editing commands land ------------------------------------------
+    // ---- editing commands (src/editing) ----------------------------------------------------
+    // Connects the Edit and Arrange menus, the palette's arrange buttons and the group panel's
+    // buttons, and routes the Edit menu's keys (EditingCommands.cpp). Called by the constructor.
+    void ConnectEditingCommands();
+    // Sets the enabled state of the selection menu items and of the group panel's buttons from
+    // the selection: Cut, Copy, Horizontal Centre, Bring to Front and Send to Back with any
+    // selection; Align, Make Same Size and the spacing buttons with a group of two or more.
+    // Call it after changing SelectedIndex or the group.
+    void ShowSelectionCommands();
+    // Ends an in-place text edit and any pending box edit (the focus goes to the focus sink,
+    // whose taking runs the boxes' focus-lost handlers) before a command changes the table or
+    // the selection.
+    void CommitPendingEdits();
+
+    // The group list in ascending index order (GroupSelection.cpp).
+    void SortGroupList();
+
+    // One-level undo (UndoBuffer.cpp). A snapshot holds whole records and their indexes, and
+    // the table as the command left it: Undo applies it only while the table is still exactly
+    // that, so it never writes over an object that a later change moved, renumbered or edited.
+    enum UndoKindCode : int16_t { UndoDelete = 0, UndoMove = 1 };
+    std::vector<ObjectRecord> UndoRecords;   // entries 0..UndoUpper
+    std::vector<int32_t> UndoIndexes;        // the index each record came from
+    int32_t UndoUpper = -1;                  // -1 nothing to undo
+    int16_t UndoKind = UndoDelete;
+    void SaveUndoDelete();
+    // Snapshot of the selected records before they are moved or sized. The table the command
+    // leaves is taken by SealUndoSnapshot (or, for a caller that does not call it, when control
+    // next returns to the event loop).
+    void SaveUndoMove();
+    void SealUndoSnapshot();
+    // Ends a pending snapshot (UndoUpper -1, mnuUndo disabled, its caption kept). Every change
+    // of the design that the snapshot does not cover calls it.
+    void EndPendingUndo();
+    // Whether the pending snapshot still applies to the table as it stands.
+    bool UndoIsCurrent() const;
+    void mnuUndo_Click();
+
+    // Delete (DeleteCommands.cpp).
     void DeleteSelection();
     void DeleteGroupSelection();
-    int16_t UndoUpper = -1;   // the undo buffer's last entry; -1 nothing to undo
+    // Removes Objects(SelectedIndex) without a snapshot and ends the selection.
+    void DeleteObject();
+
+    // The internal clipboard and Select All (Clipboard.cpp); the system clipboard is not used.
+    std::vector<ObjectRecord> ClipboardRecords;   // entries 0..ClipboardUpper
+    int32_t ClipboardUpper = -1;
+    void CopySelectionToClipboard();
+    void mnuEditCopy_Click();
+    void mnuEditCut_Click();
+    void mnuEditPaste_Click();
+    void mnuEditSelectAll_Click();
+
+    // Paint order (FrontBack.cpp).
+    void BringObjectToFront();
+    void SendObjectToBack();
+    void cmdToFront_Click() { BringObjectToFront(); }
+    void cmdToBack_Click() { SendObjectToBack(); }
+    void mnuArrangeBTF_Click() { BringObjectToFront(); }
+    void mnuArrangeSTB_Click() { SendObjectToBack(); }
+
+    // Arrange (ArrangeCommands.cpp). The menu items press the buttons of the same index.
+    void cmdSAllAlign_Click(int Index);
+    void cmdSS_Click(int Index);
+    void cmdSpcVert_Click();
+    void cmdSpcHor_Click();
+    void cmdCenterLab_Click();
+    void mnuAAlign_Click(int Index) { cmdSAllAlign_Click(Index); }
+    void mnuASize_Click(int Index) { cmdSS_Click(Index); }
+    void mnuAHoriz_Click() { cmdCenterLab_Click(); }
+
+private:
+    ObjectTable m_undoTableAfter;   // the table as the snapshot's command left it
+    bool m_undoSealed = false;
+    bool m_undoSealQueued = false;
+    void QueueUndoSeal();
+
+public:
 
     // ---- file commands: project files, the File menu, shutdown (src/app) -------------------
     // SaveProject.cpp, LoadProject.cpp, FileCommands.cpp, Shutdown.cpp.
@@ -348,6 +440,7 @@ public:
     // ---- label layout panel (src/printing/LayoutPanel.cpp) ---------------------------------
     // Builds the layout panel picProperties on the panel strip picFunctions and its controls.
     void CreateLabelLayoutPanel(QWidget* picFunctions);
+    LayoutPanelWidget* PanelLayout = nullptr;
     QWidget* picProperties = nullptr;
     QComboBox* cboLabelLayout = nullptr;
     std::array<QLineEdit*, 8> txtLabLayout{};   // 0 across, 1 down, 2 width .. 7 vertical gutter
@@ -360,10 +453,11 @@ public:
     void txtLabLayout_GotFocus(int Index);
 
     // ---- print panel (src/printing/PrintPanel.cpp, PrintLabels.cpp, PrintPreview.cpp) -----
-    // The panel's controls are built with the other property panels (frmMain_Layout.cpp).
+    // The panel's widget (PrintPanelWidget.cpp) is built with the other property panels.
     // Connects their handlers (once) and offers Print only when the list holds a printer;
     // start-up calls it after filling the printer list.
     void ConnectPrintPanel();
+    PrintPanelWidget* PanelPrint = nullptr;
     QWidget* picPrint = nullptr;
     QComboBox* cboPrinter = nullptr;
     QLineEdit* txtPrintFrom = nullptr;

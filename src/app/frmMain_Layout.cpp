@@ -3,6 +3,14 @@
 #include "app/frmMain.h"
 
 #include "app/modPublicFunctions.h"
+#include "editing/BarcodePanel.h"
+#include "editing/DrawingPanel.h"
+#include "editing/GroupPanel.h"
+#include "editing/PicturePanel.h"
+#include "editing/TextPanel.h"
+#include "merge/MergePanelWidget.h"
+#include "platform/PanelBuilder.h"
+#include "printing/PrintPanelWidget.h"
 #include "platform/Twips.h"
 #include "app/StatusBar.h"
 #include "platform/Controls.h"
@@ -28,87 +36,18 @@
 
 namespace {
 
-// Panel rows inside a property panel, twips.
-constexpr double kRow1 = 290;
-constexpr double kRow2 = 650;
-constexpr double kRowHeight = 330;
-constexpr double kPanelWidth = 13950;
-constexpr double kPanelHeight = 1290;
+using panelkit::Caption;
+using panelkit::Make;
+using panelkit::Place;
+using panelkit::Px;
+using panelkit::kRow1;
+using panelkit::kRow2;
+using panelkit::kRowHeight;
 constexpr double kToolButton = 495;
-
-int Px(double twips) { return TwipsToPixelsRounded(twips); }
-
-void Place(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
-QLabel* Caption(QWidget* parent, const QString& text, double left, double top, double width,
-                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(align);
-    Place(l, left, top, width, kRowHeight);
-    return l;
-}
-
-// A label that shows a value: sunken, like a read-only box.
-QLabel* ValueLabel(QWidget* parent, const QString& name, double left, double top, double width)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setTextInteractionFlags(Qt::NoTextInteraction);
-    Place(l, left, top, width, kRowHeight);
-    return l;
-}
-
-template <class W, class... A>
-W* Make(QWidget* parent, const QString& name, A&&... args)
-{
-    auto* w = new W(std::forward<A>(args)..., parent);
-    w->setObjectName(name);
-    return w;
-}
-
-QFrame* Panel(QWidget* strip, const QString& name, const QString& heading)
-{
-    auto* p = Make<QFrame>(strip, name);
-    p->setFrameShape(QFrame::StyledPanel);
-    p->setFrameShadow(QFrame::Raised);
-    // The panel's heading, small, above its first row.
-    auto* h = new QLabel(heading, p);
-    QFont f = h->font();
-    f.setPointSizeF(f.pointSizeF() * 0.85);
-    f.setBold(true);
-    h->setFont(f);
-    h->setForegroundRole(QPalette::PlaceholderText);
-    h->setGeometry(Px(120), 1, Px(4000), Px(270));
-    p->setAutoFillBackground(true);   // the panel in front hides the others
-    Place(p, 50, 0, kPanelWidth, kPanelHeight);
-    return p;
-}
 
 QToolButton* PictureButton(QWidget* parent, const QString& name, ToolIcon icon, const QString& tip)
 {
-    auto* b = Make<QToolButton>(parent, name);
-    b->setIcon(MakeToolIcon(icon));
-    b->setIconSize(QSize(Px(360), Px(360)));
-    b->setToolTip(tip);
-    b->setAutoRaise(true);
-    return b;
-}
-
-// A colour swatch of a palette.
-QLabel* Swatch(QWidget* parent, const QString& name, double left, double top)
-{
-    auto* l = Make<QLabel>(parent, name);
-    l->setAutoFillBackground(true);
-    l->setFrameShape(QFrame::Box);
-    l->setCursor(Qt::PointingHandCursor);
-    Place(l, left, top + 45, 270, 270);
-    return l;
+    return panelkit::PictureButton(parent, name, MakeToolIcon(icon), tip);
 }
 
 }  // namespace
@@ -200,167 +139,74 @@ void frmMain::CreatePropertyPanels()
     CreateLabelLayoutPanel(strip);
     if (picProperties) {
         picProperties->setAutoFillBackground(true);
-        Place(picProperties, 50, 0, kPanelWidth, kPanelHeight);   // the common size of the panels
+        Place(picProperties, panelkit::kPanelLeft, 0, panelkit::kPanelWidth, panelkit::kPanelHeight);
     }
 
-    // Barcode panel.
-    picBCode = Panel(strip, QStringLiteral("picBCode"), QStringLiteral("Barcode"));
-    Caption(picBCode, QStringLiteral("Barcode Type"), 150, kRow1, 1300);
-    cboBCode = Make<QComboBox>(picBCode, QStringLiteral("cboBCode"));
-    Place(cboBCode, 1450, kRow1, 2400, kRowHeight);
-    Caption(picBCode, QStringLiteral("Barcode Data"), 150, kRow2, 1300);
-    txtBCodeData = Make<QLineEdit>(picBCode, QStringLiteral("txtBCodeData"));
-    Place(txtBCodeData, 1450, kRow2, 3900, kRowHeight);
-    chkPriCharacter = Make<QCheckBox>(picBCode, QStringLiteral("chkPriCharacter"), QStringLiteral("Print Characters on Barcode"));
-    Place(chkPriCharacter, 4000, kRow1, 3150, kRowHeight);
-    cmdBCode = Make<QPushButton>(picBCode, QStringLiteral("cmdBCode"), QStringLiteral("Create Barcode"));
-    cmdBCode->setToolTip(QStringLiteral("Draw the barcode on the label"));
-    cmdBCode->setEnabled(false);
-    Place(cmdBCode, 5450, kRow2, 1700, kRowHeight);
+    PanelBarcode = new BarcodePanel(strip);
+    picBCode = PanelBarcode;
+    cboBCode = PanelBarcode->cboBCode;
+    txtBCodeData = PanelBarcode->txtBCodeData;
+    chkPriCharacter = PanelBarcode->chkPriCharacter;
+    cmdBCode = PanelBarcode->cmdBCode;
 
-    // Picture panel.
-    picPicture = Panel(strip, QStringLiteral("picPicture"), QStringLiteral("Picture"));
-    Caption(picPicture, QStringLiteral("File"), 150, kRow1, 900);
-    lblGraphicFName = ValueLabel(picPicture, QStringLiteral("lblGraphicFName"), 1050, kRow1, 8000);
-    Caption(picPicture, QStringLiteral("Width"), 150, kRow2, 900);
-    lblGraphicX = ValueLabel(picPicture, QStringLiteral("lblGraphicX"), 1050, kRow2, 1200);
-    Caption(picPicture, QStringLiteral("Height"), 2400, kRow2, 900);
-    lblGraphicY = ValueLabel(picPicture, QStringLiteral("lblGraphicY"), 3300, kRow2, 1200);
+    PanelPicture = new PicturePanel(strip);
+    picPicture = PanelPicture;
+    lblGraphicFName = PanelPicture->lblGraphicFName;
+    lblGraphicX = PanelPicture->lblGraphicX;
+    lblGraphicY = PanelPicture->lblGraphicY;
 
-    // Text panel; the font lists sit at its right.
-    picText = Panel(strip, QStringLiteral("picText"), QStringLiteral("Text"));
-    chkBold = Make<QCheckBox>(picText, QStringLiteral("chkBold"), QStringLiteral("Bold"));
-    Place(chkBold, 150, kRow1, 1000, kRowHeight);
-    chkItalic = Make<QCheckBox>(picText, QStringLiteral("chkItalic"), QStringLiteral("Italic"));
-    Place(chkItalic, 1250, kRow1, 1000, kRowHeight);
-    const char* const alignCaptions[3] = {"Left", "Right", "Centre"};
-    for (int i = 0; i < 3; ++i) {
-        cmdAlign[i] = Make<QPushButton>(picText, QStringLiteral("cmdAlign%1").arg(i), QString::fromLatin1(alignCaptions[i]));
-        Place(cmdAlign[i], 150 + i * 1100, kRow2, 1050, kRowHeight);
-    }
-    cmdTextColor = Make<QPushButton>(picText, QStringLiteral("cmdTextColor"), QStringLiteral("Text Color"));
-    Place(cmdTextColor, 3600, kRow1, 1500, kRowHeight);
-    lblTextColor = Swatch(picText, QStringLiteral("lblTextColor"), 5200, kRow1);
-    {
-        QPalette pal = lblTextColor->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        lblTextColor->setPalette(pal);
-    }
-    Caption(picText, QStringLiteral("Font"), 7850, kRow1, 1000, Qt::AlignRight | Qt::AlignVCenter);
-    Caption(picText, QStringLiteral("Size"), 7850, kRow2, 1000, Qt::AlignRight | Qt::AlignVCenter);
-    // The typing box of the in-place editor: shown (so that it takes the focus) but without size.
-    txtTool = Make<QLineEdit>(picText, QStringLiteral("txtTool"));
-    txtTool->setGeometry(0, 0, 0, 0);
+    PanelText = new TextPanel(strip);
+    picText = PanelText;
+    chkBold = PanelText->chkBold;
+    chkItalic = PanelText->chkItalic;
+    cmdAlign = PanelText->cmdAlign;
+    cmdTextColor = PanelText->cmdTextColor;
+    lblTextColor = PanelText->lblTextColor;
+    txtTool = PanelText->txtTool;
 
-    // Drawing panel.
-    picDrawing = Panel(strip, QStringLiteral("picDrawing"), QStringLiteral("Drawing"));
-    Caption(picDrawing, QStringLiteral("Line Weight"), 150, kRow1, 1200);
-    cboWeight = Make<QComboBox>(picDrawing, QStringLiteral("cboWeight"));
-    Place(cboWeight, 1350, kRow1, 900, kRowHeight);
-    chkTransparent = Make<QCheckBox>(picDrawing, QStringLiteral("chkTransparent"), QStringLiteral("Make Transparent"));
-    Place(chkTransparent, 150, kRow2, 2200, kRowHeight);
-    cmdLine = PictureButton(picDrawing, QStringLiteral("cmdLine"), ToolIcon::Line, QStringLiteral("Line"));
-    cmdRect = PictureButton(picDrawing, QStringLiteral("cmdRect"), ToolIcon::Rectangle, QStringLiteral("Rectangle"));
-    cmdRoundRect = PictureButton(picDrawing, QStringLiteral("cmdRoundRect"), ToolIcon::RoundedRectangle,
-                                 QStringLiteral("Rounded Rectangle"));
-    cmdEllipse = PictureButton(picDrawing, QStringLiteral("cmdEllipse"), ToolIcon::Ellipse, QStringLiteral("Ellipse"));
-    {
-        int i = 0;
-        for (QToolButton* b : {cmdLine, cmdRect, cmdRoundRect, cmdEllipse}) {
-            Place(b, 2550 + (i % 2) * 480, i < 2 ? kRow1 : kRow2, 450, kRowHeight + 30);
-            ++i;
-        }
-    }
-    cmdFColor = Make<QPushButton>(picDrawing, QStringLiteral("cmdFColor"), QStringLiteral("Outline Colour"));
-    Place(cmdFColor, 3700, kRow1, 1650, kRowHeight);
-    cmdColor = Make<QPushButton>(picDrawing, QStringLiteral("cmdColor"), QStringLiteral("Fill Colour"));
-    Place(cmdColor, 3700, kRow2, 1650, kRowHeight);
-    for (int i = 0; i < 7; ++i) {
-        const double left = 5450 + i * 300 + (i == 6 ? 150 : 0);
-        lblFCol[i] = Swatch(picDrawing, QStringLiteral("lblFCol%1").arg(i), left, kRow1);
-        lblBCol[i] = Swatch(picDrawing, QStringLiteral("lblBCol%1").arg(i), left, kRow2);
-    }
+    PanelDrawing = new DrawingPanel(strip);
+    picDrawing = PanelDrawing;
+    cboWeight = PanelDrawing->cboWeight;
+    chkTransparent = PanelDrawing->chkTransparent;
+    cmdColor = PanelDrawing->cmdColor;
+    cmdFColor = PanelDrawing->cmdFColor;
+    lblFCol = PanelDrawing->lblFCol;
+    lblBCol = PanelDrawing->lblBCol;
+    cmdLine = PanelDrawing->cmdLine;
+    cmdRect = PanelDrawing->cmdRect;
+    cmdRoundRect = PanelDrawing->cmdRoundRect;
+    cmdEllipse = PanelDrawing->cmdEllipse;
 
-    // Merge data panel; the font lists for new data fields sit at its right.
-    picFields = Panel(strip, QStringLiteral("picFields"), QStringLiteral("Merge Data"));
-    Caption(picFields, QStringLiteral("Import File Type"), 150, kRow1, 1500);
-    cboImportType = Make<QComboBox>(picFields, QStringLiteral("cboImportType"));
-    Place(cboImportType, 1650, kRow1, 3400, kRowHeight);
-    cmdBrowse = Make<QPushButton>(picFields, QStringLiteral("cmdBrowse"), QStringLiteral("Load File"));
-    Place(cmdBrowse, 5150, kRow1, 1300, kRowHeight);
-    lblFName[0] = Make<QLabel>(picFields, QStringLiteral("lblFName0"), QStringLiteral("Filename"));
-    Place(lblFName[0], 150, kRow2, 1500, kRowHeight);
-    lblFileName = ValueLabel(picFields, QStringLiteral("lblFileName"), 1650, kRow2, 3400);
-    lblRCount = Make<QLabel>(picFields, QStringLiteral("lblRCount"));
-    Place(lblRCount, 5150, kRow2, 1300, kRowHeight);
-    // The right column shows the table list of a database, or the two boxes of a text file.
-    lblFName[1] = Make<QLabel>(picFields, QStringLiteral("lblFName1"), QStringLiteral("Recordset"));
-    Place(lblFName[1], 6550, kRow1, 1000, kRowHeight);
-    cboRSet = Make<QComboBox>(picFields, QStringLiteral("cboRSet"));
-    Place(cboRSet, 7550, kRow1, 2050, kRowHeight);
-    chkQuote = Make<QCheckBox>(picFields, QStringLiteral("chkQuote"), QStringLiteral("Remove Quote Marks"));
-    Place(chkQuote, 6550, kRow1, 3100, kRowHeight);
-    chkFirstRow = Make<QCheckBox>(picFields, QStringLiteral("chkFirstRow"), QStringLiteral("First Row contains Field Names"));
-    Place(chkFirstRow, 6550, kRow2, 3100, kRowHeight);
-    for (QWidget* w : {static_cast<QWidget*>(lblFName[1]), static_cast<QWidget*>(cboRSet),
-                       static_cast<QWidget*>(chkFirstRow), static_cast<QWidget*>(chkQuote)})
-        w->hide();
-    Caption(picFields, QStringLiteral("Fields"), 11900, 0, 1950);
-    lstFields = Make<QListWidget>(picFields, QStringLiteral("lstFields"));
-    lstFields->setToolTip(QStringLiteral("Double-click a field to place it on the label"));
-    Place(lstFields, 11900, kRow1, 1950, kPanelHeight - kRow1 - 90);
-    ConnectMergePanel();   // src/printing/MergePanel.cpp
+    PanelMerge = new MergePanelWidget(strip);
+    picFields = PanelMerge;
+    cboImportType = PanelMerge->cboImportType;
+    cmdBrowse = PanelMerge->cmdBrowse;
+    lblFName = PanelMerge->lblFName;
+    lblFileName = PanelMerge->lblFileName;
+    cboRSet = PanelMerge->cboRSet;
+    chkFirstRow = PanelMerge->chkFirstRow;
+    chkQuote = PanelMerge->chkQuote;
+    lstFields = PanelMerge->lstFields;
+    lblRCount = PanelMerge->lblRCount;
+    ConnectMergePanel();   // src/merge/MergePanel.cpp
 
-    // Print panel.
-    picPrint = Panel(strip, QStringLiteral("picPrint"), QStringLiteral("Print"));
-    Caption(picPrint, QStringLiteral("Printer"), 150, kRow1, 1100);
-    cboPrinter = Make<QComboBox>(picPrint, QStringLiteral("cboPrinter"));
-    Place(cboPrinter, 1250, kRow1, 4250, kRowHeight);
-    Caption(picPrint, QStringLiteral("From page"), 150, kRow2, 1100);
-    txtPrintFrom = Make<QLineEdit>(picPrint, QStringLiteral("txtPrintFrom"));
-    Place(txtPrintFrom, 1250, kRow2, 650, kRowHeight);
-    Caption(picPrint, QStringLiteral("To Page"), 2050, kRow2, 850);
-    txtPrintTo = Make<QLineEdit>(picPrint, QStringLiteral("txtPrintTo"));
-    Place(txtPrintTo, 2900, kRow2, 650, kRowHeight);
-    Caption(picPrint, QStringLiteral("No. Copies"), 3700, kRow2, 1150);
-    txtNoCopies = Make<QLineEdit>(picPrint, QStringLiteral("txtNoCopies"));
-    txtNoCopies->setText(QStringLiteral("1"));
-    Place(txtNoCopies, 4850, kRow2, 650, kRowHeight);
-    chkMailshot = Make<QCheckBox>(picPrint, QStringLiteral("chkMailshot"), QStringLiteral("Include Mailshot Data"));
-    Place(chkMailshot, 5650, kRow2, 2600, kRowHeight);
-    cmdPrint = Make<QPushButton>(picPrint, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
-    Place(cmdPrint, 5650, kRow1, 1200, kRowHeight);
-    cmdPreview = Make<QPushButton>(picPrint, QStringLiteral("cmdPreview"), QStringLiteral("Preview"));
-    Place(cmdPreview, 6950, kRow1, 1200, kRowHeight);
-    cmdSerNo = Make<QPushButton>(picPrint, QStringLiteral("cmdSerNo"), QStringLiteral("Serial Numbers"));
-    Place(cmdSerNo, 8250, kRow1, 1700, kRowHeight);
+    PanelPrint = new PrintPanelWidget(strip);
+    picPrint = PanelPrint;
+    cboPrinter = PanelPrint->cboPrinter;
+    txtPrintFrom = PanelPrint->txtPrintFrom;
+    txtPrintTo = PanelPrint->txtPrintTo;
+    txtNoCopies = PanelPrint->txtNoCopies;
+    chkMailshot = PanelPrint->chkMailshot;
+    cmdPrint = PanelPrint->cmdPrint;
+    cmdPreview = PanelPrint->cmdPreview;
+    cmdSerNo = PanelPrint->cmdSerNo;
 
-    // Group panel: the arrange buttons.
-    picSellAll = Panel(strip, QStringLiteral("picSellAll"), QStringLiteral("Group"));
-    const ToolIcon alignIcons[6] = {ToolIcon::AlignLeft, ToolIcon::AlignCentre, ToolIcon::AlignRight,
-                                    ToolIcon::AlignTop, ToolIcon::AlignMiddle, ToolIcon::AlignBottom};
-    const char* const alignTips[6] = {"Align Left", "Align Centre", "Align Right", "Align Top", "Align Middle",
-                                      "Align Bottom"};
-    double x = 150;
-    for (int i = 0; i < 6; ++i, x += 510) {
-        cmdSAllAlign[i] = PictureButton(picSellAll, QStringLiteral("cmdSAllAlign%1").arg(i), alignIcons[i],
-                                        QString::fromLatin1(alignTips[i]));
-        Place(cmdSAllAlign[i], x, kRow1 + 60, 480, 480);
-    }
-    x += 240;
-    const ToolIcon sizeIcons[3] = {ToolIcon::SameHeight, ToolIcon::SameWidth, ToolIcon::SameSize};
-    const char* const sizeTips[3] = {"Make Same Height", "Make Same Width", "Make Same Size"};
-    for (int i = 0; i < 3; ++i, x += 510) {
-        cmdSS[i] = PictureButton(picSellAll, QStringLiteral("cmdSS%1").arg(i), sizeIcons[i], QString::fromLatin1(sizeTips[i]));
-        Place(cmdSS[i], x, kRow1 + 60, 480, 480);
-    }
-    x += 240;
-    cmdSpcVert = PictureButton(picSellAll, QStringLiteral("cmdSpcVert"), ToolIcon::SpaceVertical,
-                               QStringLiteral("Space Evenly Down"));
-    Place(cmdSpcVert, x, kRow1 + 60, 480, 480);
-    cmdSpcHor = PictureButton(picSellAll, QStringLiteral("cmdSpcHor"), ToolIcon::SpaceHorizontal,
-                              QStringLiteral("Space Evenly Across"));
-    Place(cmdSpcHor, x + 510, kRow1 + 60, 480, 480);
+    PanelGroup = new GroupPanel(strip);
+    picSellAll = PanelGroup;
+    cmdSAllAlign = PanelGroup->cmdSAllAlign;
+    cmdSS = PanelGroup->cmdSS;
+    cmdSpcVert = PanelGroup->cmdSpcVert;
+    cmdSpcHor = PanelGroup->cmdSpcHor;
 
     // The shared font lists, hidden until a panel places them.
     cboFont = Make<QComboBox>(strip, QStringLiteral("cboFont"));
@@ -401,7 +247,7 @@ void frmMain::CreatePropertyPanels()
 void frmMain::ShowPanel(QWidget* panel)
 {
     if (!panel) return;
-    panel->move(Px(50), 0);
+    panel->move(Px(panelkit::kPanelLeft), 0);
     panel->raise();
     if (cboFont && cboFont->isVisible()) cboFont->raise();
     if (cboSize && cboSize->isVisible()) cboSize->raise();

@@ -2,31 +2,120 @@
 #include "app/frmMain.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
-#include <utility>
+#include <array>
 
 namespace {
 
-QAction* Item(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {})
+// One item of a menu: the member that holds it, its name, its caption and its shortcut. An
+// item without a caption is a separator bar.
+struct MenuItemRow {
+    QAction* frmMain::*item;
+    const char* name;
+    const char* caption;
+    QKeyCombination shortcut = QKeyCombination(Qt::Key_unknown);
+    bool checkable = false;
+};
+
+constexpr QKeyCombination kNoKey(Qt::Key_unknown);
+
+template <size_t N>
+void AddItems(frmMain& f, QMenu* menu, const MenuItemRow (&rows)[N])
 {
-    QAction* a = menu->addAction(caption);
-    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
-    return a;
+    for (const MenuItemRow& row : rows) {
+        QAction* a = row.caption ? menu->addAction(QString::fromLatin1(row.caption)) : menu->addSeparator();
+        if (row.shortcut.key() != Qt::Key_unknown) a->setShortcut(QKeySequence(row.shortcut));
+        a->setCheckable(row.checkable);
+        a->setObjectName(QString::fromLatin1(row.name));
+        f.*row.item = a;
+    }
 }
 
-QAction* CheckItem(QMenu* menu, const QString& caption)
+// A control array of items: every element carries the array's name and its index.
+template <size_t N>
+void AddItemArray(QMenu* menu, std::array<QAction*, N>& items, const char* name, const char* const (&captions)[N],
+                  bool checkable)
 {
-    QAction* a = menu->addAction(caption);
-    a->setCheckable(true);
-    return a;
+    for (size_t i = 0; i < N; ++i) {
+        items[i] = menu->addAction(QString::fromLatin1(captions[i]));
+        items[i]->setCheckable(checkable);
+        items[i]->setObjectName(QString::fromLatin1(name));
+        items[i]->setProperty("Index", static_cast<int>(i));
+    }
+}
+
+QMenu* Named(QMenu* menu, const char* name)
+{
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
 }
 
 const char* const kSymbologyNames[14] = {"UPC-A", "UPC-E", "EAN-13", "EAN-8", "Code 2 of 5", "Interleaved 2 of 5",
                                          "Code 128-A", "Code 128-B", "Code 128-C", "Code 39", "Code 39 Extended",
                                          "Codabar", "PostNet", "Royal Mail CBC"};
+
+// clang-format off
+const MenuItemRow kFileRows[] = {
+    {&frmMain::mnuFileNew,     "mnuFileNew",     "&New"},
+    {&frmMain::mnuFileOpen,    "mnuFileOpen",    "&Open"},
+    {&frmMain::mnuFileSave,    "mnuFileSave",    "&Save", Qt::CTRL | Qt::Key_S},
+    {&frmMain::mnuFileSaveAs,  "mnuFileSaveAs",  "Save &As"},
+    {&frmMain::mnuFileBar3,    "mnuFileBar3",    nullptr},
+    {&frmMain::mnuFilePrint,   "mnuFilePrint",   "Print", Qt::CTRL | Qt::Key_P},
+    {&frmMain::muFileBar1,     "muFileBar1",     nullptr},
+    {&frmMain::mnuFileImport,  "mnuFileImport",  "Import Data", Qt::CTRL | Qt::Key_I},
+    {&frmMain::mnuFileSerial,  "mnuFileSerial",  "Serial Number Setup"},
+    {&frmMain::mnuFileDesign,  "mnuFileDesign",  "Design Label Layouts"},
+    {&frmMain::mnuFileDefault, "mnuFileDefault", "Default Settings"},
+    {&frmMain::mnuFileBar2,    "mnuFileBar2",    nullptr},   // the recent files go in above it
+    {&frmMain::mnuFileExit,    "mnuFileExit",    "E&xit", Qt::CTRL | Qt::Key_Q},
+};
+const MenuItemRow kEditRows[] = {
+    {&frmMain::mnuUndo,          "mnuUndo",          "Undo", Qt::ALT | Qt::Key_Backspace},
+    {&frmMain::mnuEditBar1,      "mnuEditBar1",      nullptr},
+    {&frmMain::mnuEditCut,       "mnuEditCut",       "Cut", Qt::CTRL | Qt::Key_X},
+    {&frmMain::mnuEditCopy,      "mnuEditCopy",      "Copy", Qt::CTRL | Qt::Key_C},
+    {&frmMain::mnuEditPaste,     "mnuEditPaste",     "Paste", Qt::CTRL | Qt::Key_V},
+    {&frmMain::mnuEditBar2,      "mnuEditBar2",      nullptr},
+    {&frmMain::mnuEditSelectAll, "mnuEditSelectAll", "Select All", Qt::CTRL | Qt::Key_A},
+};
+const MenuItemRow kArrangeRows[] = {
+    {&frmMain::mnuAHoriz,     "mnuAHoriz",     "Horizontal Centre to Label"},
+    {&frmMain::mnuArrangeBTF, "mnuArrangeBTF", "Bring to Front", Qt::CTRL | Qt::Key_F},
+    {&frmMain::mnuArrangeSTB, "mnuArrangeSTB", "Send to Back", Qt::CTRL | Qt::Key_B},
+};
+const MenuItemRow kOptionRows[] = {
+    {&frmMain::mnuFileRulers, "mnuFileRulers", "Show Rulers", kNoKey, true},
+    {&frmMain::mnuOptXHair,   "mnuOptXHair",   "Show Cross Hairs", kNoKey, true},
+};
+const MenuItemRow kUnitRows[] = {
+    {&frmMain::mnuUnitMM, "mnuUnitMM", "Millimeters", kNoKey, true},
+    {&frmMain::mnuUnitIn, "mnuUnitIn", "Inches", kNoKey, true},
+};
+// F1 itself is a window-wide key (see the constructor), so the help item only shows it.
+const MenuItemRow kHelpRows[] = {
+    {&frmMain::mnuHelpHelp,    "mnuHelpHelp",    "&Help       F1"},
+    {&frmMain::mnuHelpWebsite, "mnuHelpWebsite", "Tavolin Website"},
+    {&frmMain::mnuHelpAbout,   "mnuHelpAbout",   "About ..."},
+};
+const MenuItemRow kBarcodeSettingRows[] = {
+    {&frmMain::mnuBCSetWid,   "mnuBCSetWid",   "Barcode Width"},
+    {&frmMain::mnuBCSetHgt,   "mnuBCSetHgt",   "Barcode Height"},
+    {&frmMain::mnuBCSetChars, "mnuBCSetChars", "Print Characters on Barcode", kNoKey, true},
+};
+const MenuItemRow kRestoreAspectRows[] = {
+    {&frmMain::mnuGraphicWidth,  "mnuGraphicWidth",  "Adjust Width"},
+    {&frmMain::mnuGraphicHeight, "mnuGraphicHeight", "Adjust Height"},
+};
+const char* const kAlignCaptions[6] = {"Left", "Centre", "Right", "Top", "Middle", "Bottom"};
+const char* const kSameSizeCaptions[3] = {"Height", "Width", "Both"};
+const char* const kMagneticZoneCaptions[7] = {"0.5 mm", "1.0 mm", "1.5 mm", "2.0 mm", "2.5 mm", "3.0 mm", "3.5 mm"};
+const char* const kFieldFormatCaptions[3] = {"Standard", "Currency", "1,000.00"};
+const char* const kShapeCaptions[3] = {"Ellipse", "Rectangle", "Rounded Rectangle"};
+const char* const kAspectCaptions[2] = {"Make Width = Height", "Make Height = Width"};
+// clang-format on
 
 }  // namespace
 
@@ -34,165 +123,52 @@ void frmMain::CreateMenus()
 {
     QMenuBar* bar = menuBar();
 
-    // File
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
-    mnuFileNew = Item(mnuFile, QStringLiteral("&New"));
-    mnuFileOpen = Item(mnuFile, QStringLiteral("&Open"));
-    mnuFileSave = Item(mnuFile, QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFileSaveAs = Item(mnuFile, QStringLiteral("Save &As"));
-    mnuFileBar3 = mnuFile->addSeparator();
-    mnuFilePrint = Item(mnuFile, QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    muFileBar1 = mnuFile->addSeparator();
-    mnuFileImport = Item(mnuFile, QStringLiteral("Import Data"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    mnuFileSerial = Item(mnuFile, QStringLiteral("Serial Number Setup"));
-    mnuFileDesign = Item(mnuFile, QStringLiteral("Design Label Layouts"));
-    mnuFileDefault = Item(mnuFile, QStringLiteral("Default Settings"));
-    mnuFileBar2 = new QAction(mnuFile);
-    mnuFileBar2->setSeparator(true);
-    mnuFileExit = new QAction(QStringLiteral("E&xit"), mnuFile);
-    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    mnuFile->addAction(mnuFileBar2);
-    mnuFile->addAction(mnuFileExit);
+    mnuFile = Named(bar->addMenu(QStringLiteral("&File")), "mnuFile");
+    AddItems(*this, mnuFile, kFileRows);
     RecentMenu->AddToMenu(mnuFile, mnuFileBar2);   // mnuFileBar4 and mnuFileOld(0..5), hidden
 
-    // Edit
-    mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
-    mnuUndo = Item(mnuEdit, QStringLiteral("Undo"), QKeySequence(Qt::ALT | Qt::Key_Backspace));
-    mnuEditBar1 = mnuEdit->addSeparator();
-    mnuEditCut = Item(mnuEdit, QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuEditCopy = Item(mnuEdit, QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuEditPaste = Item(mnuEdit, QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnuEdit = Named(bar->addMenu(QStringLiteral("&Edit")), "mnuEdit");
+    AddItems(*this, mnuEdit, kEditRows);
     mnuEditPaste->setEnabled(false);   // enabled for good by the first Copy or Cut
-    mnuEditBar2 = mnuEdit->addSeparator();
-    mnuEditSelectAll = Item(mnuEdit, QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A));
 
-    // Arrange
-    mnuArrange = bar->addMenu(QStringLiteral("&Arrange"));
-    mnuArrAlign = mnuArrange->addMenu(QStringLiteral("Align"));
-    const char* const align[6] = {"Left", "Centre", "Right", "Top", "Middle", "Bottom"};
-    for (int i = 0; i < 6; ++i) mnuAAlign[i] = Item(mnuArrAlign, QString::fromLatin1(align[i]));
-    mnuArrSize = mnuArrange->addMenu(QStringLiteral("Make Same Size"));
-    const char* const size[3] = {"Height", "Width", "Both"};
-    for (int i = 0; i < 3; ++i) mnuASize[i] = Item(mnuArrSize, QString::fromLatin1(size[i]));
-    mnuAHoriz = Item(mnuArrange, QStringLiteral("Horizontal Centre to Label"));
-    mnuArrangeBTF = Item(mnuArrange, QStringLiteral("Bring to Front"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    mnuArrangeSTB = Item(mnuArrange, QStringLiteral("Send to Back"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuArrange = Named(bar->addMenu(QStringLiteral("&Arrange")), "mnuArrange");
+    mnuArrAlign = Named(mnuArrange->addMenu(QStringLiteral("Align")), "mnuArrAlign");
+    AddItemArray(mnuArrAlign, mnuAAlign, "mnuAAlign", kAlignCaptions, false);
+    mnuArrSize = Named(mnuArrange->addMenu(QStringLiteral("Make Same Size")), "mnuArrSize");
+    AddItemArray(mnuArrSize, mnuASize, "mnuASize", kSameSizeCaptions, false);
+    AddItems(*this, mnuArrange, kArrangeRows);
 
-    // Options
-    mnuFileOptions = bar->addMenu(QStringLiteral("&Options"));
-    mnuFileRulers = CheckItem(mnuFileOptions, QStringLiteral("Show Rulers"));
-    mnuOptXHair = CheckItem(mnuFileOptions, QStringLiteral("Show Cross Hairs"));
-    mnuUnits = mnuFileOptions->addMenu(QStringLiteral("Units of Measure"));
-    mnuUnitMM = CheckItem(mnuUnits, QStringLiteral("Millimeters"));
-    mnuUnitIn = CheckItem(mnuUnits, QStringLiteral("Inches"));
-    mnuMagRuleArea = mnuFileOptions->addMenu(QStringLiteral("Magnetic Rule Zone"));
-    for (int i = 0; i < 7; ++i)
-        mnuMagRule[i] = CheckItem(mnuMagRuleArea, QStringLiteral("%1.%2 mm").arg((i + 1) / 2).arg((i + 1) % 2 ? 5 : 0));
+    mnuFileOptions = Named(bar->addMenu(QStringLiteral("&Options")), "mnuFileOptions");
+    AddItems(*this, mnuFileOptions, kOptionRows);
+    mnuUnits = Named(mnuFileOptions->addMenu(QStringLiteral("Units of Measure")), "mnuUnits");
+    AddItems(*this, mnuUnits, kUnitRows);
+    mnuMagRuleArea = Named(mnuFileOptions->addMenu(QStringLiteral("Magnetic Rule Zone")), "mnuMagRuleArea");
+    AddItemArray(mnuMagRuleArea, mnuMagRule, "mnuMagRule", kMagneticZoneCaptions, true);
 
-    // Help: F1 itself is a window-wide key (see the constructor), so the item only shows it.
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelpHelp = Item(mnuHelp, QStringLiteral("&Help       F1"));
-    mnuHelpWebsite = Item(mnuHelp, QStringLiteral("Tavolin Website"));
-    mnuHelpAbout = Item(mnuHelp, QStringLiteral("About ..."));
+    mnuHelp = Named(bar->addMenu(QStringLiteral("&Help")), "mnuHelp");
+    AddItems(*this, mnuHelp, kHelpRows);
     connect(mnuHelpHelp, &QAction::triggered, this, [this] { mnuHelpHelp_Click(); });
     connect(mnuHelpWebsite, &QAction::triggered, this, [this] { mnuHelpWebsite_Click(); });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
     connect(mnuFileDefault, &QAction::triggered, this, [this] { mnuFileDefault_Click(); });
 
     // The object popup menus: opened by a right press on an object, never on the menu bar.
-    mnuFields = new QMenu(this);
-    const char* const formats[3] = {"Standard", "Currency", "1,000.00"};
-    for (int i = 0; i < 3; ++i) mnuField[i] = CheckItem(mnuFields, QString::fromLatin1(formats[i]));
-    mnuFieldBC = mnuFields->addMenu(QStringLiteral("Barcode"));
-    for (int i = 0; i < 14; ++i) mnuFBC[i] = CheckItem(mnuFieldBC, QString::fromLatin1(kSymbologyNames[i]));
-    mnuBCSettings = mnuFields->addMenu(QStringLiteral("Barcode Settings"));
-    mnuBCSetWid = Item(mnuBCSettings, QStringLiteral("Barcode Width"));
-    mnuBCSetHgt = Item(mnuBCSettings, QStringLiteral("Barcode Height"));
-    mnuBCSetChars = CheckItem(mnuBCSettings, QStringLiteral("Print Characters on Barcode"));
+    mnuFields = Named(new QMenu(this), "mnuFields");
+    AddItemArray(mnuFields, mnuField, "mnuField", kFieldFormatCaptions, true);
+    mnuFieldBC = Named(mnuFields->addMenu(QStringLiteral("Barcode")), "mnuFieldBC");
+    AddItemArray(mnuFieldBC, mnuFBC, "mnuFBC", kSymbologyNames, true);
+    mnuBCSettings = Named(mnuFields->addMenu(QStringLiteral("Barcode Settings")), "mnuBCSettings");
+    AddItems(*this, mnuBCSettings, kBarcodeSettingRows);
 
-    mnuDrawing = new QMenu(this);
-    mnuDChange = mnuDrawing->addMenu(QStringLiteral("Change Shape to"));
-    const char* const shapes[3] = {"Ellipse", "Rectangle", "Rounded Rectangle"};
-    for (int i = 0; i < 3; ++i) mnuDrawChange[i] = Item(mnuDChange, QString::fromLatin1(shapes[i]));
-    mnuAspect = mnuDrawing->addMenu(QStringLiteral("Aspect"));
-    mnuShpAspect[0] = Item(mnuAspect, QStringLiteral("Make Width = Height"));
-    mnuShpAspect[1] = Item(mnuAspect, QStringLiteral("Make Height = Width"));
+    mnuDrawing = Named(new QMenu(this), "mnuDrawing");
+    mnuDChange = Named(mnuDrawing->addMenu(QStringLiteral("Change Shape to")), "mnuDChange");
+    AddItemArray(mnuDChange, mnuDrawChange, "mnuDrawChange", kShapeCaptions, false);
+    mnuAspect = Named(mnuDrawing->addMenu(QStringLiteral("Aspect")), "mnuAspect");
+    AddItemArray(mnuAspect, mnuShpAspect, "mnuShpAspect", kAspectCaptions, false);
 
-    mnuGraphic = new QMenu(this);
-    mnuGraphicRestore = mnuGraphic->addMenu(QStringLiteral("Restore Aspect Ratio"));
-    mnuGraphicWidth = Item(mnuGraphicRestore, QStringLiteral("Adjust Width"));
-    mnuGraphicHeight = Item(mnuGraphicRestore, QStringLiteral("Adjust Height"));
+    mnuGraphic = Named(new QMenu(this), "mnuGraphic");
+    mnuGraphicRestore = Named(mnuGraphic->addMenu(QStringLiteral("Restore Aspect Ratio")), "mnuGraphicRestore");
+    AddItems(*this, mnuGraphicRestore, kRestoreAspectRows);
 
-    mnuText = new QMenu(this);
-
-    // Every menu and item carries its name; the items of an array also their index.
-    const std::pair<QObject*, const char*> named[] = {
-        {mnuFile, "mnuFile"},
-        {mnuFileNew, "mnuFileNew"},
-        {mnuFileOpen, "mnuFileOpen"},
-        {mnuFileSave, "mnuFileSave"},
-        {mnuFileSaveAs, "mnuFileSaveAs"},
-        {mnuFileBar3, "mnuFileBar3"},
-        {mnuFilePrint, "mnuFilePrint"},
-        {muFileBar1, "muFileBar1"},
-        {mnuFileImport, "mnuFileImport"},
-        {mnuFileSerial, "mnuFileSerial"},
-        {mnuFileDesign, "mnuFileDesign"},
-        {mnuFileDefault, "mnuFileDefault"},
-        {mnuFileBar2, "mnuFileBar2"},
-        {mnuFileExit, "mnuFileExit"},
-        {mnuEdit, "mnuEdit"},
-        {mnuUndo, "mnuUndo"},
-        {mnuEditBar1, "mnuEditBar1"},
-        {mnuEditCut, "mnuEditCut"},
-        {mnuEditCopy, "mnuEditCopy"},
-        {mnuEditPaste, "mnuEditPaste"},
-        {mnuEditBar2, "mnuEditBar2"},
-        {mnuEditSelectAll, "mnuEditSelectAll"},
-        {mnuArrange, "mnuArrange"},
-        {mnuArrAlign, "mnuArrAlign"},
-        {mnuArrSize, "mnuArrSize"},
-        {mnuAHoriz, "mnuAHoriz"},
-        {mnuArrangeBTF, "mnuArrangeBTF"},
-        {mnuArrangeSTB, "mnuArrangeSTB"},
-        {mnuFileOptions, "mnuFileOptions"},
-        {mnuFileRulers, "mnuFileRulers"},
-        {mnuOptXHair, "mnuOptXHair"},
-        {mnuUnits, "mnuUnits"},
-        {mnuUnitMM, "mnuUnitMM"},
-        {mnuUnitIn, "mnuUnitIn"},
-        {mnuMagRuleArea, "mnuMagRuleArea"},
-        {mnuHelp, "mnuHelp"},
-        {mnuHelpHelp, "mnuHelpHelp"},
-        {mnuHelpWebsite, "mnuHelpWebsite"},
-        {mnuHelpAbout, "mnuHelpAbout"},
-        {mnuFields, "mnuFields"},
-        {mnuFieldBC, "mnuFieldBC"},
-        {mnuBCSettings, "mnuBCSettings"},
-        {mnuBCSetWid, "mnuBCSetWid"},
-        {mnuBCSetHgt, "mnuBCSetHgt"},
-        {mnuBCSetChars, "mnuBCSetChars"},
-        {mnuDrawing, "mnuDrawing"},
-        {mnuDChange, "mnuDChange"},
-        {mnuAspect, "mnuAspect"},
-        {mnuGraphic, "mnuGraphic"},
-        {mnuGraphicRestore, "mnuGraphicRestore"},
-        {mnuGraphicWidth, "mnuGraphicWidth"},
-        {mnuGraphicHeight, "mnuGraphicHeight"},
-        {mnuText, "mnuText"},
-    };
-    for (const auto& [object, name] : named) object->setObjectName(QString::fromLatin1(name));
-    auto nameArray = [](auto& items, const char* name) {
-        for (size_t i = 0; i < items.size(); ++i) {
-            items[i]->setObjectName(QString::fromLatin1(name));
-            items[i]->setProperty("Index", static_cast<int>(i));
-        }
-    };
-    nameArray(mnuAAlign, "mnuAAlign");
-    nameArray(mnuASize, "mnuASize");
-    nameArray(mnuMagRule, "mnuMagRule");
-    nameArray(mnuField, "mnuField");
-    nameArray(mnuFBC, "mnuFBC");
-    nameArray(mnuDrawChange, "mnuDrawChange");
-    nameArray(mnuShpAspect, "mnuShpAspect");
+    mnuText = Named(new QMenu(this), "mnuText");
 }

@@ -102,6 +102,7 @@ bool DelimitedTextReader::Scan(const QString& path, DelimitedScan* scan, QString
     qsizetype lineLength = 0;
     bool lineHasText = false;
     bool first = true;
+    bool byteOrderMark = false;
     auto endLine = [&]() {
         if (lineHasText) {
             if (out.hasNameLine) ++out.records;
@@ -122,7 +123,11 @@ bool DelimitedTextReader::Scan(const QString& path, DelimitedScan* scan, QString
         size_t n = size_t(got);
         if (first) {
             first = false;
-            if (n >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) { p += 3; n -= 3; }
+            if (n >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) {
+                byteOrderMark = true;
+                p += 3;
+                n -= 3;
+            }
         }
         total += got;
         if (std::memchr(p, 0, n)) {
@@ -155,7 +160,9 @@ bool DelimitedTextReader::Scan(const QString& path, DelimitedScan* scan, QString
         return false;
     }
     if (lineLength > 0) endLine();
-    out.encoding = utf8.valid() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    // A byte order mark says UTF-8, whatever follows it: bytes that are not UTF-8 then read as
+    // replacement characters.
+    out.encoding = byteOrderMark || utf8.valid() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
     if (scan) *scan = out;
     return true;
 }
@@ -282,7 +289,9 @@ bool DelimitedTextReader::fill()
     }
     if (m_first) {
         m_first = false;
-        if (got >= 3 && std::memcmp(m_buffer.data() + m_end, "\xEF\xBB\xBF", 3) == 0 && m_encoding == TextEncoding::Utf8) {
+        // The mark is dropped, and the file read as UTF-8, as the scan takes it.
+        if (got >= 3 && std::memcmp(m_buffer.data() + m_end, "\xEF\xBB\xBF", 3) == 0) {
+            m_encoding = TextEncoding::Utf8;
             std::memmove(m_buffer.data() + m_end, m_buffer.data() + m_end + 3, size_t(got - 3));
             m_end += size_t(got - 3);
             m_bytesRead += got;

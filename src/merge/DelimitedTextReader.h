@@ -7,8 +7,9 @@
 //   matching closing quote, separators inside it do not split, and "" inside it is one quote.
 //   With quote removal off a field keeps its text exactly as written, quotes included.
 // - At most 101 fields (indexes 0 to 100) are kept; later fields are ignored.
-// - The text is UTF-8 when the whole file is valid UTF-8 (a leading byte order mark is
-//   dropped), Windows-1252 otherwise.
+// - A file that begins with a UTF-8 byte order mark is UTF-8: the mark is dropped and bytes
+//   that are not UTF-8 read as replacement characters. Without a mark the text is UTF-8 when
+//   the whole file is valid UTF-8, Windows-1252 otherwise.
 // - A line longer than kMaxLineBytes, a NUL byte, a read error or a file that ends before the
 //   size it had when it was opened is an error with a message, never taken for the end.
 #include <QFile>

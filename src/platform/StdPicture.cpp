@@ -8,16 +8,26 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 namespace {
 
 constexpr qint64 kMaxPictureBytes = 256LL * 1024 * 1024;
-// Metafiles are drawn at the painted size, up to this many pixels; beyond it the drawing
+// Metafiles are played at the painted size, up to this many pixels; beyond it the drawing
 // is enlarged smoothly.
-constexpr qint64 kMaxMetafilePixels = 16LL * 1024 * 1024;
+constexpr qint64 kMaxMetafilePixels = 4LL * 1024 * 1024;
+// Sizes kept per metafile: the board, the preview and a print run each paint at their own.
+constexpr size_t kKeptPlays = 4;
 
 } // namespace
+
+struct StdPicture::Plays {
+    std::mutex lock;
+    std::vector<std::pair<QSize, QImage>> images;   // by the size asked for; most recently used first
+};
 
 StdPicture::StdPicture() = default;
 StdPicture::~StdPicture() = default;
@@ -29,7 +39,7 @@ void StdPicture::clear()
     m_image = QImage();
     m_natural = QSize();
     m_metafile.clear();
-    m_rendered = QImage();
+    m_plays.reset();
 }
 
 bool StdPicture::isNull() const
@@ -57,6 +67,7 @@ StdPicture::LoadResult StdPicture::load(const QString& path)
             return LoadResult::Unreadable;
         m_metafile = *bytes;
         m_natural = *size;
+        m_plays = std::make_shared<Plays>();
         return LoadResult::Ok;
     }
 
@@ -76,26 +87,41 @@ StdPicture::LoadResult StdPicture::load(const QString& path)
     return LoadResult::Ok;
 }
 
-void StdPicture::paint(QPainter& painter, const QRectF& deviceRect) const
+QImage StdPicture::imageFor(const QSizeF& deviceSize) const
 {
-    const QRectF target = deviceRect.normalized();
-    if (target.isEmpty() || isNull())
-        return;
-    if (!m_image.isNull()) {
-        painter.drawImage(target, m_image);
-        return;
-    }
-    // A metafile: drawn at the size it is painted at (bounded), then placed.
-    QSize size(int(std::ceil(target.width())), int(std::ceil(target.height())));
+    if (!m_image.isNull() || m_metafile.isEmpty() || !m_plays)
+        return m_image;
+    if (!(deviceSize.width() > 0 && deviceSize.height() > 0) || deviceSize.width() > 1e6 || deviceSize.height() > 1e6)
+        return QImage();
+    QSize size(int(std::ceil(deviceSize.width())), int(std::ceil(deviceSize.height())));
     const qint64 pixels = qint64(size.width()) * size.height();
     if (pixels > kMaxMetafilePixels) {
         const double f = std::sqrt(double(kMaxMetafilePixels) / double(pixels));
         size = QSize(std::max(1, int(size.width() * f)), std::max(1, int(size.height() * f)));
     }
-    if (m_rendered.size() != size) {
-        m_rendered = RenderWmf(m_metafile, size);
-        if (m_rendered.isNull())
-            return;
+    std::lock_guard<std::mutex> hold(m_plays->lock);
+    auto& images = m_plays->images;
+    for (size_t i = 0; i < images.size(); ++i) {
+        if (images[i].first == size) {
+            std::rotate(images.begin(), images.begin() + qsizetype(i), images.begin() + qsizetype(i) + 1);
+            return images.front().second;
+        }
     }
-    painter.drawImage(target, m_rendered);
+    QImage played = RenderWmf(m_metafile, size);
+    if (played.isNull())
+        return QImage();
+    if (images.size() >= kKeptPlays)
+        images.pop_back();
+    images.insert(images.begin(), {size, played});
+    return played;
+}
+
+void StdPicture::paint(QPainter& painter, const QRectF& deviceRect) const
+{
+    const QRectF target = deviceRect.normalized();
+    if (target.isEmpty() || isNull())
+        return;
+    const QImage image = imageFor(target.size());
+    if (!image.isNull())
+        painter.drawImage(target, image);
 }

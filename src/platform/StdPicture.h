@@ -1,9 +1,11 @@
 #pragma once
 // A picture loaded from a file: JPEG and GIF through Qt's image readers, WMF through libwmf.
-// It can be painted stretched into a box on any drawing surface.
+// It can be painted stretched into a box on any drawing surface. A loaded picture does not
+// change; copies share its image, and a metafile's plays at the sizes it was painted at, so
+// that painting the same picture again draws the very same image (a PDF then holds it once).
+// Painting is safe from several threads at once.
 #include <QByteArray>
 #include <QImage>
-#include <QPicture>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -27,13 +29,17 @@ public:
     QSize naturalSize() const;
     // Paints the picture stretched into the device rectangle.
     void paint(QPainter& painter, const QRectF& deviceRect) const;
+    // The image that paint() draws into a device rectangle of the given size: the raster
+    // picture itself, or the metafile played at that size (bounded).
+    QImage imageFor(const QSizeF& deviceSize) const;
 
     // True for a Windows metafile (drawn again at the size it is painted at).
     bool isMetafile() const { return !m_metafile.isEmpty(); }
 
 private:
-    QImage m_image;          // raster pictures, and metafiles that were rasterised
+    struct Plays;            // a metafile's images by size, with their own lock
+    QImage m_image;          // raster pictures
     QSize m_natural;
     QByteArray m_metafile;   // the metafile's bytes
-    mutable QImage m_rendered;   // the metafile as last rendered, at m_rendered.size()
+    std::shared_ptr<Plays> m_plays;
 };

@@ -1,54 +1,68 @@
 #include "platform/WmfRender.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 extern "C" {
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
-#include <libwmf/gd/gd.h>
 }
-#include <cstdlib>
 
 namespace {
 
-uint16_t Word(const QByteArray& b, int at)
+uint16_t Word(const QByteArray& b, qsizetype at)
 {
     return uint16_t(uint8_t(b[at])) | uint16_t(uint8_t(b[at + 1]) << 8);
 }
 
 constexpr int kMaxSide = 8192;
 
-// libwmf hands the image it drew to the caller and does not free it. Its bundled gd
-// allocates with malloc: the struct, the row pointers over one contiguous pixel array,
-// and the polygon, style and clip buffers.
-void FreeGdImage(void* p)
+bool LooksPlaceable(const QByteArray& b)
 {
-    auto* im = static_cast<gdImage*>(p);
-    if (!im)
-        return;
-    if (im->pixels) {
-        for (int y = 0; y < im->sy; ++y)
-            std::free(im->pixels[y]);
-        std::free(im->pixels);
-    }
-    if (im->tpixels) {
-        if (im->_tpixels) {
-            std::free(im->_tpixels);
-        } else {
-            for (int y = 0; y < im->sy; ++y)
-                std::free(im->tpixels[y]);
-        }
-        std::free(im->tpixels);
-    }
-    std::free(im->polyInts);
-    std::free(im->style);
-    if (im->clip) {
-        std::free(im->clip->list);
-        std::free(im->clip);
-    }
-    std::free(im);
+    return b.size() >= 22 && uint8_t(b[0]) == 0xD7 && uint8_t(b[1]) == 0xCD && uint8_t(b[2]) == 0xC6
+        && uint8_t(b[3]) == 0x9A;
+}
+
+// A box in libwmf's units (points for placeable files).
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
+    bool empty() const { return !(width() > 0 && height() > 0); }
+    double area() const { return empty() ? 0.0 : width() * height(); }
+};
+
+Box Intersection(const Box& a, const Box& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+Box Union(const Box& a, const Box& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// The frame the picture is drawn from. A picture keeps its own frame (the placeable header's
+// box, or the window extent of a plain file), blank margins included, as long as what the
+// file draws lies in it. Files whose drawing lies elsewhere (a header box that does not
+// match the window the file sets up) are framed by what they draw: nothing of the drawing
+// is then ever outside the image it is played into, which also bounds the work of playing.
+Box ChooseFrame(const Box& stated, const Box& drawn)
+{
+    if (stated.empty())
+        return drawn;
+    // Strokes may stick out of the stated box by half a pen or a rounding.
+    const double slackX = std::max(1.0, stated.width() * 0.02), slackY = std::max(1.0, stated.height() * 0.02);
+    if (drawn.left >= stated.left - slackX && drawn.right <= stated.right + slackX && drawn.top >= stated.top - slackY
+        && drawn.bottom <= stated.bottom + slackY)
+        return stated;
+    // Mostly inside: the stated box grown to take in the rest. Mostly outside: the drawing.
+    if (Intersection(stated, drawn).area() >= 0.5 * drawn.area())
+        return Union(stated, drawn);
+    return drawn;
 }
 
 // One libwmf session over a private copy of the bytes.
@@ -70,10 +84,13 @@ public:
         if (wmf_mem_open(m_api, reinterpret_cast<unsigned char*>(m_bytes.data()), long(m_bytes.size())) != wmf_E_None)
             return;
         m_open = true;
-        if (wmf_scan(m_api, 0, &m_bbox) != wmf_E_None)
+        wmfD_Rect bbox{};
+        if (wmf_scan(m_api, 0, &bbox) != wmf_E_None)
             return;
-        m_scanned = m_bbox.BR.x > m_bbox.TL.x && m_bbox.BR.y > m_bbox.TL.y;
-        findFrame();
+        m_drawn = {bbox.TL.x, bbox.TL.y, bbox.BR.x, bbox.BR.y};
+        m_scanned = !m_drawn.empty() && std::isfinite(m_drawn.area());
+        if (m_scanned)
+            findFrame();
     }
     ~WmfSession()
     {
@@ -88,116 +105,111 @@ public:
 
     bool ok() const { return m_api && m_scanned; }
 
-    // The picture's frame at 96 dpi. libwmf's own units are points.
+    // The picture's size at 96 dpi: a placeable file's header says it; otherwise the frame,
+    // in libwmf's units (points).
     std::optional<QSize> displaySize() const
     {
-        const double w = (m_frame.BR.x - m_frame.TL.x) * 96.0 / 72.0;
-        const double h = (m_frame.BR.y - m_frame.TL.y) * 96.0 / 72.0;
+        double w = m_frame.width() * 96.0 / 72.0, h = m_frame.height() * 96.0 / 72.0;
+        if (m_headerSize) {
+            w = m_headerSize->width();
+            h = m_headerSize->height();
+        }
         if (!(w >= 0.5 && h >= 0.5) || w > (1 << 20) || h > (1 << 20))
             return std::nullopt;
         return QSize(int(std::lround(w)), int(std::lround(h)));
     }
 
+    // The metafile played into an image of `size` pixels. libwmf writes the image it drew as
+    // PNG into a memory stream and frees its own image itself.
     QImage play(QSize size)
     {
+        if (!ok() || size.isEmpty())
+            return QImage();
+        char* buffer = nullptr;
+        size_t length = 0;
+        FILE* stream = open_memstream(&buffer, &length);
+        if (!stream)
+            return QImage();
         wmf_gd_t* dd = WMF_GD_GetData(m_api);
-        dd->type = wmf_gd_image;
+        dd->type = wmf_gd_png;
+        dd->flags |= WMF_GD_OUTPUT_FILE;
+        dd->flags &= ~static_cast<unsigned long>(WMF_GD_OUTPUT_MEMORY);
+        dd->file = stream;
         dd->width = unsigned(size.width());
         dd->height = unsigned(size.height());
-        dd->bbox = m_frame;
-        if (wmf_play(m_api, 0, &m_frame) != wmf_E_None || !dd->gd_image) {
-            FreeGdImage(dd->gd_image);
-            dd->gd_image = nullptr;
+        wmfD_Rect frame{};
+        frame.TL = {float(m_frame.left), float(m_frame.top)};
+        frame.BR = {float(m_frame.right), float(m_frame.bottom)};
+        dd->bbox = frame;
+        const bool played = wmf_play(m_api, 0, &frame) == wmf_E_None;
+        dd->file = nullptr;
+        const bool closed = std::fclose(stream) == 0;
+        QImage image;
+        if (played && closed && buffer && length > 0 && length < size_t(1) << 31)
+            image = QImage::fromData(reinterpret_cast<const uchar*>(buffer), int(length), "PNG");
+        std::free(buffer);
+        if (image.size() != size)
             return QImage();
-        }
-        struct Release {
-            wmf_gd_t* dd;
-            ~Release()
-            {
-                FreeGdImage(dd->gd_image);
-                dd->gd_image = nullptr;
-            }
-        } release{dd};
-        const int* pixels = wmf_gd_image_pixels(dd->gd_image);
-        if (!pixels)
-            return QImage();
-        QImage image(size, QImage::Format_ARGB32);
-        if (image.isNull())
-            return QImage();
-        for (int y = 0; y < size.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            const int* src = pixels + qsizetype(y) * size.width();
-            for (int x = 0; x < size.width(); ++x) {
-                const uint32_t p = uint32_t(src[x]);
-                const int gdAlpha = int((p >> 24) & 0x7F);          // 0 opaque .. 127 clear
-                const int alpha = 255 - (gdAlpha * 255 + 63) / 127;
-                line[x] = qRgba(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF), alpha);
-            }
-        }
-        return image;
+        return image.convertToFormat(QImage::Format_ARGB32);
     }
 
 private:
-    // The area the picture is drawn from: libwmf's scan gives the box of what is drawn, but
-    // a picture keeps its own frame (the placeable header's box, or the window extent),
-    // blank margins included.
     void findFrame()
     {
-        m_frame = m_bbox;
+        Box stated;
         if (LooksPlaceable(m_bytes)) {
             const int left = int16_t(Word(m_bytes, 6)), top = int16_t(Word(m_bytes, 8));
             const int right = int16_t(Word(m_bytes, 10)), bottom = int16_t(Word(m_bytes, 12));
             const int inch = Word(m_bytes, 14);
             const int w = std::abs(right - left), h = std::abs(bottom - top);
             if (inch > 0 && w > 0 && h > 0) {
-                const float k = 72.0f / float(inch);
-                m_frame.TL = {0.0f, 0.0f};
-                m_frame.BR = {float(w) * k, float(h) * k};
+                const double k = 72.0 / inch;
+                stated = {0.0, 0.0, w * k, h * k};
+                m_headerSize = QSizeF(w * 96.0 / inch, h * 96.0 / inch);
             }
-            return;
+        } else {
+            stated = firstWindowExtent();
         }
-        // A plain metafile: the first window extent, when there is one.
+        m_frame = ChooseFrame(stated, m_drawn);
+    }
+
+    // A plain metafile's first window extent, when there is one.
+    Box firstWindowExtent() const
+    {
         qsizetype at = qsizetype(Word(m_bytes, 2)) * 2;
         for (int records = 0; records < 100000 && at + 6 <= m_bytes.size(); ++records) {
-            const uint32_t words = uint32_t(Word(m_bytes, int(at))) | (uint32_t(Word(m_bytes, int(at + 2))) << 16);
-            const uint16_t function = Word(m_bytes, int(at + 4));
+            const uint32_t words = uint32_t(Word(m_bytes, at)) | (uint32_t(Word(m_bytes, at + 2)) << 16);
+            const uint16_t function = Word(m_bytes, at + 4);
             if (words < 3 || function == 0)
                 break;
             if (function == 0x020C && words >= 5 && at + 10 <= m_bytes.size()) {
-                const int extY = int16_t(Word(m_bytes, int(at + 6))), extX = int16_t(Word(m_bytes, int(at + 8)));
-                if (extX > 0 && extY > 0) {
-                    m_frame.TL = {0.0f, 0.0f};
-                    m_frame.BR = {float(extX), float(extY)};
-                }
+                const int extY = int16_t(Word(m_bytes, at + 6)), extX = int16_t(Word(m_bytes, at + 8));
+                if (extX > 0 && extY > 0)
+                    return {0.0, 0.0, double(extX), double(extY)};
                 break;
             }
             if (qsizetype(words) * 2 > m_bytes.size() - at)
                 break;
             at += qsizetype(words) * 2;
         }
-    }
-
-    static bool LooksPlaceable(const QByteArray& b)
-    {
-        return b.size() >= 22 && uint8_t(b[0]) == 0xD7 && uint8_t(b[1]) == 0xCD && uint8_t(b[2]) == 0xC6
-            && uint8_t(b[3]) == 0x9A;
+        return {};
     }
 
     QByteArray m_bytes;
     wmfAPI* m_api = nullptr;
     bool m_open = false;
     bool m_scanned = false;
-    wmfD_Rect m_bbox{};
-    wmfD_Rect m_frame{};
+    Box m_drawn;                       // libwmf's box of what the file draws
+    Box m_frame;
+    std::optional<QSizeF> m_headerSize;
 };
 
 } // namespace
 
 bool LooksLikeWmf(const QByteArray& bytes)
 {
-    if (bytes.size() >= 22 && uint8_t(bytes[0]) == 0xD7 && uint8_t(bytes[1]) == 0xCD
-        && uint8_t(bytes[2]) == 0xC6 && uint8_t(bytes[3]) == 0x9A)
-        return true;   // placeable metafile
+    if (LooksPlaceable(bytes))
+        return true;
     if (bytes.size() >= 18) {
         const uint16_t type = Word(bytes, 0), headerWords = Word(bytes, 2), version = Word(bytes, 4);
         return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
+#include <QSizeF>
 #include <optional>
 
 // True when the bytes start like a metafile (placeable or plain header).

@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
 #include "platform/DrawSurface.h"
+#include "printing/PrintPanelWidget.h"
 #include "printing/frmSerialNumber.h"
 
 #include <QApplication>
@@ -77,7 +78,7 @@ void frmMain::ConnectPrintPanel()
     }
     // The list may have been filled before: take its printer, and offer Print only with one.
     if (CurrentPrinterName.isEmpty()) CurrentPrinterName = cboPrinter->currentText();
-    cmdPrint->setEnabled(cboPrinter->count() > 0);
+    if (PanelPrint) PanelPrint->OfferPrint(cboPrinter->count() > 0);
 }
 
 void frmMain::FillPrinterChoices()
@@ -93,7 +94,7 @@ void frmMain::FillPrinterChoices()
     }
     CurrentPrinterName = cboPrinter->currentText();
     cboPrinter->setToolTip(CurrentPrinterName);
-    if (cmdPrint) cmdPrint->setEnabled(!names.isEmpty());
+    if (PanelPrint) PanelPrint->OfferPrint(!names.isEmpty());
 }
 
 void frmMain::cboPrinter_Click()

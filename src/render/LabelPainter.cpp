@@ -4,7 +4,6 @@
 #include "platform/DrawSurface.h"
 #include "platform/Gdi.h"
 #include "platform/Rounding.h"
-#include "platform/StdPicture.h"
 #include "render/DrawRulers.h"
 #include "render/PaintObject.h"
 #include "render/SelectionHandles.h"
@@ -59,8 +58,7 @@ PaintReport PaintLabel(const LabelDocument& doc, LabelView& view, DrawSurface& s
     // 4. Surface settings.
     s->setDrawMode(vbCopyPen);
     s->setForeColor(kBlack);
-    StdPicture ownPicture;
-    PaintContext ctx{doc, view, surface, merge, options, report, options.Picture ? *options.Picture : ownPicture};
+    PaintContext ctx{doc, view, surface, merge, options, report};
     ctx.toPrinter = ToPrinter;
     ctx.boardUserScale = !ToPrinter && picBoard->inUserScale();
     ctx.dc = s->hDC();

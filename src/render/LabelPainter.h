@@ -18,7 +18,6 @@ class BoardPicture;
 class BoardShape;
 class DrawSurface;
 class HitLabelArray;
-class StdPicture;
 
 // The merge values of the record being printed: the entries of the merge fields (a field
 // that no record has filled holds its name, or nothing).
@@ -47,8 +46,6 @@ struct PaintOptions {
     double RulerStep = 1.0;
     int ScrollX = 250;
     int ScrollY = 250;
-    // The picture loader to reuse between passes; null: the pass loads into its own.
-    StdPicture* Picture = nullptr;
 };
 
 // The board and the controls on it that a pass places; any of them may be null.

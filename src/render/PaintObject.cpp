@@ -6,7 +6,7 @@
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
 #include "platform/Rounding.h"
-#include "platform/StdPicture.h"
+#include "platform/PictureCache.h"
 #include "render/DrawTextObject.h"
 #include "render/LabelPainter.h"
 
@@ -73,13 +73,18 @@ void PaintObject(int Index, PaintContext& ctx)
         break;
     }
     case KindPicture: {
+        // Read once and kept while the file stays as it is.
         const QString path = TrimBlanks(o.Text);
-        const StdPicture::LoadResult r = ctx.picture.load(path);
-        if (r == StdPicture::LoadResult::Missing || r == StdPicture::LoadResult::Unreadable) {
-            ctx.report.Pictures.push_back({path, r == StdPicture::LoadResult::Unreadable});
+        const PictureLookup picture = LookUpPicture(path);
+        if (picture.result == StdPicture::LoadResult::Missing) {
+            ctx.report.Pictures.push_back({path, false});
             return;
         }
-        s->paintPicture(ctx.picture, v.OriginX + o.X, v.OriginY + o.Y, o.Width, o.Height);
+        if (picture.result == StdPicture::LoadResult::Unreadable || !picture.picture) {
+            ctx.report.Pictures.push_back({path, true});
+            return;
+        }
+        s->paintPicture(*picture.picture, v.OriginX + o.X, v.OriginY + o.Y, o.Width, o.Height);
         break;
     }
     case KindText:

@@ -10,7 +10,6 @@ struct MergeValues;
 struct PaintOptions;
 struct PaintReport;
 class DrawSurface;
-class StdPicture;
 
 // What one pass hands to the object painting, and the pen and brush of the last shape.
 struct PaintContext {
@@ -20,7 +19,6 @@ struct PaintContext {
     const MergeValues& merge;
     const PaintOptions& options;
     PaintReport& report;
-    StdPicture& picture;          // the picture loaded for painting
     bool toPrinter = false;
     bool boardUserScale = true;   // a board pass with the board in its user scale
     HDC dc = nullptr;

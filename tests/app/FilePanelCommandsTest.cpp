@@ -124,6 +124,13 @@ TEST_F(FileCommandsTest, SerialNumberSetupOpensItsDialogOverTheWindowAndDesignPr
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     QSignalSpy pressed(form->cmdDesLabel, &QPushButton::clicked);
+    bool editorSeen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* editor = QApplication::activeModalWidget();
+        editorSeen = editor && editor->objectName() == QStringLiteral("frmLabels");
+        if (editor) editor->close();
+    });
     form->mnuFileDesign->trigger();
     EXPECT_EQ(pressed.count(), 1);
+    EXPECT_TRUE(editorSeen);
 }

@@ -82,6 +82,12 @@ TEST(DelimitedMerge, ReaderCases)
         {"tab separated", "a\tb\n1,2\t3\n\t\n", false, false, {"a", "b"}, {{"1,2", "3", ""}, {"", "", ""}}},
         {"UTF-8", "Name\nJos\xc3\xa9\n\xe2\x82\xacuro\n", true, false, {"Name"}, {{"Jos\u00e9", "", ""}, {"\u20acuro", "", ""}}},
         {"UTF-8 with byte order mark", "\xef\xbb\xbfName\nA\n", true, false, {"Name"}, {{"A", "", ""}}},
+        {"byte order mark, then a byte that is not UTF-8", "\xef\xbb\xbfName,Town\nJos\xe9,K\xc3\xb6ln\n", true, false,
+         {"Name", "Town"}, {{"Jos\ufffd", "K\u00f6ln", ""}}},
+        {"byte order mark alone on line 1", "\xef\xbb\xbf\r\nName\r\nA\r\nB\r\n", true, false, {"Name"},
+         {{"A", "", ""}, {"B", "", ""}}},
+        {"byte order mark alone on line 1, a byte that is not UTF-8 later", "\xef\xbb\xbf\nName\nJos\xe9\nB\n", true,
+         false, {"Name"}, {{"Jos\ufffd", "", ""}, {"B", "", ""}}},
         {"Windows-1252", "Name\nJos\xe9\n\x80uro\n", true, false, {"Name"}, {{"Jos\u00e9", "", ""}, {"\u20acuro", "", ""}}},
         {"names only", "a,b\n", true, false, {"a", "b"}, {}},
     };

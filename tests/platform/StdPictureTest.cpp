@@ -312,3 +312,108 @@ TEST(StdPictureLoad, AMetafileKeepsItsFrameWithTheEmptyMargins)
         EXPECT_TRUE(Near(s.image().pixel(200, 100), Qt::red)) << placeable;
     }
 }
+
+namespace {
+
+// A placeable metafile whose header box (0, 0)-(1000, 500) at 1000 to the inch does not match
+// the window the file sets up: the window lies at (5000, 5000), 2000 x 1000 units, and is
+// set before the map mode turns anisotropic. The window is filled red on the left half,
+// blue on the right, with a few ellipses and polygons over it.
+QByteArray WindowElsewhereWmf()
+{
+    QByteArray records;
+    uint32_t largest = 3;
+    auto record = [&](int function, std::initializer_list<int> words) {
+        largest = std::max<uint32_t>(largest, uint32_t(3 + words.size()));
+        PutDword(records, uint32_t(3 + words.size()));
+        PutWord(records, function);
+        for (int w : words)
+            PutWord(records, w);
+    };
+    record(0x020B, {5000, 5000});                    // SetWindowOrg y, x
+    record(0x020C, {1000, 2000});                    // SetWindowExt y, x
+    record(0x0103, {8});                             // SetMapMode MM_ANISOTROPIC
+    record(0x02FA, {5, 0, 0, 0, 0});                 // CreatePenIndirect: PS_NULL
+    record(0x012D, {0});
+    record(0x02FC, {0, 0x00FF, 0x0000, 0});          // solid red
+    record(0x012D, {1});
+    record(0x041B, {6000, 6000, 5000, 5000});        // Rectangle b, r, t, l
+    for (int i = 0; i < 10; ++i) {
+        record(0x0418, {5600 - i * 10, 5900, 5400 + i * 10, 5100});                      // Ellipse
+        record(0x0324, {4, 5000, 5000 + i * 40, 6000, 5000, 6000, 6000, 5000, 6000});   // Polygon
+    }
+    record(0x02FC, {0, 0x0000, 0x00FF, 0});          // solid blue
+    record(0x012D, {2});
+    record(0x041B, {6000, 7000, 5000, 6000});
+    record(0x0000, {});
+
+    QByteArray header;
+    PutWord(header, 1);
+    PutWord(header, 9);
+    PutWord(header, 0x0300);
+    PutDword(header, uint32_t((18 + records.size()) / 2));
+    PutWord(header, 3);
+    PutDword(header, largest);
+    PutWord(header, 0);
+
+    QByteArray head;
+    PutDword(head, 0x9AC6CDD7);
+    PutWord(head, 0);
+    for (int v : {0, 0, 1000, 500})
+        PutWord(head, v);
+    PutWord(head, 1000);
+    PutDword(head, 0);
+    uint16_t sum = 0;
+    for (int i = 0; i < 20; i += 2)
+        sum ^= uint16_t(uint8_t(head[i]) | (uint8_t(head[i + 1]) << 8));
+    PutWord(head, sum);
+    return head + header + records;
+}
+
+} // namespace
+
+TEST(StdPictureLoad, AMetafileDrawingOutsideItsHeaderBoxDrawsInsideItsBox)
+{
+    QTemporaryDir dir;
+    StdPicture pic;
+    ASSERT_EQ(pic.load(WriteFile(dir, QStringLiteral("elsewhere.wmf"), WindowElsewhereWmf())), StdPicture::LoadResult::Ok);
+    EXPECT_EQ(pic.naturalSize(), QSize(96, 48)) << "the header still gives the size";
+    // At the sizes of the board and of a printed label alike.
+    for (int scale : {1, 8}) {
+        ImageSurface s;
+        s.resizePixels(240 * scale, 120 * scale, 96.0 * scale);
+        s.setScale(0, 0, 60, 30);
+        s.paintPicture(pic, 10, 5, 30, 15);
+        s.flush();
+        const QImage& img = s.image();
+        const QRect ink = InkRect(img);
+        EXPECT_NEAR(ink.left(), 40 * scale, 1) << scale;
+        EXPECT_NEAR(ink.top(), 20 * scale, 1) << scale;
+        EXPECT_NEAR(ink.right(), 160 * scale - 1, 1) << scale;
+        EXPECT_NEAR(ink.bottom(), 80 * scale - 1, 1) << scale;
+        EXPECT_TRUE(Near(img.pixel(45 * scale, 25 * scale), Qt::red)) << scale;
+        EXPECT_TRUE(Near(img.pixel(155 * scale, 75 * scale), Qt::blue)) << scale;
+    }
+}
+
+TEST(StdPictureLoad, AMetafileIsPlayedOncePerSizeAndCopiesShareThePlays)
+{
+    QTemporaryDir dir;
+    StdPicture pic;
+    ASSERT_EQ(pic.load(WriteFile(dir, QStringLiteral("d.wmf"), TwoColourWmf())), StdPicture::LoadResult::Ok);
+    const QImage first = pic.imageFor(QSizeF(300, 150));
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.size(), QSize(300, 150));
+    const StdPicture copy = pic;
+    EXPECT_EQ(copy.imageFor(QSizeF(299.5, 149.2)).cacheKey(), first.cacheKey()) << "the same image, not a new play";
+    const QImage other = pic.imageFor(QSizeF(600, 300));
+    EXPECT_EQ(other.size(), QSize(600, 300));
+    EXPECT_NE(other.cacheKey(), first.cacheKey());
+    EXPECT_EQ(pic.imageFor(QSizeF(300, 150)).cacheKey(), first.cacheKey());
+    // A raster picture is its own image at every size.
+    QImage raster = TwoColourImage(40, 20);
+    ASSERT_TRUE(raster.save(dir.filePath(QStringLiteral("r.bmp")), "BMP"));
+    StdPicture bmp;
+    ASSERT_EQ(bmp.load(dir.filePath(QStringLiteral("r.bmp"))), StdPicture::LoadResult::Ok);
+    EXPECT_EQ(bmp.imageFor(QSizeF(10, 10)).cacheKey(), bmp.imageFor(QSizeF(500, 80)).cacheKey());
+}

@@ -12,7 +12,6 @@
 #include "model/SerialGlobals.h"
 #include "platform/DrawSurface.h"
 #include "platform/ParseNumber.h"
-#include "platform/StdPicture.h"
 #include "render/LabelPainter.h"
 
 #include <QAction>
@@ -170,7 +169,6 @@ public:
     std::array<BoardLabel*, 4> lblHandle{};
     BoardLine* lnMX = nullptr;
     BoardLine* lnMY = nullptr;
-    StdPicture picTemp;
 
     bool PreviewMode = false;         // printing passes paint the preview's page picture
     bool SerialUsedOnLabel = false;   // set when a pass showed the serial number
@@ -228,7 +226,6 @@ protected:
         o.RulerStep = gRulerStep;
         o.ScrollX = form->hS1->value();
         o.ScrollY = form->vS1->value();
-        o.Picture = &form->picTemp;
         const MergeValues merge{gMergeFields.data(), static_cast<int>(gMergeFields.size())};
         const BoardControls board = form->controls();
         DrawSurface& s = toPrinter ? *target : form->picBoard->surface();

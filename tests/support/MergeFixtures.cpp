@@ -5,15 +5,17 @@
 
 #include <QFile>
 
+#include <stdexcept>
+
 QByteArray FixtureDatabaseBytes()
 {
-    QFile f(FixturePath(QStringLiteral("access/testodbc.mdb")));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
+    return FixtureBytes(QStringLiteral("access/testodbc.mdb"));
 }
 
 QByteArray WithDatabasePassword(QByteArray bytes, const QByteArray& password)
 {
+    if (bytes.size() < jet3::kPasswordOffset + jet3::kPasswordLength)
+        throw std::invalid_argument("too few bytes for a Jet 3 database header");
     for (int i = 0; i < jet3::kPasswordLength; ++i) {
         const unsigned char plain = i < password.size() ? static_cast<unsigned char>(password[i]) : 0;
         bytes[jet3::kPasswordOffset + i] = static_cast<char>(plain ^ jet3::kPasswordMask[i]);

@@ -28,9 +28,11 @@ std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QS
         ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
         return std::nullopt;
     }
-    auto a = inputAnswers.front();
+    const bool cancelled = !inputAnswers.front().has_value();
+    const QString answer = cancelled ? QString() : *inputAnswers.front();
     inputAnswers.pop_front();
-    return a;
+    if (cancelled) return std::nullopt;
+    return answer;
 }
 
 static std::optional<FileDialogResult> takeFile(std::deque<std::optional<QString>>& q, const char* what)

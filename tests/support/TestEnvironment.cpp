@@ -3,6 +3,8 @@
 #include "platform/AppFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -35,9 +37,27 @@ QString ResetAppFolder()
     return gAppFolder;
 }
 
+MissingFixture::MissingFixture(const QString& path)
+    : std::runtime_error(("test fixture missing or empty: " + path).toStdString())
+{
+}
+
 QString FixturePath(const QString& relative)
 {
-    return QStringLiteral(PELMORA_FIXTURES_DIR "/") + relative;
+    const QString path = QStringLiteral(PELMORA_FIXTURES_DIR "/") + relative;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() == 0) throw MissingFixture(path);
+    return path;
+}
+
+QByteArray FixtureBytes(const QString& relative)
+{
+    const QString path = FixturePath(relative);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw MissingFixture(path);
+    QByteArray bytes = f.readAll();
+    if (bytes.isEmpty()) throw MissingFixture(path);
+    return bytes;
 }
 
 QString ToolPath(const QString& name) { return QStringLiteral(PELMORA_TOOLS_DIR "/") + name; }

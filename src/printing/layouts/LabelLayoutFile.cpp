@@ -9,13 +9,15 @@
 
 QString LabelLayoutFilePath() { return gAppFolder + QLatin1String(kLabelLayoutFileName); }
 
-bool SaveLabelLayouts(QString* error)
+bool SaveLabelLayouts(const std::vector<LabelLayout>& layouts, QString* error)
 {
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(gLabelLayouts.size()) * kLabelLayoutSize);
-    for (const LabelLayout& l : gLabelLayouts) bytes.append(PackLabelLayout(l));
+    bytes.reserve(static_cast<qsizetype>(layouts.size()) * kLabelLayoutSize);
+    for (const LabelLayout& l : layouts) bytes.append(PackLabelLayout(l));
     return WriteFileAtomic(LabelLayoutFilePath(), bytes, error);
 }
+
+bool SaveLabelLayouts(QString* error) { return SaveLabelLayouts(gLabelLayouts, error); }
 
 namespace {
 // The built-in layouts are in memory whatever happens to the file.

@@ -2,6 +2,9 @@
 // The layout file "label.dta" in the application folder: a run of 61-byte layout records,
 // no header.
 #include <QString>
+#include <vector>
+
+struct LabelLayout;
 
 inline constexpr const char* kLabelLayoutFileName = "label.dta";
 inline constexpr const char* kLabelLayoutBackupName = "label.dta.bak";
@@ -22,3 +25,5 @@ void LoadLabelLayouts();
 // Writes gLabelLayouts to the layout file, replacing it atomically. Returns false (the old
 // file left whole) when the file cannot be written.
 bool SaveLabelLayouts(QString* error = nullptr);
+// The same for a table that is not (yet) gLabelLayouts.
+bool SaveLabelLayouts(const std::vector<LabelLayout>& layouts, QString* error = nullptr);

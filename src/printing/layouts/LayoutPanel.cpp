@@ -1,14 +1,16 @@
 #include "printing/layouts/LayoutPanel.h"
 
+#include "printing/layouts/LayoutPanelWidget.h"
+
 #include "app/frmMain.h"
 #include "model/Globals.h"
 #include "model/LabelLayout.h"
 #include "platform/AnsiText.h"
+#include "printing/layouts/frmLabels.h"
 #include "render/RenderLabel.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,22 +65,6 @@ private:
     std::function<void()> m_handler;
 };
 
-// PLACEHOLDER: the layout editor frmLabels is not built yet. When it is, this shows it
-// modally, owned by the main window, and unloads it when it closes; a saved change leaves
-// gLabelDesignResult "Update". Until then it shows nothing and reports no change.
-void ShowLayoutEditorModal(QWidget* /*owner*/)
-{
-}
-
-// Geometry of the panel, in pixels of the panel strip.
-constexpr int kPanelWidth = 744;
-constexpr int kPanelHeight = 84;
-constexpr int kRowTop[2] = {20, 52};
-constexpr int kColumnLeft = 196;
-constexpr int kColumnWidth = 136;
-constexpr int kCaptionWidth = 84;
-constexpr int kBoxWidth = 46;
-constexpr int kRowHeight = 24;
 } // namespace
 
 void frmMain::CreateLabelLayoutPanel(QWidget* picFunctions)
@@ -88,40 +74,20 @@ void frmMain::CreateLabelLayoutPanel(QWidget* picFunctions)
         picProperties->show();
         return;
     }
-    auto* panel = new QGroupBox(QStringLiteral("Layout"), picFunctions);
-    panel->setObjectName(QStringLiteral("picProperties"));
-    panel->setGeometry(50 / 15, 0, kPanelWidth, kPanelHeight);   // left 50 twips, top 0
+    auto* panel = new LayoutPanelWidget(picFunctions);
+    PanelLayout = panel;
     picProperties = panel;
+    cboLabelLayout = panel->cboLabelLayout;
+    cmdDesLabel = panel->cmdDesLabel;
+    txtLabLayout = panel->txtLabLayout;
+    lblLabDet = panel->lblLabDet;
 
-    cboLabelLayout = new QComboBox(panel);
-    cboLabelLayout->setObjectName(QStringLiteral("cboLabelLayout"));
-    cboLabelLayout->setEditable(false);
-    cboLabelLayout->setGeometry(8, kRowTop[0], 180, kRowHeight);
     cboLabelLayout->installEventFilter(new DiscardInputFilter(cboLabelLayout));
     connect(cboLabelLayout, &QComboBox::currentIndexChanged, this, [this](int) { cboLabelLayout_Click(); });
-
-    cmdDesLabel = new QPushButton(QStringLiteral("Design new Label"), panel);
-    cmdDesLabel->setObjectName(QStringLiteral("cmdDesLabel"));
-    cmdDesLabel->setGeometry(8, kRowTop[1], 180, kRowHeight + 2);
     connect(cmdDesLabel, &QPushButton::clicked, this, [this] { cmdDesLabel_Click(); });
-
     for (int i = 0; i < 8; ++i) {
-        const int left = kColumnLeft + (i / 2) * kColumnWidth;
-        const int top = kRowTop[i % 2];
-        auto* caption = new QLabel(QString::fromLatin1(kLayoutBoxCaptions[i]), panel);
-        caption->setObjectName(QStringLiteral("lblLabDet%1").arg(i));
-        caption->setGeometry(left, top, kCaptionWidth, kRowHeight);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblLabDet[static_cast<size_t>(i)] = caption;
-
-        auto* box = new QLineEdit(panel);
-        box->setObjectName(QStringLiteral("txtLabLayout%1").arg(i));
-        box->setGeometry(left + kCaptionWidth + 4, top, kBoxWidth, kRowHeight);
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
+        QLineEdit* box = txtLabLayout[static_cast<size_t>(i)];
         box->installEventFilter(new FocusInFilter(box, [this, i] { txtLabLayout_GotFocus(i); }));
-        caption->setBuddy(box);
-        txtLabLayout[static_cast<size_t>(i)] = box;
     }
     panel->show();
 }
@@ -170,7 +136,7 @@ void frmMain::cboLabelLayout_Click() { ShowLabelLayout(); }
 void frmMain::cmdDesLabel_Click()
 {
     gLabelDesignResult.clear();
-    ShowLayoutEditorModal(this);
+    ShowLabelLayoutEditor(this);
     if (gLabelDesignResult == QStringLiteral("Update")) FillLabelLayoutList();
     gLabelDesignResult.clear();
 }

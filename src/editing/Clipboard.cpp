@@ -1,0 +1,148 @@
+// Edit > Cut, Copy, Paste and Select All on the window's own clipboard of object records (the
+// system clipboard is never used). The clipboard lasts as long as the window, through New and
+// through opening a project, so objects can be carried from one design into another.
+#include "app/frmMain.h"
+
+#include "app/StatusBar.h"
+#include "editing/GroupSelection.h"
+#include "editing/RemoveObjects.h"
+#include "model/Globals.h"
+#include "platform/AnsiText.h"
+#include "render/RenderLabel.h"
+#include "render/SelectionHandles.h"
+
+#include <QAction>
+
+namespace {
+
+// A selected text shows its text on its hit label; the label goes back to a bare hit area.
+void ClearSelectedCaptions(frmMain& f)
+{
+    auto clear = [&](int i) {
+        if (i < 0 || i > f.ObjectUpper() || f.Objects[static_cast<size_t>(i)].Kind != KindText) return;
+        if (BoardLabel* l = f.lblHold.existing(i)) {
+            l->setAutoSize(false);
+            l->setCaption(QString());
+        }
+    };
+    for (int i : GroupMembers(f)) clear(i);
+    clear(f.SelectedIndex);
+}
+
+}  // namespace
+
+void frmMain::CopySelectionToClipboard()
+{
+    std::vector<int> members;
+    if (GroupUpper != -1)
+        members = GroupMembers(*this);   // in the group's order: for clicks, the order of the clicks
+    else if (SelectedIndex >= 0 && SelectedIndex <= ObjectUpper())
+        members = {SelectedIndex};
+    if (members.empty()) return;
+    ClipboardRecords.clear();
+    ClipboardRecords.reserve(members.size());
+    for (int i : members) ClipboardRecords.push_back(Objects[static_cast<size_t>(i)]);
+    ClipboardUpper = static_cast<int32_t>(ClipboardRecords.size()) - 1;
+    if (mnuEditPaste) mnuEditPaste->setEnabled(true);
+}
+
+void frmMain::mnuEditCopy_Click()
+{
+    CommitPendingEdits();
+    CopySelectionToClipboard();
+}
+
+void frmMain::mnuEditCut_Click()
+{
+    if (GroupUpper == -1 && SelectedIndex == -1) return;
+    CommitPendingEdits();
+    // The clipboard holds the members in ascending index order, their paint order.
+    SortGroupList();
+    CopySelectionToClipboard();
+    DeleteSelection();
+}
+
+void frmMain::mnuEditPaste_Click()
+{
+    if (ClipboardUpper < 0 || ClipboardRecords.empty()) return;
+    CommitPendingEdits();
+    ClearSelectedCaptions(*this);
+    GroupUpper = -1;
+    SelectedIndex = -1;
+
+    // The copies go on top of everything, at the places they were copied from.
+    const int first = ObjectUpper() + 1;
+    const int count = static_cast<int>(ClipboardRecords.size());
+    Objects.reserve(static_cast<size_t>(first + count));
+    std::vector<int> pasted;
+    pasted.reserve(static_cast<size_t>(count));
+    for (const ObjectRecord& r : ClipboardRecords) {
+        Objects.push_back(r);
+        const int i = ObjectUpper();
+        pasted.push_back(i);
+        if (BoardLabel* l = lblHold(i)) {
+            l->setAutoSize(false);
+            l->setCaption(QString());
+            l->Move(static_cast<float>(OriginX + r.X), static_cast<float>(OriginY + r.Y), static_cast<float>(r.Width),
+                    static_cast<float>(r.Height));
+            l->setVisibleFlag(true);
+        }
+    }
+
+    if (count == 1) {
+        SelectedIndex = static_cast<int16_t>(first);
+        ShowSelectionHandles(lblHold(SelectedIndex));
+    } else {
+        SetGroupSelection(*this, pasted);
+        ShowGroupSelection(0);
+    }
+    gModified = true;
+    RenderLabel(0, 0, false);
+    // A pending delete or move no longer says what to put back.
+    EndPendingUndo();
+    ShowSelectionCommands();
+}
+
+void frmMain::mnuEditSelectAll_Click()
+{
+    CommitPendingEdits();
+    if (sB1) sB1->SetPanelText(3, QString());
+    if (ObjectUpper() == -1) return;
+    ClearSelectedCaptions(*this);
+
+    // Text objects whose text is blank go first, without a snapshot.
+    std::vector<char> blank(static_cast<size_t>(ObjectUpper() + 1), 0);
+    bool anyBlank = false;
+    for (int i = 0; i <= ObjectUpper(); ++i) {
+        const ObjectRecord& o = Objects[static_cast<size_t>(i)];
+        if (o.Kind == KindText && TrimBlanks(o.Text).isEmpty()) {
+            blank[static_cast<size_t>(i)] = 1;
+            anyBlank = true;
+        }
+    }
+    if (anyBlank) {
+        RemoveObjects(*this, blank);
+        // The objects were renumbered: a pending snapshot no longer names them.
+        EndPendingUndo();
+    }
+
+    const int count = ObjectUpper() + 1;
+    std::vector<int> all(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) all[static_cast<size_t>(i)] = i;
+    SetGroupSelection(*this, all);
+    if (sB1) sB1->SetPanelText(3, ObjectsSelectedText(GroupUpper + 1));
+
+    if (GroupUpper > 0) {
+        SelectedIndex = -1;
+        ShowPanel(picSellAll);
+        ShowGroupSelection(0);
+    } else if (GroupUpper == 0) {
+        GroupUpper = -1;
+        SelectedIndex = 0;
+        ShowSelectionHandles(lblHold(0));
+    } else {
+        GroupUpper = -1;
+        SelectedIndex = -1;
+    }
+    ShowSelectionCommands();
+}

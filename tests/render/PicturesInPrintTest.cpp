@@ -1,0 +1,131 @@
+// Pictures in a print run to PDF: each picture file is held in the PDF once, however many
+// labels show it.
+#include "RenderFixture.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+using namespace rt;
+
+namespace {
+
+// An 800 x 400 photograph-like JPEG: blocks of many colours, which compress poorly.
+QString WriteBusyJpeg(const QTemporaryDir& dir)
+{
+    QImage img(800, 400, QImage::Format_RGB32);
+    QRandomGenerator random(13);
+    QPainter p(&img);
+    for (int y = 0; y < 400; y += 4)
+        for (int x = 0; x < 800; x += 4) p.fillRect(x, y, 4, 4, QColor::fromRgb(random.generate() | 0xFF000000u));
+    p.end();
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    EXPECT_TRUE(img.save(path, "JPG", 90));
+    return path;
+}
+
+void PutWord(QByteArray& b, int v)
+{
+    b.append(char(v & 0xFF));
+    b.append(char((v >> 8) & 0xFF));
+}
+
+// A plain metafile, 200 x 100 units: a red box and a blue one.
+QString WriteWmf(const QTemporaryDir& dir)
+{
+    QByteArray rec;
+    auto record = [&rec](int fn, std::initializer_list<int> words) {
+        PutWord(rec, int(3 + words.size()));
+        PutWord(rec, 0);
+        PutWord(rec, fn);
+        for (int w : words) PutWord(rec, w);
+    };
+    record(0x020B, {0, 0});
+    record(0x020C, {100, 200});
+    record(0x02FA, {5, 0, 0, 0, 0});
+    record(0x012D, {0});
+    record(0x02FC, {0, 0x00FF, 0, 0});
+    record(0x012D, {1});
+    record(0x041B, {100, 100, 0, 0});
+    record(0x02FC, {0, 0, 0x00FF, 0});
+    record(0x012D, {2});
+    record(0x041B, {100, 200, 0, 100});
+    record(0x0000, {});
+    QByteArray head;
+    PutWord(head, 1);
+    PutWord(head, 9);
+    PutWord(head, 0x0300);
+    const int words = int((18 + rec.size()) / 2);
+    PutWord(head, words & 0xFFFF);
+    PutWord(head, words >> 16);
+    PutWord(head, 3);
+    PutWord(head, 8);
+    PutWord(head, 0);
+    PutWord(head, 0);
+    const QString path = dir.filePath(QStringLiteral("drawing.wmf"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(head + rec);
+    return path;
+}
+
+class PicturesInPrint : public RenderFixture {
+protected:
+    int problems = 0;   // pictures the passes could not draw
+
+    // Prints `labels` labels, eight to an A4 page, each with a text and the pictures, and
+    // returns the PDF's size in bytes.
+    qint64 PrintLabels(const QTemporaryDir& dir, int labels, const QStringList& pictures)
+    {
+        form->Objects.clear();
+        add(Text(QStringLiteral("Pelmora"), 5, 3, 40, 6, 0, 10));
+        float y = 10;
+        for (const QString& picture : pictures) {
+            ObjectRecord o;
+            o.Kind = KindPicture;
+            o.setText(picture);
+            o.X = 5;
+            o.Y = y;
+            o.Width = 60;
+            o.Height = 20;
+            add(o);
+            y += 22;
+        }
+        const QString pdf = dir.filePath(QStringLiteral("labels%1-%2.pdf").arg(labels).arg(pictures.size()));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        {
+            PrinterSurface ps(&printer);
+            ps.setScaleMode(vbMillimeters);
+            target = &ps;
+            for (int i = 0; i < labels; ++i) {
+                if (i > 0 && i % 8 == 0) {
+                    EXPECT_TRUE(ps.newPage());
+                }
+                paintPass((i % 2) * 105.0, ((i / 2) % 4) * 70.0, true);
+                problems += int(report.Pictures.size());
+            }
+            EXPECT_TRUE(ps.endDoc());
+            target = &form->picBoard->surface();
+        }
+        return QFileInfo(pdf).size();
+    }
+};
+
+}  // namespace
+
+TEST_F(PicturesInPrint, APdfHoldsEachPictureOnceHoweverManyLabelsShowIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList pictures{WriteBusyJpeg(dir), WriteWmf(dir)};
+    const qint64 copy = PrintLabels(dir, 1, pictures) - PrintLabels(dir, 1, {});
+    ASSERT_GT(copy, 50 * 1024) << "one copy of the pictures";
+    const qint64 growth = PrintLabels(dir, 200, pictures) - PrintLabels(dir, 200, {});
+    EXPECT_GT(growth, copy * 3 / 4);
+    EXPECT_LT(growth, copy * 5 / 4) << "200 labels hold " << double(growth) / double(copy) << " copies";
+    EXPECT_EQ(problems, 0);
+}
