@@ -35,30 +35,28 @@ bool DrawBarcode(DrawSurface& Surface, QString& Data, int16_t BarType, float X, 
     s->setFontItalic(false);
     s->setForeColor(kBlack);
 
+    const Symbology* type = FindSymbology(BarType);
+    const BarcodeEncoder encoder = type ? type->encoder : BarcodeEncoder::None;
     double h = Height;
     if (PrintChars)
-        h = Height - (BarType < 4 ? 0.65 : 0.85) * s->textHeight(QStringLiteral("1"));
+        h = Height - (encoder == BarcodeEncoder::UpcEan ? 0.65 : 0.85) * s->textHeight(QStringLiteral("1"));
 
     // A box that is no number (from a damaged file or a division by zero) draws nothing.
     const bool finite = std::isfinite(X) && std::isfinite(Y) && std::isfinite(h) && std::isfinite(Width);
     BarcodeState st(*s);
     bool drawn = false;
     if (finite && BarcodeCharactersAllowed(BarType, Data)) {
-        switch (BarType) {
-        case BarcodeUpcA: case BarcodeUpcE: case BarcodeEan13: case BarcodeEan8:
-            drawn = DrawUpcEan(st, Data, BarType, X, Y, h, Width, PrintChars, FontSize);
-            break;
-        case BarcodeCode2of5: drawn = DrawCode2of5(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeInterleaved2of5: drawn = DrawInterleaved2of5(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeCode128A: case BarcodeCode128B: case BarcodeCode128C:
-            drawn = DrawCode128(st, Data, int16_t(BarType - BarcodeCode128A), X, Y, h, Width, PrintChars, FontSize);
-            break;
-        case BarcodeCode39: drawn = DrawCode39(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeCode39Extended: drawn = DrawCode39Extended(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeCodabar: drawn = DrawCodabar(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodePostNet: drawn = DrawPostNet(st, Data, X, Y); break;
-        case BarcodeRoyalMail: drawn = DrawRoyalMail(st, Data, X, Y); break;
-        default: break;
+        switch (encoder) {
+        case BarcodeEncoder::UpcEan: drawn = DrawUpcEan(st, Data, BarType, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Code2of5: drawn = DrawCode2of5(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Interleaved2of5: drawn = DrawInterleaved2of5(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Code128: drawn = DrawCode128(st, Data, type->subtype, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Code39: drawn = DrawCode39(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Code39Extended: drawn = DrawCode39Extended(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Codabar: drawn = DrawCodabar(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::PostNet: drawn = DrawPostNet(st, Data, X, Y); break;
+        case BarcodeEncoder::RoyalMail: drawn = DrawRoyalMail(st, Data, X, Y); break;
+        case BarcodeEncoder::None: break;
         }
     }
 

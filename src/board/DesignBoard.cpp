@@ -33,7 +33,7 @@ DesignBoard::DesignBoard(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 4; ++i) {
         auto* h = new BoardLabel(m_board, true);
         h->setObjectName(QStringLiteral("lblHandle"));
-        h->setProperty("Index", i);
+        h->setIndex(i);
         const double side = i == 0 ? kHandle0Twips : kHandleTwips;
         h->setFixedTwips(side, side);
         h->hide();

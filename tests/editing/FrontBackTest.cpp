@@ -6,13 +6,25 @@ using et::EditState;
 namespace {
 const std::string kUndo = "Undo";
 
-// The control a click at the middle of this rectangle of the board reaches.
-QWidget* ClickTarget(frmMain& f, double left, double top, double width, double height)
+// What a click at the middle of this rectangle of the board reaches: the board's control
+// found under the pointer, front first.
+template <class Board>
+const void* ControlAt(Board* board, QPoint p)
+{
+    if constexpr (requires { board->itemAt(QPointF(p)); })
+        return board->itemAt(QPointF(p));
+    else
+        return board->childAt(p);
+}
+
+const void* ClickTarget(frmMain& f, double left, double top, double width, double height)
 {
     const QPoint p(static_cast<int>(f.picBoard->unitsToPixelsX(f.OriginX + left + width / 2)),
                    static_cast<int>(f.picBoard->unitsToPixelsY(f.OriginY + top + height / 2)));
-    return f.picBoard->childAt(p);
+    return ControlAt(f.picBoard, p);
 }
+
+const void* HitLabel(frmMain& f, int i) { return f.lblHold(i); }
 }  // namespace
 
 TEST_F(EditingScenario, BringToFrontAndSendToBackReorderTheTable)
@@ -60,16 +72,16 @@ TEST_F(EditingScenario, WhereTwoObjectsOverlapTheClickReachesTheTopmost)
     Label({Box("low", 10, 10, 30, 20), Box("high", 20, 15, 30, 20)});
     // The overlap: x 20..40, y 15..30.
     auto topmost = [&] { return ClickTarget(*form, 22, 17, 10, 10); };
-    ASSERT_EQ(topmost(), form->lblHold(1));
+    ASSERT_EQ(topmost(), HitLabel(*form, 1));
     Select(0);
     form->BringObjectToFront();
     ASSERT_EQ(Order(), "high low");
-    EXPECT_EQ(topmost(), form->lblHold(1));   // slot 1 holds "low" now
+    EXPECT_EQ(topmost(), HitLabel(*form, 1));   // slot 1 holds "low" now
     form->SendObjectToBack();
     ASSERT_EQ(Order(), "low high");
-    EXPECT_EQ(topmost(), form->lblHold(1));
+    EXPECT_EQ(topmost(), HitLabel(*form, 1));
     // Outside the overlap each object keeps its own hit label.
-    EXPECT_EQ(ClickTarget(*form, 10, 10, 4, 4), form->lblHold(0));
+    EXPECT_EQ(ClickTarget(*form, 10, 10, 4, 4), HitLabel(*form, 0));
 }
 
 TEST_F(EditingScenario, TextBroughtToFrontShowsThroughItsHitLabel)
