@@ -6,9 +6,11 @@
 #   fuzz/run-fuzz.sh                      every target
 #   fuzz/run-fuzz.sh delimited_text ...   the named ones: project_load, delimited_text, access_open
 #
-# The Access target links the system's libmdb, which is not built with the sanitizers: they
-# watch the program's own code (the database layer checks a file before libmdb reads it) and the
-# library calls that the sanitizers intercept, not libmdb's own reads.
+# The Access target links the system's libmdb, which is not built with the sanitizers (its source
+# archives cannot be fetched here, only its source package's description): they watch the
+# program's own code (the database layer checks a file before libmdb reads it) and the library
+# calls that the sanitizers intercept, not libmdb's own reads. Its hangs and runaway memory are
+# still caught, by libFuzzer's time and memory limits.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
@@ -87,6 +89,6 @@ for name in "${targets[@]}"; do
   corpus="$out/corpus-$name"
   mkdir -p "$corpus"
   "seed_$name" "$corpus"
-  (cd "$out" && "./fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=4096 \
+  (cd "$out" && "./fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=4096 -timeout=20 \
     -artifact_prefix="$out/artifacts/$name-" -print_final_stats=1 "$corpus")
 done
