@@ -71,10 +71,7 @@ QString CheckObject(const ObjectRecord& r)
     case KindDataField: {
         if (r.Style < 0 || r.Style >= kMergeFieldCount)
             return QStringLiteral("a merge field index %1 outside 0 to %2").arg(r.Style).arg(kMergeFieldCount - 1);
-        const int32_t f = r.Extra;
-        const bool plain = f == FieldStandard || f == FieldCurrency || f == FieldThousands;
-        const bool barcode = f >= FieldBarcodeBase && f < FieldBarcodeBase + kFieldBarcodeTypeCount;
-        if (!plain && !barcode) return QStringLiteral("an unknown field format %1").arg(f);
+        if (!IsKnownFieldFormat(r.Extra)) return QStringLiteral("an unknown field format %1").arg(r.Extra);
         break;
     }
     default:

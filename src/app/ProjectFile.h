@@ -7,6 +7,7 @@
 // This file builds and parses the bytes and reads and writes the file; applying a loaded
 // project to the main window (lists, check boxes, database, hit labels, messages) is the
 // window's work.
+#include "barcode/BarcodeType.h"
 #include "model/MergeGlobals.h"   // kMergeFieldCount: merge field indexes 0 to 100
 #include "model/LabelDocument.h"
 #include "model/ObjectRecord.h"
@@ -25,8 +26,8 @@ inline constexpr int kMaxProjectRecords = kMaxProjectObjects + 2;
 inline constexpr qint64 kMaxProjectFileSize = qint64(kMaxProjectRecords) * kObjectRecordSize;
 
 // Ranges of the stored codes that the program itself fixes.
-inline constexpr int kBarcodeTypeCount = 14;        // barcode type indexes 0 to 13
-inline constexpr int kFieldBarcodeTypeCount = 16;   // data-field barcode formats 100 to 115
+// The barcode types (0 to 13) and the data-field formats come from the barcode table
+// (barcode/BarcodeType.h, model/FieldFormat.h).
 inline constexpr int kPenWidthCount = 11;           // line weights 0 to 10
 inline constexpr int kImportTypeCount = 3;          // import types 0 to 2, -1 none chosen
 inline constexpr int kCheckBoxValueCount = 3;       // 0 unchecked, 1 checked, 2 greyed

@@ -4,6 +4,7 @@
 // (the board in src/render and src/board, the panels in src/editing and src/printing, the
 // shell in src/app). Add members in the section of your subsystem.
 #include "app/RecentFiles.h"
+#include "barcode/BarcodeType.h"
 #include "model/LabelDocument.h"
 #include "model/LabelView.h"
 #include "model/ObjectRecord.h"
@@ -158,7 +159,7 @@ public:
     QMenu* mnuFields = nullptr;
     std::array<QAction*, 3> mnuField{};
     QMenu* mnuFieldBC = nullptr;
-    std::array<QAction*, 14> mnuFBC{};
+    std::array<QAction*, kBarcodeTypeCount> mnuFBC{};
     QMenu* mnuBCSettings = nullptr;
     QAction* mnuBCSetWid = nullptr;
     QAction* mnuBCSetHgt = nullptr;

@@ -1,6 +1,8 @@
 // The main window's menu bar and the object popup menus.
 #include "app/frmMain.h"
 
+#include "barcode/BarcodeType.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,15 +37,24 @@ void AddItems(frmMain& f, QMenu* menu, const MenuItemRow (&rows)[N])
 
 // A control array of items: every element carries the array's name and its index.
 template <size_t N>
-void AddItemArray(QMenu* menu, std::array<QAction*, N>& items, const char* name, const char* const (&captions)[N],
+void AddItemArray(QMenu* menu, std::array<QAction*, N>& items, const char* name, const QStringList& captions,
                   bool checkable)
 {
     for (size_t i = 0; i < N; ++i) {
-        items[i] = menu->addAction(QString::fromLatin1(captions[i]));
+        items[i] = menu->addAction(captions.value(static_cast<qsizetype>(i)));
         items[i]->setCheckable(checkable);
         items[i]->setObjectName(QString::fromLatin1(name));
         items[i]->setProperty("Index", static_cast<int>(i));
     }
+}
+
+template <size_t N>
+void AddItemArray(QMenu* menu, std::array<QAction*, N>& items, const char* name, const char* const (&captions)[N],
+                  bool checkable)
+{
+    QStringList list;
+    for (const char* c : captions) list << QString::fromLatin1(c);
+    AddItemArray(menu, items, name, list, checkable);
 }
 
 QMenu* Named(QMenu* menu, const char* name)
@@ -51,10 +62,6 @@ QMenu* Named(QMenu* menu, const char* name)
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
 }
-
-const char* const kSymbologyNames[14] = {"UPC-A", "UPC-E", "EAN-13", "EAN-8", "Code 2 of 5", "Interleaved 2 of 5",
-                                         "Code 128-A", "Code 128-B", "Code 128-C", "Code 39", "Code 39 Extended",
-                                         "Codabar", "PostNet", "Royal Mail CBC"};
 
 // clang-format off
 const MenuItemRow kFileRows[] = {
@@ -156,7 +163,9 @@ void frmMain::CreateMenus()
     mnuFields = Named(new QMenu(this), "mnuFields");
     AddItemArray(mnuFields, mnuField, "mnuField", kFieldFormatCaptions, true);
     mnuFieldBC = Named(mnuFields->addMenu(QStringLiteral("Barcode")), "mnuFieldBC");
-    AddItemArray(mnuFieldBC, mnuFBC, "mnuFBC", kSymbologyNames, true);
+    // One entry per barcode type that draws, in type order: entry i stands for the format
+    // 100 + i (FieldBarcodeListIndex finds the entry of a format, if it has one).
+    AddItemArray(mnuFieldBC, mnuFBC, "mnuFBC", BarcodeTypeCaptions(), true);
     mnuBCSettings = Named(mnuFields->addMenu(QStringLiteral("Barcode Settings")), "mnuBCSettings");
     AddItems(*this, mnuBCSettings, kBarcodeSettingRows);
 

@@ -1,5 +1,7 @@
 #include "app/modPublicFunctions.h"
 
+#include "barcode/BarcodeType.h"
+
 #include "platform/Locales.h"
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
@@ -16,20 +18,6 @@ namespace {
 constexpr int32_t kShellOk = 33;
 constexpr int32_t kShellFileNotFound = 2;
 constexpr int32_t kShellAccessDenied = 5;
-
-const QStringList& barcodeNames()
-{
-    static const QStringList names = {
-        QStringLiteral("UPC-A"),       QStringLiteral("UPC-E"),
-        QStringLiteral("EAN-13"),      QStringLiteral("EAN-8"),
-        QStringLiteral("Code 2 of 5"), QStringLiteral("Interleaved 2 of 5"),
-        QStringLiteral("Code 128-A"),  QStringLiteral("Code 128-B"),
-        QStringLiteral("Code 128-C"),  QStringLiteral("Code 39"),
-        QStringLiteral("Code 39 Extended"), QStringLiteral("Codabar"),
-        QStringLiteral("PostNet"),     QStringLiteral("Royal Mail CBC"),
-    };
-    return names;
-}
 
 // Upper or lower case of an ANSI code, when that form is an ANSI character too.
 int16_t ansiCase(int16_t code, bool upper)
@@ -68,8 +56,8 @@ int32_t ShellOpen(const QString& Target, int32_t /*ShowCmd*/)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? kShellOk : kShellAccessDenied;
 }
 
-void FillBarcodeList(QComboBox* list) { AddListItems(list, barcodeNames()); }
-void FillBarcodeList(QListWidget* list) { AddListItems(list, barcodeNames()); }
+void FillBarcodeList(QComboBox* list) { AddListItems(list, BarcodeTypeCaptions()); }
+void FillBarcodeList(QListWidget* list) { AddListItems(list, BarcodeTypeCaptions()); }
 
 int16_t FilterKey(int16_t& KeyAscii, bool ForceUpper, bool ForceLower, bool AllowLetters, bool AllowNumbers,
                   bool AllowMath, QLineEdit* Box)

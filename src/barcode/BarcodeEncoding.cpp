@@ -11,45 +11,54 @@ std::optional<LinearSymbol> BuildLinearBarcode(int type, const QString& data)
 {
     if (!BarcodeCharactersAllowed(type, data))
         return std::nullopt;
-    switch (type) {
-    case BarcodeUpcA: case BarcodeUpcE: case BarcodeEan13: case BarcodeEan8: {
-        auto s = BuildUpcEan(type, data);
-        if (!s)
+    const Symbology* s = FindSymbology(type);
+    switch (s->encoder) {
+    case BarcodeEncoder::UpcEan: {
+        auto symbol = BuildUpcEan(type, data);
+        if (!symbol)
             return std::nullopt;
-        return LinearSymbol(*s);
+        return LinearSymbol(*symbol);
     }
-    case BarcodeCode2of5: return BuildCode2of5(data);
-    case BarcodeInterleaved2of5: return BuildInterleaved2of5(data);
-    case BarcodeCode128A: case BarcodeCode128B: case BarcodeCode128C:
-        return BuildCode128(data, type - BarcodeCode128A);
-    case BarcodeCode39: return BuildCode39(data);
-    case BarcodeCode39Extended: return BuildCode39Extended(data);
-    case BarcodeCodabar: return BuildCodabar(data);
-    default: return std::nullopt;
+    case BarcodeEncoder::Code2of5: return BuildCode2of5(data);
+    case BarcodeEncoder::Interleaved2of5: return BuildInterleaved2of5(data);
+    case BarcodeEncoder::Code128: return BuildCode128(data, s->subtype);
+    case BarcodeEncoder::Code39: return BuildCode39(data);
+    case BarcodeEncoder::Code39Extended: return BuildCode39Extended(data);
+    case BarcodeEncoder::Codabar: return BuildCodabar(data);
+    case BarcodeEncoder::PostNet: case BarcodeEncoder::RoyalMail: case BarcodeEncoder::None: break;
     }
+    return std::nullopt;
 }
+
+namespace {
+bool IsPostal(int type)
+{
+    const Symbology* s = FindSymbology(type);
+    return s && (s->encoder == BarcodeEncoder::PostNet || s->encoder == BarcodeEncoder::RoyalMail);
+}
+}  // namespace
 
 std::optional<QString> BuildPostalBars(int type, const QString& data)
 {
     if (!BarcodeCharactersAllowed(type, data))
         return std::nullopt;
-    if (type == BarcodePostNet)
-        return BuildPostNetBars(data);
-    if (type == BarcodeRoyalMail)
-        return BuildRoyalMailBars(data);
-    return std::nullopt;
+    switch (FindSymbology(type)->encoder) {
+    case BarcodeEncoder::PostNet: return BuildPostNetBars(data);
+    case BarcodeEncoder::RoyalMail: return BuildRoyalMailBars(data);
+    default: return std::nullopt;
+    }
 }
 
 bool BarcodeDataEncodable(int type, const QString& data)
 {
-    if (type == BarcodePostNet || type == BarcodeRoyalMail)
+    if (IsPostal(type))
         return BuildPostalBars(type, data).has_value();
     return BuildLinearBarcode(type, data).has_value();
 }
 
 QString BarcodeEncodedData(int type, const QString& data)
 {
-    if (type == BarcodePostNet || type == BarcodeRoyalMail)
+    if (IsPostal(type))
         return BuildPostalBars(type, data) ? data : QString();
     auto s = BuildLinearBarcode(type, data);
     return s ? s->data : QString();

@@ -44,28 +44,26 @@ void DrawBarcode(QString& Data, int16_t BarType, float X, float Y, double Height
     s->setFontItalic(false);
     s->setForeColor(kBlack);
 
+    const Symbology* type = FindSymbology(BarType);
+    const BarcodeEncoder encoder = type ? type->encoder : BarcodeEncoder::None;
     double h = Height;
     if (PrintChars)
-        h = Height - (BarType < 4 ? 0.65 : 0.85) * s->textHeight(QStringLiteral("1"));
+        h = Height - (encoder == BarcodeEncoder::UpcEan ? 0.65 : 0.85) * s->textHeight(QStringLiteral("1"));
 
     // A box that is no number (from a damaged file or a division by zero) draws nothing.
     const bool finite = std::isfinite(X) && std::isfinite(Y) && std::isfinite(h) && std::isfinite(Width);
     if (finite && BarcodeCharactersAllowed(BarType, Data)) {
-        switch (BarType) {
-        case BarcodeUpcA: case BarcodeUpcE: case BarcodeEan13: case BarcodeEan8:
-            DrawUpcEan(Data, BarType, X, Y, h, Width, PrintChars, FontSize);
-            break;
-        case BarcodeCode2of5: DrawCode2of5(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeInterleaved2of5: DrawInterleaved2of5(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeCode128A: case BarcodeCode128B: case BarcodeCode128C:
-            DrawCode128(Data, int16_t(BarType - BarcodeCode128A), X, Y, h, Width, PrintChars, FontSize);
-            break;
-        case BarcodeCode39: DrawCode39(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeCode39Extended: DrawCode39Extended(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeCodabar: DrawCodabar(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodePostNet: DrawPostNet(Data, X, Y); break;
-        case BarcodeRoyalMail: DrawRoyalMail(Data, X, Y); break;
-        default: break;
+        switch (encoder) {
+        case BarcodeEncoder::UpcEan: DrawUpcEan(Data, BarType, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Code2of5: DrawCode2of5(Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Interleaved2of5: DrawInterleaved2of5(Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Code128: DrawCode128(Data, type->subtype, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Code39: DrawCode39(Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Code39Extended: DrawCode39Extended(Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Codabar: DrawCodabar(Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::PostNet: DrawPostNet(Data, X, Y); break;
+        case BarcodeEncoder::RoyalMail: DrawRoyalMail(Data, X, Y); break;
+        case BarcodeEncoder::None: break;
         }
     }
 

@@ -1,6 +1,7 @@
 #include "board/BoardControls.h"
 
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <algorithm>
@@ -8,12 +9,50 @@
 
 namespace {
 
-// A pixel coordinate for a widget: whole, inside a sane range, 0 for a value that is not a
-// number (a box read from a damaged file).
+// A pixel coordinate: whole, inside a sane range, 0 for a value that is not a number (a box
+// read from a damaged file).
 int SafePixel(double v)
 {
     if (!std::isfinite(v)) return 0;
     return static_cast<int>(std::nearbyint(std::clamp(v, -1.0e7, 1.0e7)));
+}
+
+int ButtonCode(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int ButtonMask(Qt::MouseButtons bs)
+{
+    int mask = 0;
+    if (bs & Qt::LeftButton) mask |= 1;
+    if (bs & Qt::RightButton) mask |= 2;
+    if (bs & Qt::MiddleButton) mask |= 4;
+    return mask;
+}
+
+int ShiftMask(Qt::KeyboardModifiers m)
+{
+    int mask = 0;
+    if (m & Qt::ShiftModifier) mask |= 1;
+    if (m & Qt::ControlModifier) mask |= 2;
+    if (m & Qt::AltModifier) mask |= 4;
+    return mask;
+}
+
+const QFont& DefaultCaptionFont()
+{
+    static const QFont font = [] {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(8.25);
+        return f;
+    }();
+    return font;
 }
 
 }  // namespace
@@ -24,6 +63,7 @@ BoardPicture::BoardPicture(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picBoard"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);   // the pointer's moves count also with no button held
     m_surface.setBackColor(0x808080);          // the board around the label face: mid grey
     m_surface.resizePixels(1, 1, 96.0);
     m_surface.setScaleMode(vbMillimeters);
@@ -32,10 +72,14 @@ BoardPicture::BoardPicture(QWidget* parent) : QWidget(parent)
 BoardPicture::~BoardPicture()
 {
     if (gDrawTarget == &m_surface) gDrawTarget = nullptr;
-    // The items are children and go with the board; they must not call back into it.
+    m_capture = nullptr;
+    m_hitLabels.clear();
     std::vector<BoardItem*> items;
     items.swap(m_items);
-    for (BoardItem* item : items) item->detachBoard();
+    for (BoardItem* item : items) {
+        item->detachBoard();
+        delete item;
+    }
 }
 
 void BoardPicture::applyZoomScale(double zoom)
@@ -57,20 +101,67 @@ void BoardPicture::registerItem(BoardItem* item) { m_items.push_back(item); }
 
 void BoardPicture::unregisterItem(BoardItem* item)
 {
-    m_items.erase(std::remove(m_items.begin(), m_items.end(), item), m_items.end());
+    if (m_capture == item) {
+        // The control went while it held the mouse: the rest of the gesture goes nowhere.
+        m_capture = nullptr;
+        m_holder = Holder::Lost;
+    }
+    // Controls leave mostly from the front (the newest hit labels): search from there.
+    const auto it = std::find(m_items.rbegin(), m_items.rend(), item);
+    if (it != m_items.rend()) m_items.erase(std::next(it).base());
+}
+
+void BoardPicture::bringToFront(BoardItem* item)
+{
+    if (!m_items.empty() && m_items.back() == item) return;
+    const auto it = std::find(m_items.begin(), m_items.end(), item);
+    if (it == m_items.end()) return;
+    std::rotate(it, it + 1, m_items.end());
+}
+
+void BoardPicture::sendToBack(BoardItem* item)
+{
+    const auto it = std::find(m_items.begin(), m_items.end(), item);
+    if (it == m_items.end()) return;
+    std::rotate(m_items.begin(), it, it + 1);
 }
 
 void BoardPicture::relayoutItems()
 {
-    for (BoardItem* item : m_items) item->relayout();
+    // The controls are placed in units: a new scale only needs the board shown again.
+    for (BoardItem* item : m_items) item->m_shownRect = QRect();
+    update();
+}
+
+BoardItem* BoardPicture::itemAt(QPointF pixel) const
+{
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+        BoardItem* item = *it;
+        if (!item->Visible() || !item->takesMouse()) continue;
+        const QRect r = item->pixelRect();
+        if (pixel.x() >= r.left() && pixel.x() < r.left() + r.width() && pixel.y() >= r.top() &&
+            pixel.y() < r.top() + r.height())
+            return item;
+    }
+    return nullptr;
 }
 
 void BoardPicture::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     const QImage& img = m_surface.image();
-    p.fillRect(event->rect(), ColorFromBgr(m_surface.backColor()));
+    const QRect area = event->rect();
+    p.fillRect(area, ColorFromBgr(m_surface.backColor()));
     if (!img.isNull()) p.drawImage(QPointF(0, 0), img);
+    for (BoardItem* item : m_items) {
+        if (!item->Visible() || !item->drawsSomething()) continue;
+        const QRect r = item->pixelRect();
+        item->m_shownRect = r;
+        if (!r.intersects(area)) continue;
+        p.save();
+        item->paint(p, r);
+        p.restore();
+    }
 }
 
 void BoardPicture::resizeEvent(QResizeEvent* event)
@@ -113,17 +204,74 @@ void BoardPicture::syncSurfaceSize()
     }
 }
 
+// ---- The mouse -------------------------------------------------------------------------------
+
+BoardMouseEvent BoardPicture::eventFor(BoardMouseEvent::Phase phase, BoardItem* item, const QMouseEvent* event) const
+{
+    BoardMouseEvent e;
+    e.phase = phase;
+    e.button = phase == BoardMouseEvent::Phase::Move ? ButtonMask(event->buttons()) : ButtonCode(event->button());
+    e.shift = ShiftMask(event->modifiers());
+    const QPointF at = event->position();
+    if (!item) {
+        e.target = BoardMouseEvent::Target::Board;
+        e.x = static_cast<float>(pixelsToUnitsX(at.x()));
+        e.y = static_cast<float>(pixelsToUnitsY(at.y()));
+        return e;
+    }
+    const auto* label = static_cast<const BoardLabel*>(item);   // only labels take the mouse
+    e.target = label->isHandle() ? BoardMouseEvent::Target::Handle : BoardMouseEvent::Target::HitLabel;
+    e.index = item->Index();
+    const QRect r = item->pixelRect();
+    e.x = static_cast<float>(pixelsToTwips(at.x() - r.left()));
+    e.y = static_cast<float>(pixelsToTwips(at.y() - r.top()));
+    return e;
+}
+
+void BoardPicture::deliver(BoardMouseEvent::Phase phase, const QMouseEvent* event)
+{
+    using Phase = BoardMouseEvent::Phase;
+    const bool opening = phase == Phase::Down || phase == Phase::DoubleClick;
+    if (opening && m_holder == Holder::None) {
+        m_capture = itemAt(event->position());
+        m_holder = m_capture ? Holder::Item : Holder::Board;
+    }
+    BoardItem* target = nullptr;
+    bool toSomething = true;
+    switch (m_holder) {
+    case Holder::None: target = itemAt(event->position()); break;   // a move with no button held
+    case Holder::Board: target = nullptr; break;
+    case Holder::Item: target = m_capture; break;
+    case Holder::Lost: toSomething = false; break;
+    }
+    const BoardMouseEvent e = eventFor(phase, target, event);
+    if (phase == Phase::Up && event->buttons() == Qt::NoButton) {
+        // The last button is up: the mouse is free again (also when the handler below opens
+        // a dialog or removes the control).
+        m_capture = nullptr;
+        m_holder = Holder::None;
+    }
+    if (toSomething && m_mouseHandler) m_mouseHandler(e);
+}
+
+void BoardPicture::mousePressEvent(QMouseEvent* event) { deliver(BoardMouseEvent::Phase::Down, event); }
+void BoardPicture::mouseMoveEvent(QMouseEvent* event) { deliver(BoardMouseEvent::Phase::Move, event); }
+void BoardPicture::mouseReleaseEvent(QMouseEvent* event) { deliver(BoardMouseEvent::Phase::Up, event); }
+void BoardPicture::mouseDoubleClickEvent(QMouseEvent* event) { deliver(BoardMouseEvent::Phase::DoubleClick, event); }
+
 // ---- BoardItem -------------------------------------------------------------------------------
 
-BoardItem::BoardItem(BoardPicture* board) : QWidget(board), m_board(board)
+BoardItem::BoardItem(BoardPicture* board) : m_board(board)
 {
-    setAttribute(Qt::WA_NoSystemBackground);
     if (m_board) m_board->registerItem(this);
 }
 
 BoardItem::~BoardItem()
 {
-    if (m_board) m_board->unregisterItem(this);
+    if (m_board) {
+        if (!m_shownRect.isEmpty()) m_board->update(m_shownRect);
+        m_board->unregisterItem(this);
+    }
 }
 
 float BoardItem::Width() const
@@ -142,47 +290,80 @@ float BoardItem::Height() const
 
 void BoardItem::Move(float left, float top, float width, float height)
 {
+    if (left == m_left && top == m_top && width == m_width && height == m_height) return;
     m_left = left;
     m_top = top;
     m_width = width;
     m_height = height;
-    relayout();
+    update();
 }
 
 void BoardItem::setFixedTwips(double widthTwips, double heightTwips)
 {
     m_fixedWTwips = widthTwips;
     m_fixedHTwips = heightTwips;
-    relayout();
+    update();
 }
 
-void BoardItem::relayout()
+void BoardItem::setVisibleFlag(bool on)
+{
+    if (m_visible == on) return;
+    m_visible = on;
+    update();
+}
+
+void BoardItem::ZOrderFront()
 {
     if (!m_board) return;
+    m_board->bringToFront(this);
+    update();
+}
+
+void BoardItem::ZOrderBack()
+{
+    if (!m_board) return;
+    m_board->sendToBack(this);
+    update();
+}
+
+QRect BoardItem::pixelRect() const
+{
+    if (!m_board) return {};
     const double x1 = m_board->unitsToPixelsX(m_left);
     const double y1 = m_board->unitsToPixelsY(m_top);
     int w, h;
     if (m_fixedWTwips >= 0) {
-        w = SafePixel(m_fixedWTwips / 15.0);
-        h = SafePixel(m_fixedHTwips / 15.0);
+        w = SafePixel(m_board->twipsToPixels(m_fixedWTwips));
+        h = SafePixel(m_board->twipsToPixels(m_fixedHTwips));
     } else {
         w = SafePixel(m_board->unitsToPixelsX(m_left + m_width) - x1);
         h = SafePixel(m_board->unitsToPixelsY(m_top + m_height) - y1);
     }
-    setGeometry(SafePixel(x1), SafePixel(y1), std::clamp(w, 0, 1 << 20), std::clamp(h, 0, 1 << 20));
+    return QRect(SafePixel(x1), SafePixel(y1), std::clamp(w, 0, 1 << 20), std::clamp(h, 0, 1 << 20));
+}
+
+void BoardItem::update()
+{
+    if (!m_board) return;
+    // Only what the board shows needs showing again: a transparent empty hit label changes
+    // nothing on screen wherever it lies.
+    QRect now;
+    if (m_visible && drawsSomething()) now = pixelRect();
+    const QRect dirty = now.united(m_shownRect);
+    m_shownRect = now;
+    if (!dirty.isEmpty()) m_board->update(dirty.adjusted(-1, -1, 1, 1));
 }
 
 // ---- BoardLabel ------------------------------------------------------------------------------
 
-BoardLabel::BoardLabel(BoardPicture* board, bool handle) : BoardItem(board), m_handle(handle)
+BoardLabel::BoardLabel(BoardPicture* board, bool handle)
+    : BoardItem(board), m_handle(handle), m_font(DefaultCaptionFont())
 {
-    m_font = QFont(QStringLiteral("Arial"));
-    m_font.setPointSizeF(8.25);
-    if (handle) setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BoardLabel::setCaption(const QString& text)
 {
+    if (text == m_caption) return;
     m_caption = text;
     if (m_autoSize) fitToCaption();
     update();
@@ -207,54 +388,56 @@ void BoardLabel::setCaptionFont(const QString& family, double points, bool bold,
 void BoardLabel::fitToCaption()
 {
     if (!m_board) return;
-    const QFontMetricsF fm(m_font, this);
+    const QFontMetricsF fm(m_font, m_board);
     double wpx = 0;
     const QStringList lines = m_caption.split(QStringLiteral("\r\n"));
     for (const QString& l : lines) wpx = std::max(wpx, fm.horizontalAdvance(l));
     const double hpx = fm.height() * std::max<qsizetype>(1, lines.size());
     const ImageSurface& s = m_board->surface();
-    m_width = static_cast<float>(s.ScaleX(wpx, vbPixels, vbUser));
-    m_height = static_cast<float>(s.ScaleY(hpx, vbPixels, vbUser));
-    relayout();
+    Move(m_left, m_top, static_cast<float>(s.ScaleX(wpx, vbPixels, vbUser)), static_cast<float>(s.ScaleY(hpx, vbPixels, vbUser)));
 }
 
-void BoardLabel::paintEvent(QPaintEvent*)
+QRect BoardLabel::pixelRect() const
 {
-    QPainter p(this);
+    QRect r = BoardItem::pixelRect();
+    // A caption that sizes the label shows whole even where the rounding of its box to
+    // pixels would cut its last column.
+    if (m_autoSize && !m_caption.isEmpty()) r.adjust(0, 0, 1, 1);
+    return r;
+}
+
+void BoardLabel::paint(QPainter& p, const QRect& where) const
+{
     if (m_handle) {
-        p.fillRect(rect(), QColor(0, 0, 0));
-        p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(255, 255, 255));
+        p.fillRect(where, QColor(0, 0, 0));
+        p.fillRect(where.adjusted(1, 1, -1, -1), QColor(255, 255, 255));
         return;
     }
     if (m_caption.isEmpty()) return;
+    p.setClipRect(where);
     p.setFont(m_font);
     p.setPen(ColorFromBgr(m_foreColor));
-    const QFontMetricsF fm(m_font, this);
-    double y = 0;
+    const QFontMetricsF fm(m_font, p.device());
+    double y = where.top();
     for (const QString& l : m_caption.split(QStringLiteral("\r\n"))) {
-        p.drawText(QPointF(0, y + fm.ascent()), l);
+        p.drawText(QPointF(where.left(), y + fm.ascent()), l);
         y += fm.height();
     }
 }
 
 // ---- BoardShape ------------------------------------------------------------------------------
 
-BoardShape::BoardShape(BoardPicture* board) : BoardItem(board)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+BoardShape::BoardShape(BoardPicture* board) : BoardItem(board) {}
 
-void BoardShape::paintEvent(QPaintEvent*)
+void BoardShape::paint(QPainter& p, const QRect& where) const
 {
-    if (m_borderStyle == BorderTransparent) return;
-    QPainter p(this);
     QPen pen(QColor(0, 0, 0));
     pen.setWidth(1);
     if (m_borderStyle == BorderDot) pen.setStyle(Qt::DotLine);
     else if (m_borderStyle == BorderDash) pen.setStyle(Qt::DashLine);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = QRectF(where).adjusted(0.5, 0.5, -0.5, -0.5);
     switch (m_shape) {
     case ShapeOval:
     case ShapeCircle: p.drawEllipse(r); break;
@@ -270,68 +453,73 @@ void BoardShape::paintEvent(QPaintEvent*)
 
 // ---- BoardLine -------------------------------------------------------------------------------
 
-BoardLine::BoardLine(BoardPicture* board) : BoardItem(board)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+BoardLine::BoardLine(BoardPicture* board) : BoardItem(board) {}
 
 void BoardLine::setLine(float x1, float y1, float x2, float y2)
 {
+    if (x1 == m_x1 && y1 == m_y1 && x2 == m_x2 && y2 == m_y2) return;
     m_x1 = x1;
     m_y1 = y1;
     m_x2 = x2;
     m_y2 = y2;
-    relayout();
+    update();
 }
 
-void BoardLine::relayout()
+QRect BoardLine::pixelRect() const
 {
-    if (!m_board) return;
+    if (!m_board) return {};
     const int l = SafePixel(m_board->unitsToPixelsX(std::min(m_x1, m_x2)));
     const int t = SafePixel(m_board->unitsToPixelsY(std::min(m_y1, m_y2)));
     const int r = SafePixel(m_board->unitsToPixelsX(std::max(m_x1, m_x2)));
     const int b = SafePixel(m_board->unitsToPixelsY(std::max(m_y1, m_y2)));
-    setGeometry(l, t, std::max(1, r - l + 1), std::max(1, b - t + 1));
-    update();
+    return QRect(l, t, std::clamp(r - l + 1, 1, 1 << 21), std::clamp(b - t + 1, 1, 1 << 21));
 }
 
-void BoardLine::paintEvent(QPaintEvent*)
+void BoardLine::paint(QPainter& p, const QRect& where) const
 {
-    QPainter p(this);
     p.setPen(QPen(ColorFromBgr(m_color), 1));
     const bool down = (m_x1 <= m_x2) == (m_y1 <= m_y2);
+    const QRectF r(where);
     if (down)
-        p.drawLine(QPointF(0.5, 0.5), QPointF(width() - 0.5, height() - 0.5));
+        p.drawLine(QPointF(r.left() + 0.5, r.top() + 0.5), QPointF(r.right() - 0.5, r.bottom() - 0.5));
     else
-        p.drawLine(QPointF(0.5, height() - 0.5), QPointF(width() - 0.5, 0.5));
+        p.drawLine(QPointF(r.left() + 0.5, r.bottom() - 0.5), QPointF(r.right() - 0.5, r.top() + 0.5));
 }
 
 // ---- HitLabelArray ---------------------------------------------------------------------------
 
 bool HitLabelArray::exists(int index) const
 {
-    return index >= 0 && index < static_cast<int>(m_labels.size()) && m_labels[index] != nullptr;
+    return m_board && index >= 0 && index < static_cast<int>(m_board->m_hitLabels.size()) &&
+           m_board->m_hitLabels[index] != nullptr;
 }
+
+BoardLabel* HitLabelArray::existing(int index) const { return exists(index) ? m_board->m_hitLabels[index] : nullptr; }
+
+int HitLabelArray::count() const { return m_board ? static_cast<int>(m_board->m_hitLabels.size()) : 0; }
 
 BoardLabel* HitLabelArray::operator()(int index)
 {
     if (index < 0 || !m_board) return nullptr;
-    if (index >= static_cast<int>(m_labels.size())) m_labels.resize(index + 1, nullptr);
-    if (!m_labels[index]) {
+    auto& labels = m_board->m_hitLabels;
+    if (index >= static_cast<int>(labels.size())) labels.resize(index + 1, nullptr);
+    if (!labels[index]) {
         auto* l = new BoardLabel(m_board);
         l->setObjectName(QStringLiteral("lblHold"));
-        l->setProperty("Index", index);
-        l->show();
-        m_labels[index] = l;
+        l->setIndex(index);
+        labels[index] = l;
     }
-    return m_labels[index];
+    return labels[index];
 }
 
 void HitLabelArray::erase(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_labels.size())) return;
-    delete m_labels[index];
-    m_labels.erase(m_labels.begin() + index);
-    for (int i = index; i < static_cast<int>(m_labels.size()); ++i)
-        if (m_labels[i]) m_labels[i]->setProperty("Index", i);
+    if (!m_board) return;
+    auto& labels = m_board->m_hitLabels;
+    if (index < 0 || index >= static_cast<int>(labels.size())) return;
+    BoardLabel* gone = labels[index];
+    labels.erase(labels.begin() + index);
+    delete gone;
+    for (int i = index; i < static_cast<int>(labels.size()); ++i)
+        if (labels[i]) labels[i]->setIndex(i);
 }

@@ -43,7 +43,7 @@ void frmMain::CreateDesignBoard()
     for (int i = 0; i < 4; ++i) {
         auto* h = new BoardLabel(picBoard, true);
         h->setObjectName(QStringLiteral("lblHandle"));
-        h->setProperty("Index", i);
+        h->setIndex(i);
         const double side = i == 0 ? kHandle0Twips : kHandleTwips;
         h->setFixedTwips(side, side);
         h->hide();

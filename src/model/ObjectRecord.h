@@ -1,5 +1,7 @@
 #pragma once
 // One label object and the label's object table, with their stored 333-byte form.
+#include "model/FieldFormat.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -24,14 +26,6 @@ enum ObjectKind : int16_t {
 bool IsDrawnKind(int kind);
 // Lines and the three shapes.
 inline bool IsShapeKind(int kind) { return kind >= 10 && kind <= 19; }
-
-// How a data field prints its value (the Extra field of kind 20).
-enum FieldFormat : int32_t {
-    FieldStandard = 0,
-    FieldCurrency = 1,
-    FieldThousands = 2,
-    FieldBarcodeBase = 100,   // 100 + barcode type
-};
 
 enum ActiveToolCode : int16_t {
     ToolSelect = 0,

@@ -4,6 +4,5 @@
 
 bool BarcodeDataPrintable(int type, const QString& data)
 {
-    if (type < 0 || type > 13) return false;
-    return BarcodeDataEncodable(type, data);
+    return BarcodeDataEncodable(type, data);   // false for a type that draws nothing
 }

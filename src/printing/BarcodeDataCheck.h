@@ -4,5 +4,6 @@
 #include <QString>
 #include <cstdint>
 
-// True when DrawBarcode draws `data` as a barcode of `type` (0 to 13).
+// True when DrawBarcode draws `data` as a barcode of `type`; false for a type that draws
+// nothing (outside 0 to 13).
 bool BarcodeDataPrintable(int type, const QString& data);

@@ -30,12 +30,12 @@ bool LabelLacksBarcode(const frmMain& f, bool serialUsed)
     if (serialUsed && gSerialBarcodeType >= 0 && !BarcodeDataPrintable(gSerialBarcodeType, SerialNumberText(gSerialPrefix, gSerialNumber)))
         return true;
     for (const ObjectRecord& o : f.Objects) {
-        if (o.Kind != KindDataField || o.Extra < FieldBarcodeBase || o.Extra > FieldBarcodeBase + 13) continue;
+        if (o.Kind != KindDataField || !IsFieldBarcodeFormat(o.Extra)) continue;
         if (o.Style < 0 || o.Style > kMergeFieldMax) continue;
         // Objects whose corner lies well outside the label are not printed.
         if (o.X < -2.0f || o.Y < -2.0f || o.X > gLabelWidth + 2.0 || o.Y > gLabelHeight + 2.0) continue;
         const QString& value = gMergeFields[static_cast<size_t>(o.Style)];
-        if (!BarcodeDataPrintable(o.Extra - FieldBarcodeBase, value)) return true;
+        if (!BarcodeDataPrintable(FieldBarcodeType(o.Extra), value)) return true;
     }
     return false;
 }

@@ -54,10 +54,6 @@ QString FormatFieldValue(const QString& value, int32_t format)
     }
 }
 
-bool IsFieldBarcodeFormat(int32_t format) { return format >= 100 && format <= 113; }
-
-int16_t FieldBarcodeType(int32_t format) { return IsFieldBarcodeFormat(format) ? int16_t(format - 100) : int16_t(-1); }
-
 QString FieldFormatMark(int32_t format)
 {
     switch (format) {

@@ -2,6 +2,8 @@
 // The print tags of text objects and the output formats of data fields.
 //   "[#SRNO]"        the serial number (prefix and number)
 //   "[#DT" n "]"     today's date plus n days, in the locale's short date format
+#include "model/FieldFormat.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,10 +25,6 @@ QString ExpandDateTags(const QString& line);
 // A data field's value as printed for the formats 0, 1 and 2 (the barcode formats are
 // drawn, not formatted); any other format prints nothing (empty).
 QString FormatFieldValue(const QString& value, int32_t format);
-
-// Whether a data-field format prints its value as a barcode, and of which type.
-bool IsFieldBarcodeFormat(int32_t format);
-int16_t FieldBarcodeType(int32_t format);
 
 // The board's mark after a data field's caption: "S", "$", "#", "B", or empty.
 QString FieldFormatMark(int32_t format);

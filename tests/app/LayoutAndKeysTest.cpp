@@ -129,7 +129,7 @@ protected:
         ShowAndActivate();
         form->Objects.resize(3);
         form->SelectedIndex = 1;
-        for (QWidget* h : form->lblHandle) h->show();
+        for (BoardLabel* h : form->lblHandle) h->show();
         form->txtSetFocus0->setFocus();
         QApplication::processEvents();
     }
@@ -147,7 +147,7 @@ TEST_F(KeysTest, CtrlHidesThreeHandlesAndAnyReleaseShowsThem)
     QTest::keyRelease(focus(), Qt::Key_Control, Qt::NoModifier);
     EXPECT_FALSE(form->CtrlDown);
     EXPECT_FALSE(form->ModifierDown);
-    for (QWidget* h : form->lblHandle) EXPECT_FALSE(h->isHidden());
+    for (BoardLabel* h : form->lblHandle) EXPECT_FALSE(h->isHidden());
 
     // Releasing any key clears the modifier flag, also while Shift is still held.
     QTest::keyPress(focus(), Qt::Key_Shift, Qt::ShiftModifier);
@@ -159,7 +159,7 @@ TEST_F(KeysTest, CtrlHidesThreeHandlesAndAnyReleaseShowsThem)
     // A key press without modifiers sets it false; the handles stay when Ctrl is not held.
     QTest::keyPress(focus(), Qt::Key_B, Qt::NoModifier);
     EXPECT_FALSE(form->ModifierDown);
-    for (QWidget* h : form->lblHandle) EXPECT_FALSE(h->isHidden());
+    for (BoardLabel* h : form->lblHandle) EXPECT_FALSE(h->isHidden());
     QTest::keyRelease(focus(), Qt::Key_B, Qt::NoModifier);
 }
 

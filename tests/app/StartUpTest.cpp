@@ -73,6 +73,10 @@ TEST_F(MainWindowTest, StartUpFillsEveryListAsTheDesignHasThem)
                                         "Code 128-A", "Code 128-B", "Code 128-C", "Code 39", "Code 39 Extended",
                                         "Codabar", "PostNet", "Royal Mail CBC"}));
     EXPECT_EQ(form->cboBCode->currentIndex(), -1);
+    // The data field's barcode menu offers the same types, in the same order.
+    QStringList fieldBarcodes;
+    for (QAction* a : form->mnuFieldBC->actions()) fieldBarcodes << a->text();
+    EXPECT_EQ(fieldBarcodes, symbologies);
 
     EXPECT_EQ(Entries(form->cboImportType), (QStringList{"Microsoft Access 97 Database", "Comma Separated Text File",
                                                          "Tab Delimited Text File"}));

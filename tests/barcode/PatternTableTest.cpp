@@ -7,6 +7,7 @@
 #include "barcode/PostalPatterns.h"
 #include "barcode/TwoOfFivePatterns.h"
 #include "barcode/UpcEanPatterns.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -305,7 +306,52 @@ TEST(BarcodeValidation, CharactersLengthsAndRefusals)
     EXPECT_EQ(BarcodeMaxLength(BarcodeEan13), 13);
     EXPECT_EQ(BarcodeMaxLength(BarcodeEan8), 8);
     EXPECT_EQ(BarcodeMaxLength(BarcodeCode39), 0);
-    EXPECT_EQ(BarcodeTypeCaptions().size(), 14);
-    EXPECT_EQ(BarcodeTypeCaption(13), QStringLiteral("Royal Mail CBC"));
-    EXPECT_EQ(BarcodeTypeCaption(14), QString());
+}
+
+TEST(SymbologyTable, DrawnTypesComeFirstAndTheListsHoldOnlyThem)
+{
+    EXPECT_EQ(kBarcodeTypeCount, 14);
+    EXPECT_EQ(kSymbologyCount, 16);
+    EXPECT_EQ(BarcodeTypeCaptions(),
+              (QStringList{"UPC-A", "UPC-E", "EAN-13", "EAN-8", "Code 2 of 5", "Interleaved 2 of 5", "Code 128-A",
+                           "Code 128-B", "Code 128-C", "Code 39", "Code 39 Extended", "Codabar", "PostNet",
+                           "Royal Mail CBC"}));
+    const struct { int type; const char* caption; bool draws; int listIndex; } cases[] = {
+        {0, "UPC-A", true, 0},
+        {13, "Royal Mail CBC", true, 13},
+        {14, "Bookland + 2", false, -1},
+        {15, "Bookland + 5", false, -1},
+        {16, "", false, -1},
+        {-1, "", false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(BarcodeTypeCaption(c.type), QString::fromLatin1(c.caption));
+        EXPECT_EQ(BarcodeTypeDraws(c.type), c.draws);
+        EXPECT_EQ(BarcodeListIndex(c.type), c.listIndex);
+        EXPECT_EQ(FindSymbology(c.type) != nullptr, c.type >= 0 && c.type < 16);
+    }
+    // A code that draws nothing takes no characters and has no encoder.
+    for (int t : {14, 15}) {
+        EXPECT_TRUE(BarcodeAllowedCharacters(t).isEmpty());
+        EXPECT_EQ(FindSymbology(t)->encoder, BarcodeEncoder::None);
+    }
+}
+
+TEST(SymbologyTable, CharacterSetsAreTheRangesTheyStandFor)
+{
+    auto range = [](int first, int last, QChar except) {
+        QString s;
+        for (int c = first; c <= last; ++c)
+            if (QChar(c) != except) s += QChar(c);
+        return s;
+    };
+    auto sorted = [](QString s) {
+        std::sort(s.begin(), s.end());
+        return s;
+    };
+    EXPECT_EQ(sorted(BarcodeAllowedCharacters(BarcodeCode128A)), range(32, 95, QLatin1Char(',')));
+    EXPECT_EQ(sorted(BarcodeAllowedCharacters(BarcodeCode128B)), range(32, 126, QLatin1Char(',')));
+    EXPECT_EQ(sorted(BarcodeAllowedCharacters(BarcodeCode39Extended)), range(32, 126, QChar()));
+    for (int t : {0, 1, 2, 3, 4, 5, 8, 12}) EXPECT_EQ(BarcodeAllowedCharacters(t), QStringLiteral("0123456789")) << t;
 }

@@ -46,7 +46,7 @@ TEST(FieldFormats, MarksAndValues)
     EXPECT_EQ(FormatFieldValue("1234.5", 3), "");
     struct Mark { int32_t format; const char* mark; };
     for (const Mark m : {Mark{0, "S"}, Mark{1, "$"}, Mark{2, "#"}, Mark{100, "B"}, Mark{107, "B"}, Mark{113, "B"},
-                         Mark{114, ""}, Mark{115, ""}, Mark{125, ""}, Mark{3, ""}, Mark{-1, ""}})
+                         Mark{114, "B"}, Mark{115, "B"}, Mark{116, ""}, Mark{125, ""}, Mark{3, ""}, Mark{-1, ""}})
         EXPECT_EQ(FieldFormatMark(m.format), QString::fromLatin1(m.mark)) << m.format;
 }
 
@@ -211,6 +211,11 @@ TEST_F(TextPrinting, DataFieldBarcodes)
         const QImage img = Print(Field(0, 109, x, y));
         EXPECT_TRUE(InkBox(img, img.rect()).isNull()) << x << ", " << y;
     }
+    // The Bookland formats are barcode formats that draw nothing, whatever the value.
+    for (int32_t format : {114, 115}) {
+        const QImage img = Print(Field(1, format, 10, 10, 40, 15));
+        EXPECT_TRUE(InkBox(img, img.rect()).isNull()) << format;
+    }
     // Code 128 from a field.
     EXPECT_EQ(ZbarDecode(Print(Field(0, 107, 10, 10, 40, 15))), QStringList{"ABC123"});
     // The merge value is passed as a copy: a UPC-A check digit goes into the symbol only,
@@ -227,7 +232,7 @@ TEST_F(TextPrinting, BoardShowsTheCaptionWithAHalfSizeBlueMark)
 {
     struct Case { int32_t format; bool mark; };
     for (const Case c : {Case{0, true}, Case{1, true}, Case{2, true}, Case{107, true}, Case{113, true},
-                         Case{114, false}, Case{150, false}}) {
+                         Case{114, true}, Case{115, true}, Case{116, false}, Case{150, false}}) {
         form->Objects.clear();
         add(Field(0, c.format, 10, 10));
         boardPass();

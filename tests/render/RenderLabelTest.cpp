@@ -329,7 +329,10 @@ TEST_F(RenderLabelPass, BoardWidgetOnlyShowsThePersistentImage)
     add(Shape(KindRectangle, 10, 10, 20, 10, 0, 0, 0x000000));
     boardPass();
     form->OriginX = 999;   // a pass would set it back to 50
-    // The board's own drawing, without the scroll bars and the corner button that lie on it.
+    // The board's own drawing, without the scroll bars and the corner button that lie on it,
+    // and with no control shown over the image (the cross hairs are on by default).
+    form->HairX->hide();
+    form->HairY->hide();
     QImage shown(form->picBoard->size(), QImage::Format_RGB32);
     form->picBoard->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     EXPECT_EQ(form->OriginX, 999);

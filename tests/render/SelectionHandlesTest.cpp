@@ -52,8 +52,8 @@ TEST_F(Selection, SingleSelectionGapIsOneScreenMillimetreAtEveryZoom)
         EXPECT_NEAR(ToScreenPx(h[0]->Width()), 85 / 15.0, 0.01);
         EXPECT_NEAR(ToScreenPx(h[3]->Width()), 90 / 15.0, 0.01);
         // All four visible and in front of every other control, handle 3 in front of all.
-        const QObjectList& kids = form->picBoard->children();
-        ASSERT_GE(kids.size(), 4);
+        const std::vector<BoardItem*>& kids = form->picBoard->items();
+        ASSERT_GE(kids.size(), 4u);
         for (int i = 0; i < 4; ++i) {
             EXPECT_TRUE(h[i]->Visible());
             EXPECT_EQ(kids[kids.size() - 4 + i], h[i]);

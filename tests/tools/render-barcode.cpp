@@ -102,7 +102,7 @@ int main(int argc, char** argv)
         const double pitch = type == BarcodePostNet ? 1.1684 : 1.1;
         areaWidth = bars ? bars->size() * pitch : 10;
         areaHeight = 5.0;
-    } else if (chars && type >= 0 && type < 4) {
+    } else if (const Symbology* s = FindSymbology(type); chars && s && s->encoder == BarcodeEncoder::UpcEan) {
         areaWidth += 10;   // digits printed outside the bars
     }
     const double margin = 10;

@@ -3,12 +3,14 @@
 #include "model/LabelLayout.h"
 #include "printing/layouts/LabelLayoutFile.h"
 #include "printing/layouts/LayoutPanel.h"
+#include "printing/layouts/LayoutRecordsByHand.h"
 #include "printing/layouts/frmLabels.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -210,4 +212,27 @@ TEST(LayoutBoxNumbers, TwoDecimalsWithTheLocalesPoint)
         {1234.5, "1234.50"}, // no thousands separator
     };
     for (const Case& c : cases) EXPECT_EQ(FormatTwoDecimals(c.value), localised({c.text}).at(0)) << c.value;
+}
+
+TEST_F(LayoutPanel, ADamagedLayoutFileShowsTheDefaultsOfItsDamagedValues)
+{
+    // "A4 14 per sheet" with no number for its width and a negative top margin, "A4 24 per
+    // sheet" with no labels across.
+    QByteArray file = BuiltInFileByHand();
+    qToLittleEndian<uint32_t>(0x7FC00000u, file.data() + 3 * 61 + 29);
+    qToLittleEndian<uint32_t>(std::bit_cast<uint32_t>(-15.0f), file.data() + 3 * 61 + 41);
+    qToLittleEndian<int16_t>(0, file.data() + 6 * 61 + 45);
+    {
+        QFile f(LabelLayoutFilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    LoadLabelLayouts();
+    window->UnitDivisor = 1.0;
+    window->FillLabelLayoutList();
+    EXPECT_EQ(window->cboLabelLayout->currentIndex(), 3);
+    EXPECT_EQ(boxes(*window), localised({"2", "7", "99.00", "38.00", "4.50", "15.00", "2.50", "0.00"}));
+    EXPECT_EQ(gLabelWidth, 99.0);
+    window->cboLabelLayout->setCurrentIndex(6);
+    EXPECT_EQ(boxes(*window), localised({"3", "8", "63.00", "35.00", "8.00", "8.50", "2.50", "0.00"}));
 }

@@ -1,0 +1,155 @@
+// Cut, Copy and Paste on the window's own clipboard, and Select All.
+#include "EditingFixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using et::EditState;
+
+namespace {
+const std::string kUndo = "Undo", kUndoDelete = "Undo Object Delete";
+const std::string kSelected3 = "Objects Selected: 3";
+}  // namespace
+
+TEST_F(EditingScenario, CopyKeepsTheJoinOrderAndCutTheIndexOrder)
+{
+    SixBoxes();
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    Run({
+        {"join 5, 1, 3", [&] { Join({5, 1, 3}); }, {"A B C D E F", -1, {5, 1, 3}, false, kUndo, false, "", false}},
+        {"Ctrl+C",
+         [&] {
+             Sink();
+             Key(Qt::Key_C, Qt::ControlModifier);
+         },
+         {"A B C D E F", -1, {5, 1, 3}, false, kUndo, true, "", false}},
+        {"Ctrl+V", [&] { Key(Qt::Key_V, Qt::ControlModifier); },
+         {"A B C D E F F B D", -1, {6, 7, 8}, false, kUndo, true, "", true},
+         [&] {
+             for (int i = 0; i < 3; ++i) {
+                 // Each copy lies exactly over its original.
+                 const int original = std::vector<int>{5, 1, 3}[static_cast<size_t>(i)];
+                 EXPECT_EQ(form->Objects[static_cast<size_t>(6 + i)], form->Objects[static_cast<size_t>(original)]);
+                 EXPECT_TRUE(form->lblHold(6 + i)->Visible());
+             }
+             EXPECT_TRUE(form->lblHandle[0]->Visible());
+         }},
+        {"join 5, 1, 3 again", [&] { Join({5, 1, 3}); }, {"A B C D E F F B D", -1, {5, 1, 3}, false, kUndo, true, "", true}},
+        {"Ctrl+X", [&] { Key(Qt::Key_X, Qt::ControlModifier); },
+         {"A C E F B D", -1, {}, true, kUndoDelete, true, "", true}},
+        {"Ctrl+V", [&] { Key(Qt::Key_V, Qt::ControlModifier); },
+         {"A C E F B D B D F", -1, {6, 7, 8}, false, kUndoDelete, true, "", true}},
+    });
+    // The system clipboard is never used.
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+}
+
+TEST_F(EditingScenario, PasteTwiceStacksTwoCopiesAndNewKeepsTheClipboard)
+{
+    Label({Box("A", 3, 4), Box("B", 30, 4)});
+    Run({
+        {"select B", [&] { Select(1); }, {"A B", 1, {}, false, kUndo, false, "", false}},
+        {"Copy", [&] { form->mnuEditCopy->trigger(); }, {"A B", 1, {}, false, kUndo, true, "", false}},
+        {"Paste", [&] { form->mnuEditPaste->trigger(); }, {"A B B", 2, {}, false, kUndo, true, "", true}},
+        {"Paste again", [&] { form->mnuEditPaste->trigger(); }, {"A B B B", 3, {}, false, kUndo, true, "", true},
+         [&] {
+             EXPECT_EQ(form->Objects[3], form->Objects[1]);
+             EXPECT_EQ(form->Objects[2], form->Objects[1]);
+         }},
+        {"File > New",
+         [&] {
+             dialogs->msgBoxAnswers = {vbNo};
+             form->mnuFileNew_Click();
+         },
+         {"", -1, {}, false, kUndo, true, "", false}},
+        {"Paste on the new label", [&] { form->mnuEditPaste->trigger(); }, {"B", 0, {}, false, kUndo, true, "", true},
+         [&] { EXPECT_FLOAT_EQ(form->Objects[0].X, 30); }},
+        {"Cut, then Undo, then Paste", [&] {
+             form->mnuEditCut->trigger();
+             form->mnuUndo->trigger();
+             form->mnuEditPaste->trigger();
+         },
+         {"B B", 1, {}, false, kUndoDelete, true, "", true}},
+    });
+}
+
+TEST_F(EditingScenario, SelectAllRemovesBlankTextsAndSelectsTheRest)
+{
+    Label({Box("A"), TextObject("   "), Box("B"), Box("C")});
+    Run({
+        {"a pending delete", [&] {
+             form->Objects.push_back(Box("D"));
+             Select(4);
+             form->DeleteSelection();
+         },
+         {"A  B C", -1, {}, true, kUndoDelete, false, "", true}},
+        {"Ctrl+A with one blank text",
+         [&] {
+             Sink();
+             Key(Qt::Key_A, Qt::ControlModifier);
+         },
+         {"A B C", -1, {0, 1, 2}, false, kUndoDelete, false, kSelected3, true},
+         [&] {
+             // The group panel comes to the front and the arrange commands are offered.
+             EXPECT_EQ(form->picFunctions->childAt(form->picSellAll->geometry().center()), form->picSellAll);
+             EXPECT_TRUE(form->mnuArrAlign->menuAction()->isEnabled());
+             EXPECT_TRUE(form->cmdSAllAlign[0]->isEnabled());
+             EXPECT_FALSE(form->lblHold(3)->Visible());
+         }},
+        {"Ctrl+A with no blank text", [&] { Key(Qt::Key_A, Qt::ControlModifier); },
+         {"A B C", -1, {0, 1, 2}, false, kUndoDelete, false, kSelected3, true}},
+    });
+}
+
+TEST_F(EditingScenario, SelectAllOfOneObjectOrOfBlankTextsOnly)
+{
+    Label({TextObject(""), Box("R"), TextObject(" ")});
+    Run({
+        {"Select All leaves one object", [&] { form->mnuEditSelectAll_Click(); },
+         {"R", 0, {}, false, kUndo, false, "Objects Selected: 1", false},
+         [&] {
+             EXPECT_TRUE(form->shpBox->Visible());
+             EXPECT_TRUE(form->mnuEditCopy->isEnabled());
+             EXPECT_FALSE(form->mnuArrAlign->menuAction()->isEnabled());
+             EXPECT_FALSE(form->cmdSAllAlign[0]->isEnabled());
+         }},
+        {"Align with a single object does nothing", [&] {
+             form->cmdSAllAlign_Click(2);
+             form->mnuASize_Click(2);
+             form->cmdSpcVert_Click();
+         },
+         {"R", 0, {}, false, kUndo, false, "Objects Selected: 1", false}},
+        {"a group of one aligns nothing either", [&] {
+             Join({0});
+             form->cmdSAllAlign_Click(0);
+             form->cmdSpcHor_Click();
+         },
+         {"R", -1, {0}, false, kUndo, false, "Objects Selected: 1", false}},
+    });
+
+    Label({TextObject(""), TextObject("  ")});
+    form->mnuEditSelectAll_Click();
+    EXPECT_EQ(State(), (EditState{"", -1, {}, false, kUndo, false, "Objects Selected: 0", false}));
+    // An empty label: the panel is emptied and nothing else changes.
+    form->sB1->SetPanelText(3, QStringLiteral("stale"));
+    form->mnuEditSelectAll_Click();
+    EXPECT_EQ(State(), (EditState{"", -1, {}, false, kUndo, false, "", false}));
+}
+
+TEST_F(EditingScenario, SelectAllOnALabelOfThreeHundredSelectsThemAll)
+{
+    ObjectTable t;
+    for (int i = 0; i < 300; ++i) t.push_back(Box(QString::number(i), static_cast<float>(i % 30), static_cast<float>(i / 30)));
+    Label(t);
+    form->mnuEditSelectAll_Click();
+    ASSERT_EQ(form->GroupUpper, 299);
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(form->View.GroupMember(i), i);
+    EXPECT_EQ(form->sB1->PanelText(3), QStringLiteral("Objects Selected: 300"));
+    form->mnuEditCopy_Click();
+    EXPECT_EQ(form->ClipboardUpper, 299);
+    form->DeleteSelection();
+    EXPECT_EQ(form->ObjectUpper(), -1);
+    EXPECT_EQ(form->UndoUpper, 299);
+    form->mnuUndo_Click();
+    EXPECT_EQ(form->Objects, t);
+}

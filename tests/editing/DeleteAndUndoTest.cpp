@@ -1,0 +1,281 @@
+// Delete and the one level of undo, as scenarios of what the user does and what must show.
+#include "EditingFixture.h"
+
+#include "platform/Controls.h"
+
+#include <QCoreApplication>
+
+using et::EditState;
+
+namespace {
+
+const std::string kUndo = "Undo", kUndoDelete = "Undo Object Delete", kUndoMove = "Undo Object Move";
+
+}  // namespace
+
+TEST_F(EditingScenario, GroupJoinedAsFiveOneThreeComesBackAtItsIndexes)
+{
+    SixBoxes();
+    const ObjectTable before = form->Objects;
+    Run({
+        {"join 5, 1, 3", [&] { Join({5, 1, 3}); }, {"A B C D E F", -1, {5, 1, 3}, false, kUndo, false, "", false}},
+        {"Delete key",
+         [&] {
+             Sink();
+             Key(Qt::Key_Delete);
+         },
+         {"A C E", -1, {}, true, kUndoDelete, false, "", true},
+         [&] {
+             EXPECT_FALSE(form->shpBox->Visible());
+             for (BoardLabel* h : form->lblHandle) EXPECT_FALSE(h->Visible());
+             for (int i = 3; i < 6; ++i) EXPECT_FALSE(form->lblHold(i)->Visible()) << i;
+             EXPECT_FALSE(form->mnuEditCopy->isEnabled());
+         }},
+        {"Alt+Backspace", [&] { Key(Qt::Key_Backspace, Qt::AltModifier); },
+         {"A B C D E F", -1, {1, 3, 5}, false, kUndoDelete, false, "", true},
+         [&] {
+             EXPECT_EQ(form->Objects, before);   // every record whole, at its own index
+             for (int i = 0; i < 6; ++i) EXPECT_TRUE(form->lblHold(i)->Visible()) << i;
+             for (BoardLabel* h : form->lblHandle) EXPECT_TRUE(h->Visible());
+         }},
+        {"a second Undo does nothing", [&] { form->mnuUndo_Click(); },
+         {"A B C D E F", -1, {1, 3, 5}, false, kUndoDelete, false, "", true}},
+    });
+}
+
+TEST_F(EditingScenario, AlignThenDeleteUndoesTheDeleteOnly)
+{
+    Label({Box("A", 10, 5, 20), Box("B", 50, 20, 10), Box("C", 30, 35, 40)});
+    Run({
+        {"join A, B, C", [&] { Join({0, 1, 2}); }, {"A B C", -1, {0, 1, 2}, false, kUndo, false, "", false}},
+        {"Align Left", [&] { form->cmdSAllAlign[0]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true},
+         [&] {
+             EXPECT_FLOAT_EQ(form->Objects[0].X, 30);
+             EXPECT_FLOAT_EQ(form->Objects[1].X, 30);
+         }},
+        {"select B", [&] { Select(1); }, {"A B C", 1, {}, true, kUndoMove, false, "", true}},
+        {"Delete key",
+         [&] {
+             Sink();
+             Key(Qt::Key_Delete);
+         },
+         {"A C", -1, {}, true, kUndoDelete, false, "", true}},
+        {"Undo", [&] { form->mnuUndo->trigger(); }, {"A B C", -1, {1}, false, kUndoDelete, false, "", true},
+         [&] {
+             // A stays aligned: the delete's snapshot replaced the move's.
+             EXPECT_FLOAT_EQ(form->Objects[0].X, 30);
+             EXPECT_FLOAT_EQ(form->Objects[1].X, 30);
+             EXPECT_TRUE(form->shpBox->Visible());   // the one restored object is framed
+         }},
+    });
+}
+
+TEST_F(EditingScenario, CentreThenAColourChangeLeavesNothingToUndo)
+{
+    Label({Box("A", 5, 5, 40)});
+    Run({
+        {"select A", [&] { Select(0); }, {"A", 0, {}, false, kUndo, false, "", false}},
+        {"Align to Centre of Label", [&] { form->cmdCenterLab->click(); }, {"A", 0, {}, true, kUndoMove, false, "", true},
+         [&] { EXPECT_FLOAT_EQ(form->Objects[0].X, 29.5); }},
+        // The drawing panel's palette writes the fill into the selected record.
+        {"another fill colour",
+         [&] {
+             form->Objects[0].Extra = 0x00FF00;
+             RenderLabel(0, 0, false);
+         },
+         {"A", 0, {}, true, kUndoMove, false, "", true}},
+        {"the Edit menu opens", [&] { emit form->mnuEdit->aboutToShow(); },
+         {"A", 0, {}, false, kUndoMove, false, "", true}},
+        {"Undo", [&] { form->mnuUndo_Click(); }, {"A", 0, {}, false, kUndoMove, false, "", true},
+         [&] {
+             EXPECT_EQ(form->Objects[0].Extra, 0x00FF00);   // the colour stays
+             EXPECT_FLOAT_EQ(form->Objects[0].X, 29.5);
+         }},
+    });
+}
+
+TEST_F(EditingScenario, DeleteThenPasteCannotBeUndone)
+{
+    SixBoxes();
+    Run({
+        {"select A", [&] { Select(0); }, {"A B C D E F", 0, {}, false, kUndo, false, "", false}},
+        {"Ctrl+C",
+         [&] {
+             Sink();
+             Key(Qt::Key_C, Qt::ControlModifier);
+         },
+         {"A B C D E F", 0, {}, false, kUndo, true, "", false}},
+        {"Delete key", [&] { Key(Qt::Key_Delete); }, {"B C D E F", -1, {}, true, kUndoDelete, true, "", true}},
+        {"Ctrl+V", [&] { Key(Qt::Key_V, Qt::ControlModifier); }, {"B C D E F A", 5, {}, false, kUndoDelete, true, "", true},
+         [&] { EXPECT_TRUE(form->shpBox->Visible()); }},
+        {"Undo", [&] { form->mnuUndo_Click(); }, {"B C D E F A", 5, {}, false, kUndoDelete, true, "", true}},
+    });
+}
+
+TEST_F(EditingScenario, CtrlXHeldLeavesNothingSelected)
+{
+    SixBoxes();
+    Select(2);
+    Sink();
+    QTest::keyPress(form->txtSetFocus0, Qt::Key_Control);
+    ASSERT_TRUE(form->ModifierDown);
+    Run({
+        {"Ctrl+X with Ctrl held", [&] { Key(Qt::Key_X, Qt::ControlModifier); },
+         {"A B D E F", -1, {}, true, kUndoDelete, true, "", true},
+         [&] {
+             EXPECT_FALSE(form->shpBox->Visible());
+             for (BoardLabel* h : form->lblHandle) EXPECT_FALSE(h->Visible());
+             for (QAction* a : {form->mnuEditCopy, form->mnuEditCut, form->mnuArrangeBTF, form->mnuArrangeSTB, form->mnuAHoriz})
+                 EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+         }},
+        {"then Delete deletes nothing",
+         [&] {
+             QTest::keyRelease(form->txtSetFocus0, Qt::Key_Control);
+             Key(Qt::Key_Delete);
+         },
+         {"A B D E F", -1, {}, true, kUndoDelete, true, "", true}},
+        {"Undo brings C back", [&] { form->mnuUndo_Click(); }, {"A B C D E F", -1, {2}, false, kUndoDelete, true, "", true}},
+    });
+}
+
+TEST_F(EditingScenario, CuttingATextJustTypedLeavesTheNextTextWhole)
+{
+    Label({TextObject("first"), TextObject("second", 10, 30)});
+    // What the in-place editor does while it types and when it loses the keyboard: the
+    // selected record follows the box.
+    auto follow = [this] {
+        const int k = form->SelectedIndex;
+        if (k >= 0 && k <= form->ObjectUpper()) form->Objects[static_cast<size_t>(k)].setText(form->txtTool->text());
+    };
+    QObject::connect(form->txtTool, &QLineEdit::textChanged, form.get(), follow);
+    OnLostFocus(form->txtTool, follow);
+
+    Select(0);
+    SetText(form->txtTool, QString(), ChangeEvent::Raise);
+    form->txtTool->setFocus();
+    ASSERT_TRUE(form->txtTool->hasFocus());
+    Run({
+        {"typed", [&] { QTest::keyClicks(form->txtTool, "typed"); }, {"typed second", 0, {}, false, kUndo, false, "", false}},
+        // While its characters are edited, the Edit keys and Delete are the box's.
+        {"Ctrl+A and Delete in the box",
+         [&] {
+             Key(Qt::Key_A, Qt::ControlModifier);
+             EXPECT_EQ(form->txtTool->selectedText(), QStringLiteral("typed"));
+             Key(Qt::Key_Right);
+             Key(Qt::Key_Delete);
+         },
+         {"typed second", 0, {}, false, kUndo, false, "", false}},
+        {"Ctrl+X in the box cuts characters", [&] {
+             form->txtTool->setSelection(3, 2);
+             Key(Qt::Key_X, Qt::ControlModifier);
+         },
+         {"typ second", 0, {}, false, kUndo, false, "", false}},
+        {"Edit > Cut from the menu", [&] { form->mnuEditCut->trigger(); },
+         {"second", -1, {}, true, kUndoDelete, true, "", true},
+         [&] {
+             ASSERT_EQ(form->ClipboardRecords.size(), 1u);
+             EXPECT_EQ(form->ClipboardRecords[0].Text, QStringLiteral("typ"));
+             EXPECT_TRUE(form->txtSetFocus0->hasFocus());
+         }},
+        {"the box changes later", [&] { SetText(form->txtTool, QStringLiteral("stray"), ChangeEvent::Raise); },
+         {"second", -1, {}, true, kUndoDelete, true, "", true}},
+    });
+}
+
+TEST_F(EditingScenario, FrontAndBackEndThePendingUndoSoItOverwritesNothing)
+{
+    SixBoxes();
+    Run({
+        {"join A, B", [&] { Join({0, 1}); }, {"A B C D E F", -1, {0, 1}, false, kUndo, false, "", false}},
+        {"Align Top", [&] { form->mnuAAlign[3]->trigger(); }, {"A B C D E F", -1, {0, 1}, true, kUndoMove, false, "", true}},
+        {"select D", [&] { Select(3); }, {"A B C D E F", 3, {}, true, kUndoMove, false, "", true}},
+        {"Ctrl+F",
+         [&] {
+             Sink();
+             Key(Qt::Key_F, Qt::ControlModifier);
+         },
+         {"A B C E F D", 5, {}, false, kUndoMove, false, "", true}},
+        {"Undo", [&] { form->mnuUndo_Click(); }, {"A B C E F D", 5, {}, false, kUndoMove, false, "", true}},
+        {"select B", [&] { Select(1); }, {"A B C E F D", 1, {}, false, kUndoMove, false, "", true}},
+        {"Delete key", [&] { Key(Qt::Key_Delete); }, {"A C E F D", -1, {}, true, kUndoDelete, false, "", true}},
+        {"select F", [&] { Select(3); }, {"A C E F D", 3, {}, true, kUndoDelete, false, "", true}},
+        {"Ctrl+B", [&] { Key(Qt::Key_B, Qt::ControlModifier); }, {"F A C E D", 0, {}, false, kUndoDelete, false, "", true}},
+        {"Undo", [&] { form->mnuUndo_Click(); }, {"F A C E D", 0, {}, false, kUndoDelete, false, "", true}},
+    });
+}
+
+TEST_F(EditingScenario, MoveSnapshotTakenBeforeADragIsSealedWhenTheHandlerEnds)
+{
+    SixBoxes();
+    const ObjectTable before = form->Objects;
+    Select(2);
+    // The drag code: snapshot, then the new position.
+    form->SaveUndoMove();
+    form->Objects[2].X += 7;
+    form->Objects[2].Y += 3;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(State(), (EditState{"A B C D E F", 2, {}, true, kUndoMove, false, "", false}));
+    form->mnuUndo_Click();
+    EXPECT_EQ(form->Objects, before);
+    EXPECT_EQ(State(), (EditState{"A B C D E F", -1, {2}, false, kUndoMove, false, "", true}));
+
+    // A group's snapshot takes every member; a change after the handler ended is not undone
+    // and stops the Undo.
+    Join({4, 0});
+    form->SaveUndoMove();
+    form->Objects[4].X = 1;
+    form->Objects[0].X = 2;
+    QCoreApplication::processEvents();
+    form->Objects[0].Width = 33;   // a typed size that the snapshot does not hold
+    form->mnuUndo_Click();
+    EXPECT_FLOAT_EQ(form->Objects[4].X, 1);
+    EXPECT_DOUBLE_EQ(form->Objects[0].Width, 33);
+    EXPECT_FALSE(form->mnuUndo->isEnabled());
+
+    // With both a single selection and a group, the group is what the snapshot takes.
+    Join({1, 3});
+    form->SelectedIndex = 5;
+    form->SaveUndoMove();
+    ASSERT_EQ(form->UndoIndexes, (std::vector<int32_t>{1, 3}));
+}
+
+TEST_F(EditingScenario, NewAndOpeningAProjectEndThePendingUndo)
+{
+    SixBoxes();
+    Select(0);
+    form->mnuEditCopy_Click();
+    Select(1);
+    form->DeleteSelection();
+    ASSERT_TRUE(form->mnuUndo->isEnabled());
+    dialogs->msgBoxAnswers = {vbNo};   // do not save the changes
+    form->mnuFileNew_Click();
+    EXPECT_EQ(State(), (EditState{"", -1, {}, false, kUndoDelete, true, "", false}));
+    form->mnuUndo_Click();
+    EXPECT_EQ(form->ObjectUpper(), -1);
+
+    // A picture whose file has gone is removed at load without a snapshot.
+    const QString path = PathIn(QStringLiteral("gone.pmp"));
+    ObjectRecord picture = Picture(PathIn(QStringLiteral("gone.jpg")));
+    WriteProject(path, {Box("A"), picture, Box("B")});
+    Select(-1);
+    ASSERT_TRUE(form->LoadProject(path));
+    EXPECT_EQ(State(), (EditState{"A B", -1, {}, false, kUndoDelete, true, "", false}));
+    form->mnuUndo_Click();
+    EXPECT_EQ(Order(), "A B");
+}
+
+TEST_F(EditingScenario, NothingSelectedDeletesAndUndoesNothing)
+{
+    SixBoxes();
+    const int passes = gRenderLabelPasses;
+    Sink();
+    Key(Qt::Key_Delete);
+    form->mnuEditCut_Click();
+    form->mnuUndo_Click();
+    form->DeleteSelection();
+    form->SelectedIndex = 40;   // a stale index names no object
+    form->DeleteSelection();
+    form->SelectedIndex = -1;
+    EXPECT_EQ(State(), (EditState{"A B C D E F", -1, {}, false, kUndo, false, "", false}));
+    EXPECT_EQ(gRenderLabelPasses, passes);
+}

@@ -1,0 +1,95 @@
+// Bring to Front and Send to Back.
+#include "EditingFixture.h"
+
+using et::EditState;
+
+namespace {
+const std::string kUndo = "Undo";
+
+// What a click at the middle of this rectangle of the board reaches: the board's control
+// found under the pointer, front first.
+template <class Board>
+const void* ControlAt(Board* board, QPoint p)
+{
+    if constexpr (requires { board->itemAt(QPointF(p)); })
+        return board->itemAt(QPointF(p));
+    else
+        return board->childAt(p);
+}
+
+const void* ClickTarget(frmMain& f, double left, double top, double width, double height)
+{
+    const QPoint p(static_cast<int>(f.picBoard->unitsToPixelsX(f.OriginX + left + width / 2)),
+                   static_cast<int>(f.picBoard->unitsToPixelsY(f.OriginY + top + height / 2)));
+    return ControlAt(f.picBoard, p);
+}
+
+const void* HitLabel(frmMain& f, int i) { return f.lblHold(i); }
+}  // namespace
+
+TEST_F(EditingScenario, BringToFrontAndSendToBackReorderTheTable)
+{
+    auto five = [&] {
+        ObjectTable t;
+        for (int i = 0; i < 5; ++i) t.push_back(Box(QString::number(i), 4.0f + 15 * i, 5, 10, 10));
+        Label(t);
+    };
+    five();
+    Run({
+        {"select 1", [&] { Select(1); }, {"0 1 2 3 4", 1, {}, false, kUndo, false, "", false}},
+        {"Bring to Front", [&] { form->cmdToFront->click(); }, {"0 2 3 4 1", 4, {}, false, kUndo, false, "", true},
+         [&] {
+             EXPECT_TRUE(form->shpBox->Visible());
+             EXPECT_FLOAT_EQ(form->shpBox->Left(), static_cast<float>(form->OriginX + 19));
+         }},
+        {"Bring to Front of the last one again", [&] {
+             gModified = false;
+             form->mnuArrangeBTF->trigger();
+         },
+         {"0 2 3 4 1", 4, {}, false, kUndo, false, "", false}},
+    });
+    five();
+    Run({
+        {"select 3", [&] { Select(3); }, {"0 1 2 3 4", 3, {}, false, kUndo, false, "", false}},
+        {"Send to Back", [&] { form->cmdToBack->click(); }, {"3 0 1 2 4", 0, {}, false, kUndo, false, "", true}},
+        {"a group does not move", [&] {
+             Join({2, 4});
+             form->cmdToFront->click();
+             form->cmdToBack->click();
+         },
+         {"3 0 1 2 4", -1, {2, 4}, false, kUndo, false, "", true}},
+        {"nothing selected does nothing", [&] {
+             Join({});
+             form->mnuArrangeBTF_Click();
+             form->mnuArrangeSTB_Click();
+         },
+         {"3 0 1 2 4", -1, {}, false, kUndo, false, "", true}},
+    });
+}
+
+TEST_F(EditingScenario, WhereTwoObjectsOverlapTheClickReachesTheTopmost)
+{
+    Label({Box("low", 10, 10, 30, 20), Box("high", 20, 15, 30, 20)});
+    // The overlap: x 20..40, y 15..30.
+    auto topmost = [&] { return ClickTarget(*form, 22, 17, 10, 10); };
+    ASSERT_EQ(topmost(), HitLabel(*form, 1));
+    Select(0);
+    form->BringObjectToFront();
+    ASSERT_EQ(Order(), "high low");
+    EXPECT_EQ(topmost(), HitLabel(*form, 1));   // slot 1 holds "low" now
+    form->SendObjectToBack();
+    ASSERT_EQ(Order(), "low high");
+    EXPECT_EQ(topmost(), HitLabel(*form, 1));
+    // Outside the overlap each object keeps its own hit label.
+    EXPECT_EQ(ClickTarget(*form, 10, 10, 4, 4), HitLabel(*form, 0));
+}
+
+TEST_F(EditingScenario, TextBroughtToFrontShowsThroughItsHitLabel)
+{
+    Label({TextObject("words", 10, 10), Box("B")});
+    Select(0);
+    form->BringObjectToFront();
+    EXPECT_EQ(form->lblHold(1)->Caption(), QStringLiteral("words"));
+    EXPECT_EQ(form->lblHold(0)->Caption(), QString());
+    EXPECT_EQ(form->SkipDrawIndex, -1);
+}
