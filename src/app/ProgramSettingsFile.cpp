@@ -17,6 +17,8 @@ bool LoadProgramSettings()
         const auto bytes = ReadWholeFile(path, kProgramSettingsSize);
         ProgramSettings read;
         if (bytes && UnpackProgramSettings(*bytes, read)) {
+            // A damaged value gives way to its default; the other fields stay as read.
+            RepairProgramSettings(read);
             gSettings = read;
             return true;
         }
