@@ -39,6 +39,8 @@ struct MergeSourceDescription;
 class KeyPreview;
 class StatusBar;
 class DesignBoard;
+struct BoardControls;
+struct PaintOptions;
 class BarcodePanel;
 class PicturePanel;
 class TextPanel;
@@ -301,7 +303,10 @@ public:
     std::array<BoardLabel*, 4> lblHandle{};          // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
     BoardLine* lnMX = nullptr;                       // vertical magnetic guide line
     BoardLine* lnMY = nullptr;                       // horizontal magnetic guide line
-    StdPicture picTemp;                              // the picture loaded for painting
+    // What RenderLabel hands to the painter: the board and its controls, and the options of
+    // a pass gathered from the window (src/app/RenderLabel.cpp).
+    BoardControls DesignBoardControls();
+    PaintOptions PaintOptionsFor(double XOffset, double YOffset, bool ToPrinter) const;
 
     // The cross-hair lines on the board (created with the window's regions).
     BoardLine* HairX = nullptr;
