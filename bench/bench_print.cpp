@@ -12,7 +12,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -70,6 +73,21 @@ ObjectRecord Field(int16_t field, int32_t format, float x, float y, double w, do
     return o;
 }
 
+// An 800 x 400 photograph-like JPEG: blocks of many colours, which compress poorly.
+QString PictureFile()
+{
+    const QString path = Folder().filePath(QStringLiteral("photo.jpg"));
+    if (QFile::exists(path)) return path;
+    QImage img(800, 400, QImage::Format_RGB32);
+    QRandomGenerator random(13);
+    QPainter p(&img);
+    for (int y = 0; y < 400; y += 4)
+        for (int x = 0; x < 800; x += 4) p.fillRect(x, y, 4, 4, QColor::fromRgb(random.generate() | 0xFF000000u));
+    p.end();
+    img.save(path, "JPG", 90);
+    return path;
+}
+
 struct PrintSetup {
     LabelDocument doc;
     LabelView view;
@@ -77,7 +95,7 @@ struct PrintSetup {
     MergeState merge;
     PrintRunOptions run;
 
-    explicit PrintSetup(int records)
+    explicit PrintSetup(int records, bool picture = false)
     {
         for (const LabelLayout& l : BuiltInLabelLayouts())
             if (l.Title.trimmed() == QStringLiteral("A4 21 per sheet")) layout = l;
@@ -95,6 +113,16 @@ struct PrintSetup {
         text.FontSize = 10;
         doc.Objects.push_back(text);
         doc.Objects.push_back(Field(2, FieldBarcodeBase + 7, 3, 15, 55, 18));   // Code 128-B
+        if (picture) {
+            ObjectRecord o;
+            o.Kind = KindPicture;
+            o.X = 45;
+            o.Y = 8;
+            o.Width = 14;
+            o.Height = 7;
+            o.setText(PictureFile());
+            doc.Objects.push_back(o);
+        }
 
         merge.removeQuotes = true;
         ImportTextFile(merge, CsvFile(records), true);
@@ -120,10 +148,10 @@ struct PrintSetup {
     }
 };
 
-void BM_PrintMergedLabelsToPdf(benchmark::State& st)
+void PrintMergedLabels(benchmark::State& st, bool picture)
 {
     const int records = int(st.range(0));
-    PrintSetup setup(records);
+    PrintSetup setup(records, picture);
     if (setup.merge.importRecordCount != records) {
         st.SkipWithError("merge import failed");
         return;
@@ -149,11 +177,17 @@ void BM_PrintMergedLabelsToPdf(benchmark::State& st)
     st.counters["peak_rss_MiB"] = PeakMemoryMiB();
 }
 
+void BM_PrintMergedLabelsToPdf(benchmark::State& st) { PrintMergedLabels(st, false); }
+
+// The same labels with an 800 x 400 JPEG on each.
+void BM_PrintMergedLabelsWithPictureToPdf(benchmark::State& st) { PrintMergedLabels(st, true); }
+
 }  // namespace
 
 // Smallest first: the peak memory of the process only grows, so each figure is the peak up
 // to and including that size.
 BENCHMARK(BM_PrintMergedLabelsToPdf)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PrintMergedLabelsWithPictureToPdf)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -71,7 +71,7 @@ for name in "${targets[@]}"; do
   case "$name" in
   project_load)
     build project_load Qt6Core "$root/fuzz/fuzz_project_load.cpp" "$root/src/app/ProjectFile.cpp" \
-      "$root/src/model/ObjectRecord.cpp" "$root/src/model/SerialGlobals.cpp" "$root/src/model/LabelDocument.cpp" "$root/src/platform/AnsiText.cpp" \
+      "$root/src/model/ObjectRecord.cpp" "$root/src/model/FieldFormat.cpp" "$root/src/barcode/BarcodeType.cpp" "$root/src/model/SerialGlobals.cpp" "$root/src/model/LabelDocument.cpp" "$root/src/platform/AnsiText.cpp" \
       "$root/src/platform/AtomicFile.cpp" "$root/src/platform/BinaryRecord.cpp" "$root/src/platform/Rounding.cpp"
     max_len=8000 ;;
   delimited_text)

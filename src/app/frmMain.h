@@ -341,9 +341,10 @@ public:
     int32_t UndoUpper = -1;                  // -1 nothing to undo
     int16_t UndoKind = UndoDelete;
     void SaveUndoDelete();
-    // Snapshot of the selected records before they are moved or sized. The table the command
-    // leaves is taken by SealUndoSnapshot (or, for a caller that does not call it, when control
-    // next returns to the event loop).
+    // Snapshot of the selected records (the group when there is one, else the single object),
+    // taken in the handler that changes them, just before it changes them: a drag calls it at
+    // the release, not at the press. The table the handler leaves is taken by SealUndoSnapshot,
+    // or, for a caller that does not call it, when control next returns to the event loop.
     void SaveUndoMove();
     void SealUndoSnapshot();
     // Ends a pending snapshot (UndoUpper -1, mnuUndo disabled, its caption kept). Every change
