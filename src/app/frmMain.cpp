@@ -31,6 +31,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     CreateClientArea();
     ConnectFileCommands();
     ConnectEditingCommands();
+    ConnectDesignBoard();
 
     // The window previews every key of its controls; F1 anywhere opens the help file.
     m_keyPreview = new KeyPreview(

@@ -56,6 +56,10 @@ void frmMain::CreateDesignBoard()
     lnMY = new BoardLine(picBoard);
     lnMY->setObjectName(QStringLiteral("lnMY"));
     lnMY->hide();
+    shpLine = new BoardLine(picBoard);
+    shpLine->setObjectName(QStringLiteral("shpLine"));
+    shpLine->setLineColor(0x000000);
+    shpLine->hide();
 
     if (!centralWidget()) setCentralWidget(BoardArea);
     if (!gDrawTarget) gDrawTarget = &picBoard->surface();
