@@ -25,15 +25,13 @@ ImageSurface& Surface()
 void DrawOne(benchmark::State& state, int type, const char* data, bool chars)
 {
     ImageSurface& s = Surface();
-    gDrawTarget = &s;
     const QString source = QString::fromLatin1(data);
     for (auto _ : state) {
         QString d = source;
-        DrawBarcode(d, int16_t(type), 5, 5, 15, 50, chars, 8, QStringLiteral("Liberation Sans"));
+        DrawBarcode(s, d, int16_t(type), 5, 5, 15, 50, chars, 8, QStringLiteral("Liberation Sans"));
         benchmark::DoNotOptimize(d);
     }
     s.flush();
-    gDrawTarget = nullptr;
 }
 
 #define BARCODE_BENCH(name, type, data)                                                  \
@@ -70,14 +68,12 @@ BENCHMARK(Encode_Code128B_20);
 void Code128B_20_BySize(benchmark::State& state)
 {
     ImageSurface& s = Surface();
-    gDrawTarget = &s;
     const QString source = QStringLiteral("Pelmora label 128-B!");
     for (auto _ : state) {
         QString d = source;
-        DrawBarcode(d, BarcodeCode128B, 2, 2, double(state.range(1)), double(state.range(0)), false, 8, QString());
+        DrawBarcode(s, d, BarcodeCode128B, 2, 2, double(state.range(1)), double(state.range(0)), false, 8, QString());
     }
     s.flush();
-    gDrawTarget = nullptr;
 }
 BENCHMARK(Code128B_20_BySize)->Args({50, 15})->Args({50, 10})->Args({40, 5})->Args({40, 2});
 
@@ -101,14 +97,12 @@ int main(int argc, char** argv)
 void Code128B_20_Written(benchmark::State& state)
 {
     ImageSurface& s = Surface();
-    gDrawTarget = &s;
     const QString source = QStringLiteral("Pelmora label 128-B!");
     for (auto _ : state) {
         QString d = source;
-        DrawBarcode(d, BarcodeCode128B, 2, 2, double(state.range(1)), double(state.range(0)), false, 8, QString());
+        DrawBarcode(s, d, BarcodeCode128B, 2, 2, double(state.range(1)), double(state.range(0)), false, 8, QString());
         benchmark::DoNotOptimize(s.image().constBits());
     }
     s.flush();
-    gDrawTarget = nullptr;
 }
 BENCHMARK(Code128B_20_Written)->Args({50, 15})->Args({40, 10})->Args({40, 5});

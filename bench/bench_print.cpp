@@ -17,8 +17,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -76,11 +79,26 @@ ObjectRecord Field(int16_t field, int32_t format, float x, float y, double w, do
     return o;
 }
 
+// An 800 x 400 photograph-like JPEG: blocks of many colours, which compress poorly.
+QString PictureFile()
+{
+    const QString path = Folder().filePath(QStringLiteral("photo.jpg"));
+    if (QFile::exists(path)) return path;
+    QImage img(800, 400, QImage::Format_RGB32);
+    QRandomGenerator random(13);
+    QPainter p(&img);
+    for (int y = 0; y < 400; y += 4)
+        for (int x = 0; x < 800; x += 4) p.fillRect(x, y, 4, 4, QColor::fromRgb(random.generate() | 0xFF000000u));
+    p.end();
+    img.save(path, "JPG", 90);
+    return path;
+}
+
 struct PrintSetup {
     std::unique_ptr<frmMain> form;
     MergeState merge;
 
-    explicit PrintSetup(int records)
+    explicit PrintSetup(int records, bool picture = false)
     {
         ResetSerialSettings();
         gSettings = ProgramSettings{};
@@ -109,6 +127,16 @@ struct PrintSetup {
         text.FontSize = 10;
         form->Objects.push_back(text);
         form->Objects.push_back(Field(2, FieldBarcodeBase + 7, 3, 15, 55, 18));   // Code 128-B
+        if (picture) {
+            ObjectRecord o;
+            o.Kind = KindPicture;
+            o.X = 45;
+            o.Y = 8;
+            o.Width = 14;
+            o.Height = 7;
+            o.setText(PictureFile());
+            form->Objects.push_back(o);
+        }
 
         merge.removeQuotes = true;
         ImportTextFile(merge, CsvFile(records), true);
@@ -120,10 +148,10 @@ struct PrintSetup {
     }
 };
 
-void BM_PrintMergedLabelsToPdf(benchmark::State& st)
+void PrintMergedLabels(benchmark::State& st, bool picture)
 {
     const int records = int(st.range(0));
-    PrintSetup setup(records);
+    PrintSetup setup(records, picture);
     if (setup.merge.importRecordCount != records) {
         st.SkipWithError("merge import failed");
         return;
@@ -148,11 +176,17 @@ void BM_PrintMergedLabelsToPdf(benchmark::State& st)
     st.counters["peak_rss_MiB"] = PeakMemoryMiB();
 }
 
+void BM_PrintMergedLabelsToPdf(benchmark::State& st) { PrintMergedLabels(st, false); }
+
+// The same labels with an 800 x 400 JPEG on each.
+void BM_PrintMergedLabelsWithPictureToPdf(benchmark::State& st) { PrintMergedLabels(st, true); }
+
 }  // namespace
 
 // Smallest first: the peak memory of the process only grows, so each figure is the peak up
 // to and including that size.
 BENCHMARK(BM_PrintMergedLabelsToPdf)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PrintMergedLabelsWithPictureToPdf)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -39,6 +39,8 @@ struct MergeSourceDescription;
 class KeyPreview;
 class StatusBar;
 class DesignBoard;
+struct BoardControls;
+struct PaintOptions;
 class BarcodePanel;
 class PicturePanel;
 class TextPanel;
@@ -301,7 +303,10 @@ public:
     std::array<BoardLabel*, 4> lblHandle{};          // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
     BoardLine* lnMX = nullptr;                       // vertical magnetic guide line
     BoardLine* lnMY = nullptr;                       // horizontal magnetic guide line
-    StdPicture picTemp;                              // the picture loaded for painting
+    // What RenderLabel hands to the painter: the board and its controls, and the options of
+    // a pass gathered from the window (src/app/RenderLabel.cpp).
+    BoardControls DesignBoardControls();
+    PaintOptions PaintOptionsFor(double XOffset, double YOffset, bool ToPrinter) const;
 
     // The cross-hair lines on the board (created with the window's regions).
     BoardLine* HairX = nullptr;
@@ -432,9 +437,10 @@ public:
     int32_t UndoUpper = -1;                  // -1 nothing to undo
     int16_t UndoKind = UndoDelete;
     void SaveUndoDelete();
-    // Snapshot of the selected records before they are moved or sized. The table the command
-    // leaves is taken by SealUndoSnapshot (or, for a caller that does not call it, when control
-    // next returns to the event loop).
+    // Snapshot of the selected records (the group when there is one, else the single object),
+    // taken in the handler that changes them, just before it changes them: a drag calls it at
+    // the release, not at the press. The table the handler leaves is taken by SealUndoSnapshot,
+    // or, for a caller that does not call it, when control next returns to the event loop.
     void SaveUndoMove();
     void SealUndoSnapshot();
     // Ends a pending snapshot (UndoUpper -1, mnuUndo disabled, its caption kept). Every change

@@ -1,6 +1,6 @@
 #include "barcode/Code128Patterns.h"
 
-int64_t gCode128Sum = 0;
+thread_local int64_t gCode128Sum = 0;
 
 namespace {
 

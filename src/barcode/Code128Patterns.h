@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 
-// The weighted sum of the check character, kept by GetCode128Pattern.
-extern int64_t gCode128Sum;
+// The weighted sum of the check character, kept by GetCode128Pattern: one for each thread,
+// so that two symbols may be built at once.
+extern thread_local int64_t gCode128Sum;
 
 // The widths of the symbol character with value 0 to 106 (six elements, 11 modules; the
 // stop, 106, seven elements and 13 modules); empty outside 0 to 106.

@@ -17,62 +17,63 @@ constexpr double kFourStateBar = 0.55;
 constexpr double kFourStatePitch = 1.1;
 
 template <typename Draw>
-void DrawPostal(const std::optional<QString>& bars, float X, float Y, Draw draw)
+bool DrawPostal(BarcodeState& st, const std::optional<QString>& bars, float X, float Y, Draw draw)
 {
-    DrawSurface* s = gDrawTarget;
-    gBarX = X;
-    gBarY = Y;
+    DrawSurface* s = &st.surface;
+    st.BarX = X;
+    st.BarY = Y;
     const int savedStyle = s->drawStyle();
     s->setDrawStyle(vbInvisible);
     if (bars)
-        draw(*bars);
+        draw(st, *bars);
     s->setDrawStyle(savedStyle);
+    return bars.has_value();
 }
 
 }  // namespace
 
-void DrawPostNetPattern(const QString& codes)
+void DrawPostNetPattern(BarcodeState& st, const QString& codes)
 {
-    DrawSurface* s = gDrawTarget;
+    DrawSurface* s = &st.surface;
     for (QChar c : codes) {
-        gModuleWidth = kPostNetBar;
-        double top = gBarY;
+        st.ModuleWidth = kPostNetBar;
+        double top = st.BarY;
         if (c == QLatin1Char('1')) {
-            gBarHeight = kPostNetShort;
-            top = gBarY + kPostNetShortTop;
+            st.BarHeight = kPostNetShort;
+            top = st.BarY + kPostNetShortTop;
         } else {
-            gBarHeight = kPostNetTall;
+            st.BarHeight = kPostNetTall;
         }
-        s->box(gBarX, top, gBarX + gModuleWidth, top + gBarHeight, kBlack, true);
-        gSpaceWidth = kPostNetSpace;
-        gBarX = float(gBarX + gModuleWidth + gSpaceWidth);
+        s->box(st.BarX, top, st.BarX + st.ModuleWidth, top + st.BarHeight, kBlack, true);
+        st.SpaceWidth = kPostNetSpace;
+        st.BarX = float(st.BarX + st.ModuleWidth + st.SpaceWidth);
     }
 }
 
-void DrawFourStatePattern(const QString& codes)
+void DrawFourStatePattern(BarcodeState& st, const QString& codes)
 {
-    DrawSurface* s = gDrawTarget;
+    DrawSurface* s = &st.surface;
     for (QChar c : codes) {
-        gModuleWidth = kFourStateBar;
-        double top = gBarY;
+        st.ModuleWidth = kFourStateBar;
+        double top = st.BarY;
         switch (c.unicode()) {
-        case '0': gBarHeight = 5.0; break;                     // full bar
-        case '1': gBarHeight = 3.25; top = gBarY + 1.75; break; // descender
-        case '2': gBarHeight = 3.25; break;                    // ascender
-        default: gBarHeight = 1.5; top = gBarY + 1.75; break;   // tracker
+        case '0': st.BarHeight = 5.0; break;                     // full bar
+        case '1': st.BarHeight = 3.25; top = st.BarY + 1.75; break; // descender
+        case '2': st.BarHeight = 3.25; break;                    // ascender
+        default: st.BarHeight = 1.5; top = st.BarY + 1.75; break;   // tracker
         }
-        s->box(gBarX, top, gBarX + kFourStateBar, top + gBarHeight, kBlack, true);
-        gSpaceWidth = kFourStateBar;
-        gBarX = float(gBarX + kFourStatePitch);
+        s->box(st.BarX, top, st.BarX + kFourStateBar, top + st.BarHeight, kBlack, true);
+        st.SpaceWidth = kFourStateBar;
+        st.BarX = float(st.BarX + kFourStatePitch);
     }
 }
 
-void DrawPostNet(const QString& Data, float X, float Y)
+bool DrawPostNet(BarcodeState& st, const QString& Data, float X, float Y)
 {
-    DrawPostal(BuildPostNetBars(Data), X, Y, DrawPostNetPattern);
+    return DrawPostal(st, BuildPostNetBars(Data), X, Y, DrawPostNetPattern);
 }
 
-void DrawRoyalMail(const QString& Data, float X, float Y)
+bool DrawRoyalMail(BarcodeState& st, const QString& Data, float X, float Y)
 {
-    DrawPostal(BuildRoyalMailBars(Data), X, Y, DrawFourStatePattern);
+    return DrawPostal(st, BuildRoyalMailBars(Data), X, Y, DrawFourStatePattern);
 }

@@ -5,18 +5,18 @@
 #include "barcode/modBarCode.h"
 #include "platform/DrawSurface.h"
 
-void DrawUpcEan(QString& Data, int16_t BarType, float X, float Y, double h, double Width,
+bool DrawUpcEan(BarcodeState& st, QString& Data, int16_t BarType, float X, float Y, double h, double Width,
                 bool PrintChars, double FontSize)
 {
-    DrawSurface* s = gDrawTarget;
+    DrawSurface* s = &st.surface;
     s->setFontSize(FontSize == 0 ? 6.0 : FontSize);
-    gPrintSymbolChars = PrintChars;
-    gBarX = X;
-    gBarY = Y;
+    st.PrintSymbolChars = PrintChars;
+    st.BarX = X;
+    st.BarY = Y;
 
     auto symbol = BuildUpcEan(BarType, Data);
     if (!symbol)
-        return;
+        return false;
     Data = symbol->data;
     const qsizetype L = Data.size();
 
@@ -24,32 +24,33 @@ void DrawUpcEan(QString& Data, int16_t BarType, float X, float Y, double h, doub
     // not, as the layout has always reserved it) and UPC-E's number system.
     const double t = symbol->leftText.isEmpty() ? 0.0 : s->textWidth(symbol->leftText);
     if (Width == -1)
-        gModuleWidth = 3.0;
+        st.ModuleWidth = 3.0;
     else if (BarType == BarcodeEan13)
-        gModuleWidth = Width / (7.0 * L + 14 + 2 * t);
+        st.ModuleWidth = Width / (7.0 * L + 14 + 2 * t);
     else
-        gModuleWidth = Width / (7.0 * L + 12);
-    gBarHeight = h - 1.5;
-    const double textY = gBarY + gBarHeight + 0.25;
+        st.ModuleWidth = Width / (7.0 * L + 12);
+    st.BarHeight = h - 1.5;
+    const double textY = st.BarY + st.BarHeight + 0.25;
 
     if (PrintChars && !symbol->leftText.isEmpty()) {
-        s->setCurrentX(gBarX);
+        s->setCurrentX(st.BarX);
         s->setCurrentY(textY);
         s->print(symbol->leftText);
-        gBarX = float(gBarX + t + 0.5);
+        st.BarX = float(st.BarX + t + 0.5);
     }
-    gBarPattern = symbol->pattern();
-    gPatternModules = SumPatternModules(gBarPattern);
+    st.BarPattern = symbol->pattern();
+    st.PatternModules = SumPatternModules(st.BarPattern);
     for (const BarPiece& piece : symbol->pieces) {
         if (piece.guard >= 0)
-            DrawGuardBars(piece.guard);
+            DrawGuardBars(st, piece.guard);
         else
-            DrawBarPattern(piece.widths, piece.caption);
+            DrawBarPattern(st, piece.widths, piece.caption);
     }
     if (PrintChars && !symbol->rightText.isEmpty()) {
-        const double gap = BarType == BarcodeEan13 ? 2 * gModuleWidth : gModuleWidth;
-        s->setCurrentX(gBarX + gap);
+        const double gap = BarType == BarcodeEan13 ? 2 * st.ModuleWidth : st.ModuleWidth;
+        s->setCurrentX(st.BarX + gap);
         s->setCurrentY(textY);
         s->print(symbol->rightText);
     }
+    return true;
 }

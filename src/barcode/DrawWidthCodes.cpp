@@ -11,65 +11,66 @@
 
 namespace {
 
-void DrawWidthSymbol(const std::optional<LinearSymbol>& symbol, float X, float Y, double h,
+bool DrawWidthSymbol(BarcodeState& st, const std::optional<LinearSymbol>& symbol, float X, float Y, double h,
                      double Width, bool PrintChars, double FontSize)
 {
-    gPrintSymbolChars = false;
-    gBarX = X;
-    gBarY = Y;
-    gBarHeight = h;
-    gBarPattern.clear();
+    st.PrintSymbolChars = false;
+    st.BarX = X;
+    st.BarY = Y;
+    st.BarHeight = h;
+    st.BarPattern.clear();
     if (!symbol)
-        return;
-    gBarPattern = symbol->pattern();
-    gPatternModules = SumPatternModules(gBarPattern);
-    gModuleWidth = Width / symbol->moduleCount();
+        return false;
+    st.BarPattern = symbol->pattern();
+    st.PatternModules = SumPatternModules(st.BarPattern);
+    st.ModuleWidth = Width / symbol->moduleCount();
     for (const BarPiece& piece : symbol->pieces) {
-        DrawBarPattern(piece.widths, QString());
+        DrawBarPattern(st, piece.widths, QString());
         if (piece.gapAfter)
-            gBarX = float(gBarX + piece.gapAfter * gModuleWidth);
+            st.BarX = float(st.BarX + piece.gapAfter * st.ModuleWidth);
     }
     if (PrintChars) {
-        DrawSurface* s = gDrawTarget;
+        DrawSurface* s = &st.surface;
         s->setFontSize(FontSize);
         s->setCurrentX(X + Width / 2 - s->textWidth(symbol->data) / 2);
-        s->setCurrentY(Y + gBarHeight);
+        s->setCurrentY(Y + st.BarHeight);
         s->print(symbol->data);
     }
+    return true;
 }
 
 }  // namespace
 
-void DrawCode2of5(const QString& Data, float X, float Y, double h, double Width, bool PrintChars, double FontSize)
+bool DrawCode2of5(BarcodeState& st, const QString& Data, float X, float Y, double h, double Width, bool PrintChars, double FontSize)
 {
-    DrawWidthSymbol(BuildCode2of5(Data), X, Y, h, Width, PrintChars, FontSize);
+    return DrawWidthSymbol(st, BuildCode2of5(Data), X, Y, h, Width, PrintChars, FontSize);
 }
 
-void DrawInterleaved2of5(QString& Data, float X, float Y, double h, double Width, bool PrintChars, double FontSize)
+bool DrawInterleaved2of5(BarcodeState& st, QString& Data, float X, float Y, double h, double Width, bool PrintChars, double FontSize)
 {
     const auto symbol = BuildInterleaved2of5(Data);
     if (symbol)
         Data = symbol->data;
-    DrawWidthSymbol(symbol, X, Y, h, Width, PrintChars, FontSize);
+    return DrawWidthSymbol(st, symbol, X, Y, h, Width, PrintChars, FontSize);
 }
 
-void DrawCode39(const QString& Data, float X, float Y, double h, double Width, bool PrintChars, double FontSize)
+bool DrawCode39(BarcodeState& st, const QString& Data, float X, float Y, double h, double Width, bool PrintChars, double FontSize)
 {
-    DrawWidthSymbol(BuildCode39(Data), X, Y, h, Width, PrintChars, FontSize);
+    return DrawWidthSymbol(st, BuildCode39(Data), X, Y, h, Width, PrintChars, FontSize);
 }
 
-void DrawCode39Extended(const QString& Data, float X, float Y, double h, double Width, bool PrintChars, double FontSize)
+bool DrawCode39Extended(BarcodeState& st, const QString& Data, float X, float Y, double h, double Width, bool PrintChars, double FontSize)
 {
-    DrawWidthSymbol(BuildCode39Extended(Data), X, Y, h, Width, PrintChars, FontSize);
+    return DrawWidthSymbol(st, BuildCode39Extended(Data), X, Y, h, Width, PrintChars, FontSize);
 }
 
-void DrawCodabar(const QString& Data, float X, float Y, double h, double Width, bool PrintChars, double FontSize)
+bool DrawCodabar(BarcodeState& st, const QString& Data, float X, float Y, double h, double Width, bool PrintChars, double FontSize)
 {
-    DrawWidthSymbol(BuildCodabar(Data), X, Y, h, Width, PrintChars, FontSize);
+    return DrawWidthSymbol(st, BuildCodabar(Data), X, Y, h, Width, PrintChars, FontSize);
 }
 
-void DrawCode128(const QString& Data, int16_t Subtype, float X, float Y, double h, double Width,
+bool DrawCode128(BarcodeState& st, const QString& Data, int16_t Subtype, float X, float Y, double h, double Width,
                  bool PrintChars, double FontSize)
 {
-    DrawWidthSymbol(BuildCode128(Data, Subtype), X, Y, h, Width, PrintChars, FontSize);
+    return DrawWidthSymbol(st, BuildCode128(Data, Subtype), X, Y, h, Width, PrintChars, FontSize);
 }

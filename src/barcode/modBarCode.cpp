@@ -5,15 +5,6 @@
 #include "platform/DrawSurface.h"
 #include <cmath>
 
-double gModuleWidth = 0;
-double gBarHeight = 0;
-double gSpaceWidth = 0;
-float gBarX = 0;
-float gBarY = 0;
-bool gPrintSymbolChars = false;
-std::string gBarPattern;
-int gPatternModules = 0;
-
 namespace {
 
 bool IsBlankOnly(const QString& s)
@@ -26,14 +17,14 @@ bool IsBlankOnly(const QString& s)
 
 }  // namespace
 
-void DrawBarcode(QString& Data, int16_t BarType, float X, float Y, double Height, double Width,
+bool DrawBarcode(DrawSurface& Surface, QString& Data, int16_t BarType, float X, float Y, double Height, double Width,
                  bool PrintChars, double FontSize, const QString& FontName)
 {
     if (!std::isfinite(FontSize))
         FontSize = 0;   // keeps the surface's size, as a size of 0 does
-    DrawSurface* s = gDrawTarget;
-    if (!s || IsBlankOnly(Data))
-        return;
+    DrawSurface* s = &Surface;
+    if (IsBlankOnly(Data))
+        return false;
     if (!FontName.isEmpty())
         s->setFontName(FontName);
     const int savedMode = s->drawMode();
@@ -52,56 +43,57 @@ void DrawBarcode(QString& Data, int16_t BarType, float X, float Y, double Height
 
     // A box that is no number (from a damaged file or a division by zero) draws nothing.
     const bool finite = std::isfinite(X) && std::isfinite(Y) && std::isfinite(h) && std::isfinite(Width);
+    BarcodeState st(*s);
+    bool drawn = false;
     if (finite && BarcodeCharactersAllowed(BarType, Data)) {
         switch (encoder) {
-        case BarcodeEncoder::UpcEan: DrawUpcEan(Data, BarType, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeEncoder::Code2of5: DrawCode2of5(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeEncoder::Interleaved2of5: DrawInterleaved2of5(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeEncoder::Code128: DrawCode128(Data, type->subtype, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeEncoder::Code39: DrawCode39(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeEncoder::Code39Extended: DrawCode39Extended(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeEncoder::Codabar: DrawCodabar(Data, X, Y, h, Width, PrintChars, FontSize); break;
-        case BarcodeEncoder::PostNet: DrawPostNet(Data, X, Y); break;
-        case BarcodeEncoder::RoyalMail: DrawRoyalMail(Data, X, Y); break;
+        case BarcodeEncoder::UpcEan: drawn = DrawUpcEan(st, Data, BarType, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Code2of5: drawn = DrawCode2of5(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Interleaved2of5: drawn = DrawInterleaved2of5(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Code128: drawn = DrawCode128(st, Data, type->subtype, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Code39: drawn = DrawCode39(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Code39Extended: drawn = DrawCode39Extended(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::Codabar: drawn = DrawCodabar(st, Data, X, Y, h, Width, PrintChars, FontSize); break;
+        case BarcodeEncoder::PostNet: drawn = DrawPostNet(st, Data, X, Y); break;
+        case BarcodeEncoder::RoyalMail: drawn = DrawRoyalMail(st, Data, X, Y); break;
         case BarcodeEncoder::None: break;
         }
     }
 
     s->setDrawMode(savedMode);
     s->setDrawStyle(vbSolid);
+    return drawn;
 }
 
-void DrawBarPattern(std::string_view Pattern, const QString& Caption)
+void DrawBarPattern(BarcodeState& st, std::string_view Pattern, const QString& Caption)
 {
-    DrawSurface* s = gDrawTarget;
-    if (!s)
-        return;
-    const float captionX = (!Pattern.empty() && Pattern.front() == '0') ? float(gBarX + gModuleWidth) : gBarX;
+    DrawSurface* s = &st.surface;
+    const float captionX = (!Pattern.empty() && Pattern.front() == '0') ? float(st.BarX + st.ModuleWidth) : st.BarX;
     bool bar = true;
     bool captionDone = false;
     for (char c : Pattern) {
         const int d = (c >= '0' && c <= '9') ? c - '0' : 0;
-        const double w = d * gModuleWidth;
+        const double w = d * st.ModuleWidth;
         if (w > 0) {
             if (bar) {
-                s->box(gBarX, gBarY, gBarX + w, gBarY + gBarHeight, kBlack, true);
-                if (!captionDone && gPrintSymbolChars) {
+                s->box(st.BarX, st.BarY, st.BarX + w, st.BarY + st.BarHeight, kBlack, true);
+                if (!captionDone && st.PrintSymbolChars) {
                     s->setCurrentX(captionX);
-                    s->setCurrentY(gBarY + gBarHeight + 0.25);
+                    s->setCurrentY(st.BarY + st.BarHeight + 0.25);
                     s->print(Caption);
                 }
                 captionDone = true;
             }
-            gBarX = float(gBarX + w);
+            st.BarX = float(st.BarX + w);
         }
         bar = !bar;
     }
 }
 
-void DrawGuardBars(int kind)
+void DrawGuardBars(BarcodeState& st, int kind)
 {
-    const double saved = gBarHeight;
-    gBarHeight += 1.25;
-    DrawBarPattern(GuardPattern(kind), QString());
-    gBarHeight = saved;
+    const double saved = st.BarHeight;
+    st.BarHeight += 1.25;
+    DrawBarPattern(st, GuardPattern(kind), QString());
+    st.BarHeight = saved;
 }

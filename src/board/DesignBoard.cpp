@@ -24,6 +24,28 @@ DesignBoard::DesignBoard(QWidget* parent) : QWidget(parent)
     grid->addWidget(m_board, 0, 0);
     grid->addWidget(m_v, 0, 1);
     grid->addWidget(m_h, 1, 0);
+
+    m_frame = new BoardShape(m_board);
+    m_frame->setObjectName(QStringLiteral("shpBox"));
+    m_frame->setBorderStyle(BoardShape::BorderDot);
+    m_frame->hide();
+
+    for (int i = 0; i < 4; ++i) {
+        auto* h = new BoardLabel(m_board, true);
+        h->setObjectName(QStringLiteral("lblHandle"));
+        h->setIndex(i);
+        const double side = i == 0 ? kHandle0Twips : kHandleTwips;
+        h->setFixedTwips(side, side);
+        h->hide();
+        m_handles[i] = h;
+    }
+
+    m_guideX = new BoardLine(m_board);
+    m_guideX->setObjectName(QStringLiteral("lnMX"));
+    m_guideX->hide();
+    m_guideY = new BoardLine(m_board);
+    m_guideY->setObjectName(QStringLiteral("lnMY"));
+    m_guideY->hide();
 }
 
 void frmMain::CreateDesignBoard()
@@ -35,27 +57,10 @@ void frmMain::CreateDesignBoard()
     vS1 = BoardArea->verticalBar();
     lblHold.setBoard(picBoard);
 
-    shpBox = new BoardShape(picBoard);
-    shpBox->setObjectName(QStringLiteral("shpBox"));
-    shpBox->setBorderStyle(BoardShape::BorderDot);
-    shpBox->hide();
-
-    for (int i = 0; i < 4; ++i) {
-        auto* h = new BoardLabel(picBoard, true);
-        h->setObjectName(QStringLiteral("lblHandle"));
-        h->setIndex(i);
-        const double side = i == 0 ? kHandle0Twips : kHandleTwips;
-        h->setFixedTwips(side, side);
-        h->hide();
-        lblHandle[i] = h;
-    }
-
-    lnMX = new BoardLine(picBoard);
-    lnMX->setObjectName(QStringLiteral("lnMX"));
-    lnMX->hide();
-    lnMY = new BoardLine(picBoard);
-    lnMY->setObjectName(QStringLiteral("lnMY"));
-    lnMY->hide();
+    shpBox = BoardArea->frame();
+    lblHandle = BoardArea->handles();
+    lnMX = BoardArea->guideX();
+    lnMY = BoardArea->guideY();
     shpLine = new BoardLine(picBoard);
     shpLine->setObjectName(QStringLiteral("shpLine"));
     shpLine->setLineColor(0x000000);

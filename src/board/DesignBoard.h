@@ -4,8 +4,12 @@
 // lie on it: the frame `shpBox`, the four handles `lblHandle` and the magnetic guide lines
 // `lnMX` and `lnMY`. The hit labels `lblHold` are created on demand by the painter.
 #include <QWidget>
+#include <array>
 
+class BoardLabel;
+class BoardLine;
 class BoardPicture;
+class BoardShape;
 class QScrollBar;
 
 class DesignBoard : public QWidget {
@@ -15,11 +19,19 @@ public:
     BoardPicture* board() const { return m_board; }
     QScrollBar* horizontalBar() const { return m_h; }
     QScrollBar* verticalBar() const { return m_v; }
+    BoardShape* frame() const { return m_frame; }
+    const std::array<BoardLabel*, 4>& handles() const { return m_handles; }
+    BoardLine* guideX() const { return m_guideX; }
+    BoardLine* guideY() const { return m_guideY; }
 
 private:
     BoardPicture* m_board;
     QScrollBar* m_h;
     QScrollBar* m_v;
+    BoardShape* m_frame;                    // shpBox, hidden
+    std::array<BoardLabel*, 4> m_handles{}; // lblHandle, hidden
+    BoardLine* m_guideX;                    // lnMX, hidden
+    BoardLine* m_guideY;                    // lnMY, hidden
 };
 
 inline constexpr int kScrollMiddle = 250;

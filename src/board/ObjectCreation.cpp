@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
 #include "platform/StdPicture.h"
-#include "printing/BarcodeDataCheck.h"
+#include "barcode/BarcodeEncoding.h"
 #include "render/RenderLabel.h"
 #include "render/SelectionHandles.h"
 
@@ -82,7 +82,7 @@ void frmMain::CompleteToolAction()
     const int symbology = cboBCode ? cboBCode->currentIndex() : -1;
     const QString barcodeData = txtBCodeData ? txtBCodeData->text() : QString();
     if (tool == ToolBarcode && (symbology < 0 || !BarcodeTypeDraws(symbology) ||
-                                !BarcodeDataPrintable(symbology, barcodeData))) {
+                                !BarcodeDataEncodable(symbology, barcodeData))) {
         nothingMade(false);
         return;
     }

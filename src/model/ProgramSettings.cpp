@@ -1,8 +1,13 @@
 #include "model/ProgramSettings.h"
 
+#include "barcode/BarcodeType.h"
+#include "platform/AnsiText.h"
 #include "platform/BinaryRecord.h"
 
 #include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 
 ProgramSettings gSettings;
 
@@ -34,6 +39,67 @@ ProgramSettings DefaultProgramSettings()
     s.MagneticZone = 2.0;
     s.SpareText = QByteArray(kSettingsSpareTextLength, ' ');
     return s;
+}
+
+namespace {
+
+bool SizeOk(double v) { return std::isfinite(v) && v > 0; }
+
+bool FontNameOk(const QString& name)
+{
+    if (TrimBlanks(name).isEmpty()) return false;
+    for (QChar c : name)
+        if (c.unicode() < 0x20) return false;
+    return true;
+}
+
+// The window's placement as the exit handling writes it: the window's own position and size,
+// from 32-bit values; a placement that is not stored keeps the no-placement values.
+bool PlacementOk(const ProgramSettings& s)
+{
+    constexpr double kFloatLimit = std::numeric_limits<float>::max();
+    for (double v : {s.WindowLeft, s.WindowTop, s.WindowWidth, s.WindowHeight})
+        if (!std::isfinite(v) || std::fabs(v) > kFloatLimit) return false;
+    return true;
+}
+
+}  // namespace
+
+unsigned DamagedSettingsFields(const ProgramSettings& s)
+{
+    unsigned bad = 0;
+    if (!FontNameOk(s.DefFontName)) bad |= SettingDefFontName;
+    if (!SizeOk(s.DefFontSize)) bad |= SettingDefFontSize;
+    if (s.DefNumericBarcode < 0 || s.DefNumericBarcode >= kBarcodeTypeCount) bad |= SettingDefNumericBarcode;
+    if (s.DefAlphaBarcode < 0 || s.DefAlphaBarcode >= kBarcodeTypeCount) bad |= SettingDefAlphaBarcode;
+    if (!SizeOk(s.DefBarcodeFontSize)) bad |= SettingDefBarcodeFontSize;
+    if (std::abs(s.PrintOffsetX) > kMaxPrintOffsetX) bad |= SettingPrintOffsetX;
+    if (std::abs(s.PrintOffsetY) > kMaxPrintOffsetY) bad |= SettingPrintOffsetY;
+    if (!PlacementOk(s)) bad |= SettingWindowPlacement;
+    if (!SizeOk(s.MagneticZone)) bad |= SettingMagneticZone;
+    return bad;
+}
+
+unsigned RepairProgramSettings(ProgramSettings& s)
+{
+    const unsigned bad = DamagedSettingsFields(s);
+    if (bad == 0) return 0;
+    const ProgramSettings d = DefaultProgramSettings();
+    if (bad & SettingDefFontName) s.DefFontName = d.DefFontName;
+    if (bad & SettingDefFontSize) s.DefFontSize = d.DefFontSize;
+    if (bad & SettingDefNumericBarcode) s.DefNumericBarcode = d.DefNumericBarcode;
+    if (bad & SettingDefAlphaBarcode) s.DefAlphaBarcode = d.DefAlphaBarcode;
+    if (bad & SettingDefBarcodeFontSize) s.DefBarcodeFontSize = d.DefBarcodeFontSize;
+    if (bad & SettingPrintOffsetX) s.PrintOffsetX = d.PrintOffsetX;
+    if (bad & SettingPrintOffsetY) s.PrintOffsetY = d.PrintOffsetY;
+    if (bad & SettingWindowPlacement) {
+        s.WindowLeft = d.WindowLeft;
+        s.WindowTop = d.WindowTop;
+        s.WindowWidth = d.WindowWidth;
+        s.WindowHeight = d.WindowHeight;
+    }
+    if (bad & SettingMagneticZone) s.MagneticZone = d.MagneticZone;
+    return bad;
 }
 
 namespace {

@@ -62,6 +62,34 @@ struct ProgramSettings {
 // The built-in defaults, applied when no usable settings file exists.
 ProgramSettings DefaultProgramSettings();
 
+// The fields of a settings record that no version of the program could have written: a
+// number that is not finite, a font size not above 0, a default barcode type that is no
+// barcode type (outside 0 to 13), a printing offset beyond the paper, a magnetic zone not
+// above 0, a default font name that is blank or holds control characters, a window placement
+// that is no number. (A zone outside the menu's 0.5 to 3.5 mm is kept: it checks no item.) One bit per field (the placement's four values are
+// one field); 0 for a sound record.
+enum SettingsFieldBit : unsigned {
+    SettingDefFontName = 1u << 0,
+    SettingDefFontSize = 1u << 1,
+    SettingDefNumericBarcode = 1u << 2,
+    SettingDefAlphaBarcode = 1u << 3,
+    SettingDefBarcodeFontSize = 1u << 4,
+    SettingPrintOffsetX = 1u << 5,
+    SettingPrintOffsetY = 1u << 6,
+    SettingWindowPlacement = 1u << 7,
+    SettingMagneticZone = 1u << 8,
+};
+unsigned DamagedSettingsFields(const ProgramSettings& s);
+
+// A printing offset moves every label on the sheet; one beyond the paper itself (the widest
+// paper, Letter, is 215.9 mm wide, the tallest, A4, 297 mm high) puts every label off the page.
+inline constexpr int kMaxPrintOffsetX = 215;
+inline constexpr int kMaxPrintOffsetY = 297;
+
+// Replaces every damaged field by its built-in default and keeps the others as they are (the
+// reserved and spare areas are never looked at). Returns the fields replaced.
+unsigned RepairProgramSettings(ProgramSettings& s);
+
 // Packs the record into its stored form, exactly 1190 bytes.
 QByteArray PackProgramSettings(const ProgramSettings& s);
 // Reads a record from its stored form. Returns false, leaving `out` unchanged, unless

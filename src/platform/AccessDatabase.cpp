@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 #include <mdbtools.h>
 
 namespace jet3 {
@@ -20,6 +22,11 @@ struct AccessHandle {
     MdbHandle* mdb = nullptr;
     QString path;
     int64_t pageCount = 0;    // whole pages in the file
+    // The tables of the catalogue, in the catalogue's order. Read here rather than by libmdb's
+    // catalogue reader, which also parses every object's property block and trusts it: a
+    // damaged block makes it loop without end, allocating as it goes. The tables' definitions
+    // point at these entries, so they live as long as the handle.
+    std::vector<std::unique_ptr<MdbCatalogEntry>> tables;
     ~AccessHandle()
     {
         if (mdb) mdb_close(mdb);
@@ -191,15 +198,53 @@ MdbTableDef* ReadTableChecked(const AccessHandle& handle, MdbCatalogEntry* entry
     return def;
 }
 
-MdbCatalogEntry* FindTable(MdbHandle* mdb, const QString& name)
+MdbCatalogEntry* FindTable(const AccessHandle& handle, const QString& name)
 {
     const QByteArray utf8 = name.toUtf8();
-    if (!mdb->catalog) return nullptr;
-    for (unsigned i = 0; i < mdb->catalog->len; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        if (entry && entry->object_type == MDB_TABLE && utf8 == QByteArray(entry->object_name)) return entry;
-    }
+    for (const auto& entry : handle.tables)
+        if (utf8 == QByteArray(entry->object_name)) return entry.get();
     return nullptr;
+}
+
+// A bound text value: at most `length` bytes of `buffer`, up to its first NUL.
+QByteArray BoundText(const std::vector<char>& buffer, int length)
+{
+    const size_t n = std::min<size_t>(size_t(std::max(0, length)), buffer.size() - 1);
+    return QByteArray(buffer.data(), qsizetype(strnlen(buffer.data(), n)));
+}
+
+// The catalogue's rows that describe tables: their names and the pages of their definitions.
+bool ReadCatalogRows(AccessHandle& handle, MdbTableDef* catalog)
+{
+    if (!mdb_read_columns(catalog) || !catalog->columns || catalog->columns->len != catalog->num_cols) return false;
+    const size_t bindSize = handle.mdb->bind_size;
+    std::vector<char> id(bindSize + 1, 0), name(bindSize + 1, 0), type(bindSize + 1, 0);
+    int idLength = 0, nameLength = 0, typeLength = 0;
+    char idColumn[] = "Id", nameColumn[] = "Name", typeColumn[] = "Type";
+    if (mdb_bind_column_by_name(catalog, idColumn, id.data(), &idLength) < 0 ||
+        mdb_bind_column_by_name(catalog, nameColumn, name.data(), &nameLength) < 0 ||
+        mdb_bind_column_by_name(catalog, typeColumn, type.data(), &typeLength) < 0)
+        return false;
+    mdb_rewind_table(catalog);
+    for (;;) {
+        idLength = nameLength = typeLength = 0;
+        if (!mdb_fetch_row(catalog)) break;
+        bool typeOk = false, idOk = false;
+        const long objectType = BoundText(type, typeLength).trimmed().toLong(&typeOk);
+        const long long objectId = BoundText(id, idLength).trimmed().toLongLong(&idOk);
+        if (!typeOk || !idOk || objectType != MDB_TABLE) continue;
+        const QByteArray objectName = BoundText(name, nameLength).left(MDB_MAX_OBJ_NAME);
+        if (objectName.isEmpty()) continue;
+        auto entry = std::make_unique<MdbCatalogEntry>();
+        std::memset(entry.get(), 0, sizeof(MdbCatalogEntry));
+        entry->mdb = handle.mdb;
+        std::memcpy(entry->object_name, objectName.constData(), size_t(objectName.size()));
+        entry->object_type = MDB_TABLE;
+        // The low three bytes of an object's id are the page of its definition.
+        entry->table_pg = static_cast<unsigned long>(objectId & 0x00FFFFFF);
+        handle.tables.push_back(std::move(entry));
+    }
+    return true;
 }
 
 }   // namespace
@@ -225,8 +270,9 @@ std::shared_ptr<AccessDatabase> AccessDatabase::Open(const QString& path, const 
     catalogEntry.object_type = MDB_TABLE;
     catalogEntry.table_pg = kCatalogPage;
     MdbTableDef* catalogDef = ReadTableChecked(*handle, &catalogEntry);
+    const bool catalogRead = catalogDef && ReadCatalogRows(*handle, catalogDef);
     if (catalogDef) mdb_free_tabledef(catalogDef);
-    if (!catalogDef || !mdb_read_catalog(handle->mdb, MDB_TABLE)) {
+    if (!catalogRead) {
         Fail(error, dbErrCorrupt,
              QStringLiteral("Cannot open database %1: its table catalogue cannot be read.").arg(Quoted(path)));
         return nullptr;
@@ -234,11 +280,8 @@ std::shared_ptr<AccessDatabase> AccessDatabase::Open(const QString& path, const 
     std::shared_ptr<AccessDatabase> db(new AccessDatabase);
     db->m_path = path;
     db->m_handle = handle;
-    for (unsigned i = 0; i < handle->mdb->catalog->len; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(handle->mdb->catalog, i));
-        if (entry && entry->object_type == MDB_TABLE)
-            db->m_tableNames.append(QString::fromUtf8(entry->object_name, int(strnlen(entry->object_name, MDB_MAX_OBJ_NAME))));
-    }
+    for (const auto& entry : handle->tables)
+        db->m_tableNames.append(QString::fromUtf8(entry->object_name, int(strnlen(entry->object_name, MDB_MAX_OBJ_NAME))));
     if (db->m_tableNames.isEmpty()) {
         // Every database holds its system tables: an empty list is a damaged catalogue.
         Fail(error, dbErrCorrupt,
@@ -264,7 +307,7 @@ bool AccessDatabase::fieldNames(const QString& table, QStringList* names, DbErro
 
 std::unique_ptr<AccessRecordset> AccessDatabase::openRecordset(const QString& table, DbError* error) const
 {
-    MdbCatalogEntry* entry = FindTable(m_handle->mdb, table);
+    MdbCatalogEntry* entry = FindTable(*m_handle, table);
     if (!entry) {
         Fail(error, dbErrTableNotFound, QStringLiteral("The table '%1' could not be found in the database.").arg(table));
         return nullptr;

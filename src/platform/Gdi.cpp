@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <mutex>
 #include <unordered_set>
 
 namespace {
@@ -15,6 +16,14 @@ std::unordered_set<GdiObject*>& LiveObjects()
 {
     static std::unordered_set<GdiObject*> live;
     return live;
+}
+
+// Guards the live set and the selection counts (the stock objects are shared by every
+// surface), so that surfaces may be drawn on from two threads at once.
+std::mutex& GdiLock()
+{
+    static std::mutex m;
+    return m;
 }
 
 GdiObject MakeStock(GdiObject::Type type, int style, uint32_t color)
@@ -140,12 +149,14 @@ bool DrawShape(HDC dc, Shape shape, int left, int top, int right, int bottom, in
 
 DeviceContext::DeviceContext(DrawSurface* s) : surface(s), pen(&gBlackPen), brush(&gWhiteBrush)
 {
+    const std::lock_guard lock(GdiLock());
     pen->selected++;
     brush->selected++;
 }
 
 DeviceContext::~DeviceContext()
 {
+    const std::lock_guard lock(GdiLock());
     pen->selected--;
     brush->selected--;
 }
@@ -157,6 +168,7 @@ HPEN CreatePen(int style, int width, uint32_t bgr)
     o->style = (style >= PS_SOLID && style <= PS_NULL) ? style : PS_SOLID;
     o->width = std::clamp(width, 0, 32767);
     o->color = bgr & 0xFFFFFF;
+    const std::lock_guard lock(GdiLock());
     LiveObjects().insert(o);
     return o;
 }
@@ -167,6 +179,7 @@ HBRUSH CreateSolidBrush(uint32_t bgr)
     o->type = GdiObject::Type::Brush;
     o->style = 0;
     o->color = bgr & 0xFFFFFF;
+    const std::lock_guard lock(GdiLock());
     LiveObjects().insert(o);
     return o;
 }
@@ -189,6 +202,7 @@ HGDIOBJ GetStockObject(int which)
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 {
+    const std::lock_guard lock(GdiLock());
     if (!dc || !IsKnown(object))
         return nullptr;
     GdiObject*& slot = object->type == GdiObject::Type::Pen ? dc->pen : dc->brush;
@@ -203,6 +217,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 
 bool DeleteObject(HGDIOBJ object)
 {
+    const std::lock_guard lock(GdiLock());
     if (!IsKnown(object))
         return false;
     if (object->stock)
@@ -272,5 +287,6 @@ int SetBkMode(HDC dc, int mode)
 
 int LiveGdiObjectCount()
 {
+    const std::lock_guard lock(GdiLock());
     return int(LiveObjects().size());
 }

@@ -9,9 +9,9 @@
 #include "model/SerialGlobals.h"
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
-#include "printing/BarcodeDataCheck.h"
 #include "render/TextTags.h"
 #include "printing/PrintLoop.h"
+#include "render/LabelPainter.h"
 #include "render/RenderLabel.h"
 
 #include <QCheckBox>
@@ -22,23 +22,6 @@
 namespace {
 
 double Number(const QLineEdit* box, double fallback) { return box ? ParseNumber(box->text()) : fallback; }
-
-// True when a barcode of the label that was just painted could not be drawn: the serial
-// barcode, or a data field printed as a barcode, whose data its type refuses.
-bool LabelLacksBarcode(const frmMain& f, bool serialUsed)
-{
-    if (serialUsed && gSerialBarcodeType >= 0 && !BarcodeDataPrintable(gSerialBarcodeType, SerialNumberText(gSerialPrefix, gSerialNumber)))
-        return true;
-    for (const ObjectRecord& o : f.Objects) {
-        if (o.Kind != KindDataField || !IsFieldBarcodeFormat(o.Extra)) continue;
-        if (o.Style < 0 || o.Style > kMergeFieldMax) continue;
-        // Objects whose corner lies well outside the label are not printed.
-        if (o.X < -2.0f || o.Y < -2.0f || o.X > gLabelWidth + 2.0 || o.Y > gLabelHeight + 2.0) continue;
-        const QString& value = gMergeFields[static_cast<size_t>(o.Style)];
-        if (!BarcodeDataPrintable(FieldBarcodeType(o.Extra), value)) return true;
-    }
-    return false;
-}
 
 // The window's steps of a run.
 class FormPrintTarget final : public PrintRunTarget {
@@ -84,7 +67,7 @@ public:
         m_f.SerialUsedOnLabel = false;
         RenderLabel(x, y, true);
         r.serialUsed = m_f.SerialUsedOnLabel;
-        r.tagMissing = LabelLacksBarcode(m_f, r.serialUsed);
+        r.tagMissing = LastRenderReport().BarcodeRefused();
         return r;
     }
 

@@ -7,7 +7,7 @@
 #include "platform/DialogService.h"
 #include "platform/LocaleServices.h"
 #include "platform/Rounding.h"
-#include "printing/BarcodeDataCheck.h"
+#include "barcode/BarcodeEncoding.h"
 #include "render/TextTags.h"
 
 #include <QCheckBox>
@@ -194,7 +194,7 @@ void frmSerialNumber::cmdSave_Click()
     // A serial barcode the symbology cannot draw would print nothing on every label.
     if (type >= 0) {
         const QString data = SerialNumberText(prefix, number.value_or(gSerialNumber));
-        if (!BarcodeDataPrintable(type, data)) {
+        if (!BarcodeDataEncodable(type, data)) {
             MsgBox(QStringLiteral("The serial number \"") + data + QStringLiteral("\" cannot be printed as a ") +
                        cboBCode->itemText(type) +
                        QStringLiteral(" barcode. Change the prefix, the number or the barcode type."),

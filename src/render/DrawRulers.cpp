@@ -1,11 +1,8 @@
 #include "render/DrawRulers.h"
 
-#include "app/frmMain.h"
-#include "model/Globals.h"
+#include "platform/DrawSurface.h"
 #include "platform/Rounding.h"
-#include "board/BoardControls.h"
 
-#include <QAction>
 #include <cmath>
 
 namespace {
@@ -18,44 +15,32 @@ struct RulerStart {
     double c;   // offset correction
 };
 
-RulerStart StartOf(double origin)
+RulerStart StartOf(double origin, double rulerStep)
 {
-    const double v = (1.0 - origin) / gRulerStep;
+    const double v = (1.0 - origin) / rulerStep;
     RulerStart r{};
     int32_t n = 0;
     if (!TryCLng(v, n)) n = 0;
     r.n = n;
-    if (gRulerStep == 1.0) {
+    if (rulerStep == 1.0) {
         r.c = 0;
     } else {
         const double w = std::floor(v * 1000.0) / 1000.0;
-        r.c = -(r.n - w) * gRulerStep;
+        r.c = -(r.n - w) * rulerStep;
     }
     return r;
 }
 
-QString NumberText(int n) { return QString::number(gRulerStep == 1.0 ? n : n / 10); }
+QString NumberText(int n, double rulerStep) { return QString::number(rulerStep == 1.0 ? n : n / 10); }
 
 // The run time prints a number with a blank before it when it is not negative.
-QString Printed(int n, const QString& t) { return (gRulerStep == 1.0 ? n : n / 10) >= 0 ? QStringLiteral(" ") + t : t; }
+QString Printed(int n, const QString& t, double rulerStep) { return (rulerStep == 1.0 ? n : n / 10) >= 0 ? QStringLiteral(" ") + t : t; }
 
 }  // namespace
 
-bool RulersShown()
+void DrawRulers(ImageSurface& s, double originX, double originY, double zoom, double rulerStep)
 {
-    frmMain* f = gMainForm;
-    if (!f) return false;
-    auto* item = f->findChild<QAction*>(QStringLiteral("mnuFileRulers"));
-    return item && item->isChecked();
-}
-
-void DrawRulers()
-{
-    frmMain* f = gMainForm;
-    if (!f || !f->picBoard || !RulersShown()) return;
-    ImageSurface& s = f->picBoard->surface();
-    const double zoom = f->Zoom;
-    if (!(gRulerStep > 0)) return;
+    if (!(rulerStep > 0)) return;
 
     s.setFontName(QStringLiteral("Arial"));
     s.setFontSize(7);
@@ -70,20 +55,20 @@ void DrawRulers()
 
     // Top ruler.
     {
-        RulerStart st = StartOf(f->OriginX);
+        RulerStart st = StartOf(originX, rulerStep);
         s.box(0, 0, sw, mm5y, kStripColor, true);
         s.setForeColor(kBlack);
         int n = st.n;
         int counter = 0;
-        for (double p = 1; static_cast<float>(p) < sw; p += gRulerStep, ++n, ++counter) {
+        for (double p = 1; static_cast<float>(p) < sw; p += rulerStep, ++n, ++counter) {
             const double x = p - st.c;
             if (n % 10 == 0) {
                 s.line(x, mm3y, x, mm5y, kTickColor);
                 if (zoom > 0.49 || counter > 20) {
-                    const QString t = NumberText(n);
+                    const QString t = NumberText(n, rulerStep);
                     s.setCurrentX(x - s.textWidth(t) / 2);
                     s.setCurrentY(mmHalfY);
-                    s.printInline(Printed(n, t));
+                    s.printInline(Printed(n, t, rulerStep));
                     counter = 0;
                 }
             } else if (n % 5 == 0) {
@@ -95,20 +80,20 @@ void DrawRulers()
     }
     // Left ruler.
     {
-        RulerStart st = StartOf(f->OriginY);
+        RulerStart st = StartOf(originY, rulerStep);
         s.box(0, 0, mm5x, sh, kStripColor, true);
         s.setForeColor(kBlack);
         int n = st.n;
         int counter = 0;
-        for (double p = 1; static_cast<float>(p) < sh; p += gRulerStep, ++n, ++counter) {
+        for (double p = 1; static_cast<float>(p) < sh; p += rulerStep, ++n, ++counter) {
             const double y = p - st.c;
             if (n % 10 == 0) {
                 s.line(mm3x, y, mm5x, y, kTickColor);
                 if (zoom > 0.49 || counter > 20) {
-                    const QString t = NumberText(n);
+                    const QString t = NumberText(n, rulerStep);
                     s.setCurrentX(zoom > 0.49 ? mm3x - s.textWidth(t) : mm3x - s.textWidth(t) / 2);
                     s.setCurrentY(y - s.textHeight(QStringLiteral("0")));
-                    s.printInline(Printed(n, t));
+                    s.printInline(Printed(n, t, rulerStep));
                     counter = 0;
                 }
             } else if (n % 5 == 0) {

@@ -1,12 +1,12 @@
 #include "render/DrawTextObject.h"
 
-#include "app/frmMain.h"
 #include "barcode/modBarCode.h"
-#include "model/Globals.h"
+#include "model/LabelDocument.h"
+#include "model/LabelView.h"
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
-#include "model/SerialGlobals.h"
-#include "model/MergeGlobals.h"
+#include "render/LabelPainter.h"
+#include "render/PaintObject.h"
 #include "render/TextTags.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr uint32_t kMarkBlue = 0xFF0000;   // red 0, green 0, blue 255
 
 // Left edge of a line on the surface for the object's alignment.
-double LineLeft(const frmMain& f, const ObjectRecord& o, DrawSurface& s, const QString& line)
+double LineLeft(const LabelView& f, const ObjectRecord& o, DrawSurface& s, const QString& line)
 {
     if (o.Kind == KindText) {
         if (o.Style == 1) return f.OriginX + (o.X + o.Width) - s.textWidth(line);
@@ -23,27 +23,32 @@ double LineLeft(const frmMain& f, const ObjectRecord& o, DrawSurface& s, const Q
     return f.OriginX + o.X;
 }
 
-// A data field printed as a barcode at (x, top of the line).
-void DrawFieldBarcode(const frmMain& f, const ObjectRecord& o, const QString& value, double x, double y)
+// A data field printed as a barcode at (x, top of the line). False when the barcode refused
+// the value; a label edge that leaves no room draws nothing but refuses nothing.
+bool DrawFieldBarcode(PaintContext& ctx, const ObjectRecord& o, const QString& value, double x, double y)
 {
+    const LabelView& f = ctx.view;
+    const double labelWidth = ctx.options.LabelWidth, labelHeight = ctx.options.LabelHeight;
     double bw = o.Width == 0 ? 20.0 : o.Width;
     double bh = o.Height == 0 ? 12.0 : o.Height;
-    if (y + bh > gLabelHeight) bh = (gLabelHeight - y) * 0.9;
-    if (o.X + bw > gLabelWidth) bw = (gLabelWidth - o.X) * 0.9;
-    if (!(bh > 0) || !(bw > 0)) return;    // no room left at the label's edge
-    QString data = value;                  // a copy: the check digit stays out of the merge value
-    DrawBarcode(data, FieldBarcodeType(o.Extra), static_cast<float>(x), static_cast<float>(f.OriginY + y), bh, bw,
-                o.Flag2, 6.0 * f.Zoom, QString());
+    if (y + bh > labelHeight) bh = (labelHeight - y) * 0.9;
+    if (o.X + bw > labelWidth) bw = (labelWidth - o.X) * 0.9;
+    if (!(bh > 0) || !(bw > 0)) return true;   // no room left at the label's edge
+    QString data = value;                      // a copy: the check digit stays out of the merge value
+    return DrawBarcode(ctx.surface, data, FieldBarcodeType(o.Extra), static_cast<float>(x),
+                       static_cast<float>(f.OriginY + y), bh, bw, o.Flag2, 6.0 * f.Zoom, QString());
 }
 
 }  // namespace
 
-void DrawTextObject(int16_t Index, bool ToPrinter)
+void DrawTextObject(int16_t Index, PaintContext& ctx)
 {
-    frmMain* f = gMainForm;
-    DrawSurface* s = gDrawTarget;
-    if (!f || !s || Index < 0 || Index >= static_cast<int>(f->Objects.size())) return;
-    const ObjectRecord o = f->Objects[Index];
+    const LabelView* f = &ctx.view;
+    DrawSurface* s = &ctx.surface;
+    const bool ToPrinter = ctx.toPrinter;
+    const SerialSettings& serial = ctx.doc.Serial;
+    if (Index < 0 || Index >= static_cast<int>(ctx.doc.Objects.size())) return;
+    const ObjectRecord& o = ctx.doc.Objects[Index];
     if (o.Kind != KindText && o.Kind != KindDataField) return;
 
     const double lineStep = s->textHeight(QStringLiteral("Ag"));
@@ -59,20 +64,20 @@ void DrawTextObject(int16_t Index, bool ToPrinter)
             bool serialBarcode = false;
             const QString serialTag = QString::fromLatin1(kSerialTag);
             if (line.contains(serialTag)) {
-                f->SerialUsedOnLabel = true;
-                const QString serial = SerialNumberText(gSerialPrefix, gSerialNumber);
-                if (gSerialBarcodeType == -1)
-                    line.replace(serialTag, serial);
+                ctx.report.SerialUsed = true;
+                if (serial.BarcodeType == -1)
+                    line.replace(serialTag, SerialNumberText(serial.Prefix, serial.Number));
                 else
                     serialBarcode = true;
             }
             if (serialBarcode) {
                 // The serial number as a barcode ends the object; its number stands under the
                 // bars when "Print Serial Number on Barcode" is ticked.
-                QString data = SerialNumberText(gSerialPrefix, gSerialNumber);
+                QString data = SerialNumberText(serial.Prefix, serial.Number);
                 const double x = LineLeft(*f, o, *s, QString(line).replace(serialTag, data));
-                DrawBarcode(data, gSerialBarcodeType, static_cast<float>(x), static_cast<float>(f->OriginY + y),
-                            gSerialBarcodeHeight, gSerialBarcodeWidth, gSerialPrintText, 6.0 * f->Zoom, QString());
+                if (!DrawBarcode(*s, data, serial.BarcodeType, static_cast<float>(x), static_cast<float>(f->OriginY + y),
+                                 serial.BarcodeHeight, serial.BarcodeWidth, serial.PrintText, 6.0 * f->Zoom, QString()))
+                    ctx.report.SerialRefused = true;
                 return;
             }
             line = ExpandDateTags(line);
@@ -82,13 +87,12 @@ void DrawTextObject(int16_t Index, bool ToPrinter)
         } else if (ToPrinter) {
             // A data field prints its entry of the merge fields (the current record's value, or
             // the field's name when nothing has been read); the caption itself is not printed.
-            if (o.Style >= 0 && o.Style <= 100) {
-                const QString value = gMergeFields[o.Style];
+            if (const QString* value = ctx.merge.At(o.Style)) {
                 const double x = f->OriginX + o.X;
                 if (IsFieldBarcodeFormat(o.Extra)) {
-                    DrawFieldBarcode(*f, o, value, x, y);
+                    if (!DrawFieldBarcode(ctx, o, *value, x, y)) ++ctx.report.FieldBarcodesRefused;
                 } else {
-                    const QString out = FormatFieldValue(value, o.Extra);
+                    const QString out = FormatFieldValue(*value, o.Extra);
                     if (!out.isEmpty()) {
                         s->setCurrentX(x);
                         s->setCurrentY(f->OriginY + y);

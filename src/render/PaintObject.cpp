@@ -1,16 +1,15 @@
 #include "render/PaintObject.h"
 
-#include "app/frmMain.h"
 #include "barcode/modBarCode.h"
+#include "model/LabelDocument.h"
+#include "model/LabelView.h"
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
 #include "platform/Rounding.h"
 #include "platform/PictureCache.h"
 #include "render/DrawTextObject.h"
-#include "platform/LocaleServices.h"
-#include "platform/ParseNumber.h"
+#include "render/LabelPainter.h"
 
-#include <QComboBox>
 #include <algorithm>
 #include <cmath>
 
@@ -19,7 +18,7 @@ namespace {
 // The shape's box in device pixels of the surface.
 struct PixelBox { double x1, y1, x2, y2; };
 
-PixelBox ShapeBox(const PaintContext& ctx, const frmMain& f, const ObjectRecord& o, DrawSurface& s)
+PixelBox ShapeBox(const PaintContext& ctx, const LabelView& f, const ObjectRecord& o, DrawSurface& s)
 {
     const double l = f.OriginX + o.X, t = f.OriginY + o.Y;
     const double r = l + o.Width, b = t + o.Height;
@@ -50,29 +49,6 @@ void SelectShapeTools(PaintContext& ctx, const ObjectRecord& o, DrawSurface& s, 
     ctx.shapeBrush = brush;
 }
 
-void LookUpFontLists(PaintContext& ctx)
-{
-    if (ctx.fontListsLooked || !ctx.form) return;
-    ctx.fontListsLooked = true;
-    ctx.cboFont = ctx.form->findChild<QComboBox*>(QStringLiteral("cboFont"));
-    ctx.cboSize = ctx.form->findChild<QComboBox*>(QStringLiteral("cboSize"));
-}
-
-// The font name shown in the font list (the default font while there is no list).
-QString ListFontName(PaintContext& ctx)
-{
-    LookUpFontLists(ctx);
-    if (ctx.cboFont && !ctx.cboFont->currentText().trimmed().isEmpty()) return ctx.cboFont->currentText().trimmed();
-    return QStringLiteral("Arial");
-}
-
-// The size shown in the size list, in points (12 while there is no list).
-double ListFontSize(PaintContext& ctx)
-{
-    LookUpFontLists(ctx);
-    return ctx.cboSize ? ParseNumber(ctx.cboSize->currentText()) : 12.0;
-}
-
 }  // namespace
 
 int PenPixels(double width96, double dpi, double zoom, bool toPrinter)
@@ -81,38 +57,45 @@ int PenPixels(double width96, double dpi, double zoom, bool toPrinter)
     return std::max(1, RoundToDevicePixel(px));
 }
 
-PaintResult PaintObject(int Index, PaintContext& ctx)
+void PaintObject(int Index, PaintContext& ctx)
 {
-    frmMain* f = ctx.form;
-    DrawSurface* s = gDrawTarget;
-    if (!f || !s || Index < 0 || Index >= static_cast<int>(f->Objects.size())) return PaintResult::Painted;
-    const ObjectRecord& o = f->Objects[Index];
-    const double zoom = f->Zoom;
+    const LabelView& v = ctx.view;
+    DrawSurface* s = &ctx.surface;
+    if (Index < 0 || Index >= static_cast<int>(ctx.doc.Objects.size())) return;
+    const ObjectRecord& o = ctx.doc.Objects[Index];
+    const double zoom = v.Zoom;
 
     switch (o.Kind) {
     case KindBarcode: {
         QString data = TrimBlanks(o.Text);
-        DrawBarcode(data, o.Style, static_cast<float>(f->OriginX + o.X), static_cast<float>(f->OriginY + o.Y), o.Height,
-                    o.Width, o.Flag1, o.FontSize * zoom, TrimBlanks(o.FontName));
+        DrawBarcode(*s, data, o.Style, static_cast<float>(v.OriginX + o.X), static_cast<float>(v.OriginY + o.Y),
+                    o.Height, o.Width, o.Flag1, o.FontSize * zoom, TrimBlanks(o.FontName));
         break;
     }
     case KindPicture: {
         // Read once and kept while the file stays as it is.
-        const PictureLookup picture = LookUpPicture(TrimBlanks(o.Text));
-        if (picture.result == StdPicture::LoadResult::Missing) return PaintResult::MissingPicture;
-        if (picture.result == StdPicture::LoadResult::Unreadable || !picture.picture) return PaintResult::UnreadablePicture;
-        s->paintPicture(*picture.picture, f->OriginX + o.X, f->OriginY + o.Y, o.Width, o.Height);
+        const QString path = TrimBlanks(o.Text);
+        const PictureLookup picture = LookUpPicture(path);
+        if (picture.result == StdPicture::LoadResult::Missing) {
+            ctx.report.Pictures.push_back({path, false});
+            return;
+        }
+        if (picture.result == StdPicture::LoadResult::Unreadable || !picture.picture) {
+            ctx.report.Pictures.push_back({path, true});
+            return;
+        }
+        s->paintPicture(*picture.picture, v.OriginX + o.X, v.OriginY + o.Y, o.Width, o.Height);
         break;
     }
     case KindText:
     case KindDataField: {
         const QString name = TrimBlanks(o.FontName);
-        s->setFontName(name.isEmpty() ? ListFontName(ctx) : name);
-        s->setFontSize(o.FontSize != 0 && std::isfinite(o.FontSize) ? o.FontSize * zoom : ListFontSize(ctx));
+        s->setFontName(name.isEmpty() ? ctx.options.ListFontName : name);
+        s->setFontSize(o.FontSize != 0 && std::isfinite(o.FontSize) ? o.FontSize * zoom : ctx.options.ListFontSize);
         s->setFontBold(o.Flag1);
         s->setFontItalic(o.Kind == KindText && o.Flag2);
         s->setForeColor(o.Color & 0xFFFFFF);
-        DrawTextObject(static_cast<int16_t>(Index), ctx.toPrinter);
+        DrawTextObject(static_cast<int16_t>(Index), ctx);
         break;
     }
     case KindLine:
@@ -120,7 +103,7 @@ PaintResult PaintObject(int Index, PaintContext& ctx)
     case KindRoundedRectangle:
     case KindEllipse: {
         SelectShapeTools(ctx, o, *s, zoom);
-        const PixelBox b = ShapeBox(ctx, *f, o, *s);
+        const PixelBox b = ShapeBox(ctx, v, o, *s);
         const int x1 = RoundToDevicePixel(b.x1), y1 = RoundToDevicePixel(b.y1), x2 = RoundToDevicePixel(b.x2), y2 = RoundToDevicePixel(b.y2);
         if (o.Kind == KindLine) {
             MoveToEx(ctx.dc, x1, y1, nullptr);
@@ -142,5 +125,4 @@ PaintResult PaintObject(int Index, PaintContext& ctx)
     default:
         break;   // blank slots and unknown kinds paint nothing
     }
-    return PaintResult::Painted;
 }

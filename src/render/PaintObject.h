@@ -1,15 +1,24 @@
 #pragma once
-// Paints one object of the label, by its kind, on gDrawTarget: one step of a painter pass.
+// Paints one object of the label, by its kind: one step of a painter pass.
 #include "platform/Gdi.h"
 
 #include <cstdint>
 
-class QComboBox;
-class frmMain;
+struct LabelDocument;
+struct LabelView;
+struct MergeValues;
+struct PaintOptions;
+struct PaintReport;
+class DrawSurface;
 
 // What one pass hands to the object painting, and the pen and brush of the last shape.
 struct PaintContext {
-    frmMain* form = nullptr;
+    const LabelDocument& doc;
+    const LabelView& view;
+    DrawSurface& surface;
+    const MergeValues& merge;
+    const PaintOptions& options;
+    PaintReport& report;
     bool toPrinter = false;
     bool boardUserScale = true;   // a board pass with the board in its user scale
     HDC dc = nullptr;
@@ -19,15 +28,9 @@ struct PaintContext {
     HGDIOBJ originalBrush = nullptr;
     bool originalPenKnown = false;
     bool originalBrushKnown = false;
-    // The text panel's font lists, looked up once per pass when a text needs them.
-    bool fontListsLooked = false;
-    QComboBox* cboFont = nullptr;
-    QComboBox* cboSize = nullptr;
 };
 
-enum class PaintResult { Painted, MissingPicture, UnreadablePicture };
-
-PaintResult PaintObject(int Index, PaintContext& ctx);
+void PaintObject(int Index, PaintContext& ctx);
 
 // A pen width, given in pixels of a 96-dpi screen, in device pixels of the surface of the
 // pass (board passes: the board's pixels; printing passes: scaled by the pass's zoom).

@@ -1,7 +1,15 @@
 #pragma once
-// The one routine that paints the label: on the design board (ToPrinter false) or, for one
-// label of a sheet, on the printer or the preview page (ToPrinter true).
+// The main window's painter pass: on the design board (ToPrinter false) or, for one label of
+// a sheet, on the printer or the preview page (ToPrinter true). It gathers the design, the
+// view and the options from the window, paints with PaintLabel (render/LabelPainter.h) on the
+// board or on gDrawTarget, and shows what the pass could not draw. It is defined with the
+// window, in src/app/RenderLabel.cpp.
+struct PaintReport;
+
 void RenderLabel(double XOffset, double YOffset, bool ToPrinter);
+
+// The report of the last pass of RenderLabel that painted.
+const PaintReport& LastRenderReport();
 
 // The messages "The file: ... has been removed" and "Invalid Picture Format" come once per
 // board pass, and once per print or preview run: a run lasts from its first printing pass

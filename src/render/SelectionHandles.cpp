@@ -1,14 +1,16 @@
 #include "render/SelectionHandles.h"
 
-#include "app/frmMain.h"
 #include "board/BoardControls.h"
+#include "model/LabelDocument.h"
+#include "model/LabelView.h"
+#include "render/LabelPainter.h"
 
 #include <algorithm>
 
-void ShowSelectionHandles(BoardItem* Target)
+void ShowSelectionHandles(BoardItem* Target, const BoardControls& board)
 {
-    frmMain* f = gMainForm;
-    if (!f || !Target || !f->shpBox || !f->picBoard) return;
+    const BoardControls* f = &board;
+    if (!Target || !f->shpBox || !f->picBoard) return;
     for (BoardLabel* h : f->lblHandle)
         if (!h) return;
 
@@ -21,7 +23,7 @@ void ShowSelectionHandles(BoardItem* Target)
     const double gx = s.ScaleX(1.0, vbMillimeters, vbUser);
     const double gy = s.ScaleY(1.0, vbMillimeters, vbUser);
 
-    auto& h = f->lblHandle;
+    const auto& h = f->lblHandle;
     h[0]->Move(static_cast<float>(tl - h[0]->Width() - gx), static_cast<float>(tt - h[0]->Height() - gy));
     h[1]->Move(static_cast<float>(tl + tw + gx), h[0]->Top());
     h[2]->Move(h[0]->Left(), static_cast<float>(tt + th + gy));
@@ -32,19 +34,19 @@ void ShowSelectionHandles(BoardItem* Target)
     }
 }
 
-void ShowGroupSelection(int16_t)
+void ShowGroupSelection(const LabelDocument& doc, const LabelView& view, const BoardControls& board)
 {
-    frmMain* f = gMainForm;
-    if (!f || !f->shpBox) return;
+    const BoardControls* f = &board;
+    if (!f->shpBox) return;
     for (BoardLabel* h : f->lblHandle)
         if (!h) return;
 
     double left = 0, top = 0, right = 0, bottom = 0;
     bool first = true;
-    for (int g = 0; g <= f->GroupUpper; ++g) {
-        const int i = f->View.GroupMember(g);
-        if (i < 0 || i >= static_cast<int>(f->Objects.size())) continue;
-        const ObjectRecord& o = f->Objects[i];
+    for (int g = 0; g <= view.GroupUpper; ++g) {
+        const int i = view.GroupMember(g);
+        if (i < 0 || i >= static_cast<int>(doc.Objects.size())) continue;
+        const ObjectRecord& o = doc.Objects[i];
         if (first) {
             left = o.X, top = o.Y, right = o.X + o.Width, bottom = o.Y + o.Height;
             first = false;
@@ -55,10 +57,10 @@ void ShowGroupSelection(int16_t)
         right = std::max<double>(right, o.X + o.Width);
         bottom = std::max<double>(bottom, o.Y + o.Height);
     }
-    left += f->OriginX, right += f->OriginX;
-    top += f->OriginY, bottom += f->OriginY;
+    left += view.OriginX, right += view.OriginX;
+    top += view.OriginY, bottom += view.OriginY;
 
-    auto& h = f->lblHandle;
+    const auto& h = f->lblHandle;
     h[0]->Move(static_cast<float>(left - 1 - h[0]->Width()), static_cast<float>(top - 1 - h[0]->Height()));
     h[1]->Move(static_cast<float>(right + 1), h[0]->Top());
     h[2]->Move(h[0]->Left(), static_cast<float>(bottom + 1));

@@ -19,9 +19,7 @@ struct Board {
         surface.setScaleMode(vbMillimeters);
         surface.setBackColor(kWhite);
         surface.cls();
-        gDrawTarget = &surface;
     }
-    ~Board() { gDrawTarget = nullptr; }
 
     const QImage& image()
     {
@@ -64,7 +62,7 @@ TEST(DrawBarcodeSurface, RefusedDataDrawNothingAndRestoreTheSurface)
         board.surface.setDrawMode(vbCopyPen);
         board.surface.setDrawStyle(vbDot);
         QString data = QString::fromLatin1(c.data);
-        DrawBarcode(data, int16_t(c.type), 10, 10, 15, 60, true, 8, QStringLiteral("Liberation Sans"));
+        DrawBarcode(board.surface, data, int16_t(c.type), 10, 10, 15, 60, true, 8, QStringLiteral("Liberation Sans"));
         EXPECT_TRUE(board.inkBox().isNull());
         EXPECT_EQ(board.surface.drawMode(), vbCopyPen);
         EXPECT_EQ(board.surface.drawStyle(), vbSolid);
@@ -80,7 +78,7 @@ TEST(DrawBarcodeSurface, BlankDataLeaveTheSurfaceUntouched)
     board.surface.setDrawStyle(vbDot);
     board.surface.setDrawMode(7);
     QString data = QStringLiteral("   ");
-    DrawBarcode(data, BarcodeCode39, 10, 10, 15, 60, true, 8, QStringLiteral("Liberation Sans"));
+    DrawBarcode(board.surface, data, BarcodeCode39, 10, 10, 15, 60, true, 8, QStringLiteral("Liberation Sans"));
     EXPECT_EQ(board.surface.fontName(), QStringLiteral("Liberation Serif"));
     EXPECT_TRUE(board.surface.fontBold());
     EXPECT_EQ(board.surface.drawStyle(), vbDot);
@@ -96,7 +94,7 @@ TEST(DrawBarcodeSurface, DrawnSymbolLeavesFontAndModes)
     board.surface.setFontItalic(true);
     board.surface.setForeColor(0x0000FF);
     QString data = QStringLiteral("CODE39");
-    DrawBarcode(data, BarcodeCode39, 10, 10, 15, 60, false, 9, QStringLiteral("Liberation Serif"));
+    DrawBarcode(board.surface, data, BarcodeCode39, 10, 10, 15, 60, false, 9, QStringLiteral("Liberation Serif"));
     EXPECT_EQ(board.surface.fontName(), QStringLiteral("Liberation Serif"));
     EXPECT_DOUBLE_EQ(board.surface.fontSize(), 9);
     EXPECT_FALSE(board.surface.fontBold());
@@ -106,7 +104,7 @@ TEST(DrawBarcodeSurface, DrawnSymbolLeavesFontAndModes)
     EXPECT_EQ(board.surface.drawStyle(), vbSolid);
 
     // An empty font name keeps the surface's family.
-    DrawBarcode(data, BarcodeCode39, 10, 10, 15, 60, false, 9, QString());
+    DrawBarcode(board.surface, data, BarcodeCode39, 10, 10, 15, 60, false, 9, QString());
     EXPECT_EQ(board.surface.fontName(), QStringLiteral("Liberation Serif"));
 }
 
@@ -115,7 +113,7 @@ TEST(DrawBarcodeSurface, BarsFillTheBoxOrLeaveRoomForText)
     {
         Board board;
         QString data = QStringLiteral("ABC");
-        DrawBarcode(data, BarcodeCode39, 10, 10, 15, 60, false, 8, QStringLiteral("Liberation Sans"));
+        DrawBarcode(board.surface, data, BarcodeCode39, 10, 10, 15, 60, false, 8, QStringLiteral("Liberation Sans"));
         const QRect ink = board.inkBox();
         EXPECT_NEAR(Mm(ink.left()), 10, 0.05);
         EXPECT_NEAR(Mm(ink.right() + 1), 70, 0.05);
@@ -128,7 +126,7 @@ TEST(DrawBarcodeSurface, BarsFillTheBoxOrLeaveRoomForText)
         board.surface.setFontSize(8);
         const double textHeight = board.surface.textHeight(QStringLiteral("1"));
         QString data = QStringLiteral("ABC");
-        DrawBarcode(data, BarcodeCode39, 10, 10, 15, 60, true, 8, QStringLiteral("Liberation Sans"));
+        DrawBarcode(board.surface, data, BarcodeCode39, 10, 10, 15, 60, true, 8, QStringLiteral("Liberation Sans"));
         // The bars end 0.85 x the text height above the box's bottom; the text is below them.
         const QImage g = board.image().convertToFormat(QImage::Format_Grayscale8);
         const int x = int(10.1 * kDpi / 25.4);   // inside the first bar
@@ -156,7 +154,7 @@ TEST(DrawBarcodeSurface, DataComeBackAsTheSymbolCarriesThem)
     for (const auto& c : cases) {
         Board board;
         QString data = QString::fromLatin1(c.in);
-        DrawBarcode(data, int16_t(c.type), 10, 10, 15, 60, true, 8, QString());
+        DrawBarcode(board.surface, data, int16_t(c.type), 10, 10, 15, 60, true, 8, QString());
         EXPECT_EQ(data, QString::fromLatin1(c.out)) << c.in;
         EXPECT_FALSE(board.inkBox().isNull()) << c.in;
     }
@@ -169,7 +167,7 @@ TEST(DrawBarcodeSurface, UpcEanModuleOfThreeUnits)
     board.surface.setScaleMode(vbMillimeters);
     board.surface.cls();
     QString data = QStringLiteral("55123457");
-    DrawBarcode(data, BarcodeEan8, 10, 10, 40, -1, false, 8, QString());
+    DrawBarcode(board.surface, data, BarcodeEan8, 10, 10, 40, -1, false, 8, QString());
     const QRect ink = board.inkBox();
     EXPECT_NEAR((ink.right() + 1 - ink.left()) * 25.4 / 100, 67 * 3.0, 0.5);
 }
@@ -179,7 +177,7 @@ TEST(DrawBarcodeSurface, PostalSymbolsHaveTheirOwnSize)
     for (double boxWidth : {20.0, 80.0}) {
         Board board;
         QString data = QStringLiteral("12345");
-        DrawBarcode(data, BarcodePostNet, 10, 10, 3, boxWidth, true, 8, QString());
+        DrawBarcode(board.surface, data, BarcodePostNet, 10, 10, 3, boxWidth, true, 8, QString());
         const QRect ink = board.inkBox();
         EXPECT_NEAR(Mm(ink.left()), 10, 0.05);
         EXPECT_NEAR(Mm(ink.right() + 1), 10 + 31 * 1.1684 + 0.508, 0.05);
@@ -187,7 +185,7 @@ TEST(DrawBarcodeSurface, PostalSymbolsHaveTheirOwnSize)
     }
     Board board;
     QString data = QStringLiteral("5");
-    DrawBarcode(data, BarcodeRoyalMail, 10, 10, 3, 80, true, 8, QString());
+    DrawBarcode(board.surface, data, BarcodeRoyalMail, 10, 10, 3, 80, true, 8, QString());
     const QRect ink = board.inkBox();
     EXPECT_NEAR(Mm(ink.left()), 10, 0.05);
     EXPECT_NEAR(Mm(ink.right() + 1), 10 + 10.45, 0.05);
@@ -201,8 +199,8 @@ TEST(DrawBarcodeSurface, SymbolsPartlyOrWhollyOffTheImage)
         Board board;
         board.surface.setFontSize(10);
         QString data = QStringLiteral("NAN");
-        DrawBarcode(data, BarcodeCode39, 10, 10, std::nan(""), 60, true, std::nan(""), QString());
-        DrawBarcode(data, BarcodeCode39, 10, 10, 15, std::numeric_limits<double>::infinity(), true, 8, QString());
+        DrawBarcode(board.surface, data, BarcodeCode39, 10, 10, std::nan(""), 60, true, std::nan(""), QString());
+        DrawBarcode(board.surface, data, BarcodeCode39, 10, 10, 15, std::numeric_limits<double>::infinity(), true, 8, QString());
         EXPECT_TRUE(board.inkBox().isNull());
         EXPECT_DOUBLE_EQ(board.surface.fontSize(), 8);
         EXPECT_EQ(board.surface.drawStyle(), vbSolid);
@@ -210,7 +208,7 @@ TEST(DrawBarcodeSurface, SymbolsPartlyOrWhollyOffTheImage)
     for (float x : {-30.0f, 100.0f, 500.0f, -500.0f}) {
         Board board;
         QString data = QStringLiteral("OFF IMAGE");
-        DrawBarcode(data, BarcodeCode39, x, 10, 15, 60, true, 8, QString());
+        DrawBarcode(board.surface, data, BarcodeCode39, x, 10, 15, 60, true, 8, QString());
         const QRect ink = board.inkBox();
         if (x == 500.0f || x == -500.0f)
             EXPECT_TRUE(ink.isNull()) << x;

@@ -6,7 +6,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -213,6 +219,56 @@ TEST(AccessDatabase, DamagedCopiesAreReadOrRefusedWithoutCrashing)
             }
         }
     }
+}
+
+// Runs `work` in a child process with a little memory and a time limit, so that a reader that
+// loops or allocates without end fails the test instead of holding the machine. The child's
+// exit code is work's result.
+int RunBounded(const std::function<int()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlim_t limit = rlim_t(1) << 30;   // 1 GiB of address space
+        const rlimit bound{limit, limit};
+        setrlimit(RLIMIT_AS, &bound);
+        alarm(30);
+        _exit(work());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(AccessDatabase, DamagedPropertyBlocksInTheCatalogueAreNeverParsed)
+{
+    // Every object's property block in the catalogue gets a record of length 0 after its first
+    // record: a reader that trusts the lengths never gets past it.
+    QByteArray bytes = FixtureDatabaseBytes();
+    ASSERT_FALSE(bytes.isEmpty());
+    int damaged = 0;
+    for (qsizetype at = bytes.indexOf(QByteArray("KKD\0", 4)); at >= 0; at = bytes.indexOf(QByteArray("KKD\0", 4), at + 4)) {
+        if (at + 8 > bytes.size()) break;
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData() + at + 4);
+        const qsizetype first = qsizetype(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24);
+        const qsizetype second = at + 4 + first;
+        if (first < 6 || second + 4 > bytes.size()) continue;
+        for (int i = 0; i < 4; ++i) bytes[second + i] = 0;
+        ++damaged;
+    }
+    ASSERT_GT(damaged, 0);
+    QTemporaryDir dir;
+    const QString path = WriteTestFile(dir.path(), QStringLiteral("props.mdb"), bytes);
+
+    const int result = RunBounded([&] {
+        DbError error;
+        auto db = AccessDatabase::Open(path, QString(), &error);
+        if (!db || !db->tableNames().contains(QStringLiteral("FPdev"))) return 2;
+        auto rs = db->openRecordset(QStringLiteral("FPdev"), &error);
+        if (!rs || ReadAll(*rs) != kFpdevRows) return 3;
+        return 0;
+    });
+    // The tables and the rows are read as from the whole file.
+    EXPECT_EQ(result, 0);
 }
 
 TEST(AccessDatabase, NullValuesAreEmptyText)

@@ -192,6 +192,17 @@ TEST_F(MergeFromProject, AnUnreadableTextSourceGivesOneMessageAndTheDesignStillO
     EXPECT_TRUE(FieldList().isEmpty());
     EXPECT_EQ(gMergeFieldUpper, -1);
     EXPECT_FALSE(gLoadingProject);
+
+    // A text source that is gone: the loader's question is its one message.
+    dialogs->shown.clear();
+    const QString gone = PathIn(QStringLiteral("gone.csv"));
+    dialogs->msgBoxAnswers.push_back(vbYes);
+    Open(WriteProject(QStringLiteral("gone.pmp"), Design(true), gone, 1));
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().at(0).startsWith(QStringLiteral("The data file ") + gone));
+    EXPECT_EQ(form->lblFileName->text(), gone);
+    EXPECT_TRUE(FieldList().isEmpty());
+    EXPECT_EQ(form->Objects.size(), 2u);
 }
 
 TEST_F(MergeFromProject, AProjectWithoutMergeDataPrintsWithoutTheEarlierSource)

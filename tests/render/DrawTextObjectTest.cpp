@@ -69,10 +69,10 @@ protected:
     {
         form->Objects = objects;
         PageImage page(120, 80, dpi);
-        gDrawTarget = &page.surface;
-        RenderLabel(5, 5, true);
+        target = &page.surface;
+        paintPass(5, 5, true);
         QImage img = page.surface.image().copy();
-        gDrawTarget = &form->picBoard->surface();
+        target = &form->picBoard->surface();
         return img;
     }
     QImage Print(const ObjectRecord& o, double dpi = 300) { return Print(std::vector<ObjectRecord>{o}, dpi); }

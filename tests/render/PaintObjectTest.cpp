@@ -3,8 +3,6 @@
 // pictures stretched into their box (a JPEG and a metafile written here).
 #include "RenderFixture.h"
 
-#include "platform/DialogService.h"
-#include "support/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -27,7 +25,7 @@ struct Mapper {
 };
 
 // The shapes every surface gets, in label millimetres.
-void AddShapes(frmMain& f)
+void AddShapes(PainterHost& f)
 {
     f.Objects.push_back(Shape(KindLine, 10, 10, 10, 3, 1, kRed));     // horizontal
     f.Objects.push_back(Shape(KindLine, 30, 10, 3, 10, 1, kRed));     // vertical
@@ -91,10 +89,10 @@ TEST_F(PaintKinds, ShapesOnTheBoard)
 TEST_F(PaintKinds, ShapesOnThePreviewPage)
 {
     auto page = PageImage::Preview(210, 297);
-    gDrawTarget = &page->surface;
+    target = &page->surface;
     form->PreviewMode = true;
     AddShapes(*form);
-    RenderLabel(20, 30, true);
+    paintPass(20, 30, true);
     const double pxPerMm = 96.0 / 25.4 * 3;
     ExpectShapes(page->surface.image(), Mapper{pxPerMm, 20, 30}, "preview");
     // On the preview page a pen is three times as wide, as the page is three times the size.
@@ -172,8 +170,8 @@ TEST_F(PaintKinds, BlankFontNameAndSizeComeFromTheFontLists)
     add(t);
     form->Zoom = 2.0;   // not applied to the size from the list
     boardPass();
-    EXPECT_EQ(gDrawTarget->fontName(), QStringLiteral("Liberation Serif"));
-    EXPECT_DOUBLE_EQ(gDrawTarget->fontSize(), 20.0);
+    EXPECT_EQ(target->fontName(), QStringLiteral("Liberation Serif"));
+    EXPECT_DOUBLE_EQ(target->fontSize(), 20.0);
 }
 
 TEST_F(PaintKinds, FontOfTextsAndFields)
@@ -198,15 +196,15 @@ TEST_F(PaintKinds, FontOfTextsAndFields)
         form->Zoom = c.zoom;
         PageImage page(120, 80, 96);
         if (c.print) {
-            gDrawTarget = &page.surface;
-            RenderLabel(0, 0, true);
+            target = &page.surface;
+            paintPass(0, 0, true);
         } else {
             boardPass();
         }
-        EXPECT_DOUBLE_EQ(gDrawTarget->fontSize(), c.size) << c.o.Kind << " " << c.zoom << " " << c.print;
-        EXPECT_EQ(gDrawTarget->fontBold(), c.bold);
-        EXPECT_EQ(gDrawTarget->fontItalic(), c.italic);
-        gDrawTarget = &form->picBoard->surface();
+        EXPECT_DOUBLE_EQ(target->fontSize(), c.size) << c.o.Kind << " " << c.zoom << " " << c.print;
+        EXPECT_EQ(target->fontBold(), c.bold);
+        EXPECT_EQ(target->fontItalic(), c.italic);
+        target = &form->picBoard->surface();
     }
 }
 
@@ -303,9 +301,8 @@ TEST_F(PaintKinds, PicturesAreStretchedIntoTheirBox)
     for (const QString& file : files) {
         form->Objects.clear();
         add(Picture(file, 10, 10, 40, 10));
-        ScopedScriptedDialogs dialogs;
         boardPass();
-        EXPECT_TRUE(dialogs->messages().isEmpty()) << file.toStdString();
+        EXPECT_TRUE(report.Pictures.empty()) << file.toStdString();
         const QImage& img = boardImage();
         EXPECT_TRUE(IsColor(img, bx(15), by(15), Qt::red, 70)) << file.toStdString();
         EXPECT_TRUE(IsColor(img, bx(45), by(15), Qt::blue, 70)) << file.toStdString();
@@ -317,7 +314,7 @@ TEST_F(PaintKinds, PicturesAreStretchedIntoTheirBox)
     }
 }
 
-TEST_F(PaintKinds, UnreadablePictureIsLeftOutWithOneMessageAndNothingRemoved)
+TEST_F(PaintKinds, UnreadablePictureIsLeftOutAndReportedAndNothingRemoved)
 {
     QTemporaryDir dir;
     const QString bad = WriteBytes(dir, "bad.jpg", QByteArray("this is no picture at all"));
@@ -328,9 +325,9 @@ TEST_F(PaintKinds, UnreadablePictureIsLeftOutWithOneMessageAndNothingRemoved)
     form->Zoom = 2.0;
     form->SkipDrawIndex = 1;
     form->shpBox->show();
-    ScopedScriptedDialogs dialogs;
     boardPass();
-    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Invalid Picture Format")});
+    const std::vector<PictureProblem> both{{bad, true}, {bad, true}};
+    EXPECT_EQ(report.Pictures, both);
     EXPECT_EQ(form->Objects.size(), 3u);
     EXPECT_EQ(form->SelectedIndex, 2);
     EXPECT_EQ(form->SkipDrawIndex, -1);
@@ -343,11 +340,13 @@ TEST_F(PaintKinds, UnreadablePictureIsLeftOutWithOneMessageAndNothingRemoved)
     for (BoardLabel* h : form->lblHandle) EXPECT_TRUE(h->Visible());
     EXPECT_TRUE(form->lblHold(2)->Visible());
 
-    // A print run shows it once for the run, not once per label.
+    // Each printing pass reports it (the window shows it once per run).
     PageImage page(210, 297, 96);
-    gDrawTarget = &page.surface;
-    for (int i = 0; i < 5; ++i) RenderLabel(0, 70.0 * (i % 4), true);
-    EXPECT_EQ(dialogs->messages().size(), 2);
+    target = &page.surface;
+    for (int i = 0; i < 5; ++i) {
+        paintPass(0, 70.0 * (i % 4), true);
+        EXPECT_EQ(report.Pictures, both) << i;
+    }
 }
 
 TEST_F(PaintKinds, MissingPicturePaintsNothingAndIsReportedOncePerRun)
@@ -357,28 +356,22 @@ TEST_F(PaintKinds, MissingPicturePaintsNothingAndIsReportedOncePerRun)
     const QString gone = dir.filePath("gone.jpg");
     add(Picture(good, 10, 10, 20, 10));
     add(Picture(gone, 40, 10, 20, 10));
-    ScopedScriptedDialogs dialogs;
     boardPass();
-    const QString message = QStringLiteral("The file: ") + gone + QStringLiteral(" has been removed");
-    EXPECT_EQ(dialogs->messages(), QStringList{message});
+    const std::vector<PictureProblem> missing{{gone, false}};
+    EXPECT_EQ(report.Pictures, missing);
     // The earlier picture does not show in the missing one's box.
     EXPECT_TRUE(InkBox(boardImage(), QRect(QPoint(bx(40), by(10)), QPoint(bx(60) - 1, by(20) - 1))).isNull());
     EXPECT_TRUE(IsColor(boardImage(), bx(15), by(15), Qt::red, 70));
 
-    // Each board pass reports it again; a print run of many labels once.
+    // Every pass reports it, on the board and on the page (the window shows it once per
+    // board pass and once per run).
     boardPass();
-    EXPECT_EQ(dialogs->messages().size(), 2);
+    EXPECT_EQ(report.Pictures, missing);
     PageImage page(210, 297, 96);
-    gDrawTarget = &page.surface;
-    for (int i = 0; i < 8; ++i) RenderLabel(0, 35.0 * i, true);
-    EXPECT_EQ(dialogs->messages().size(), 3);
-    gDrawTarget = &form->picBoard->surface();
-    boardPass();   // the run ends with a board pass
-    PageImage page2(210, 297, 96);
-    gDrawTarget = &page2.surface;
-    RenderLabel(0, 0, true);
-    RenderLabel(0, 70, true);
-    EXPECT_EQ(dialogs->messages().size(), 5);
+    target = &page.surface;
+    for (int i = 0; i < 8; ++i) paintPass(0, 35.0 * i, true);
+    EXPECT_EQ(report.Pictures, missing);
+    EXPECT_EQ(pictures.size(), 10u);
 }
 
 TEST_F(PaintKinds, UnknownKindsPaintNothingButGetAHitLabel)

@@ -2,8 +2,6 @@
 // labels show it.
 #include "RenderFixture.h"
 
-#include "support/ScriptedDialogs.h"
-
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -75,6 +73,8 @@ QString WriteWmf(const QTemporaryDir& dir)
 
 class PicturesInPrint : public RenderFixture {
 protected:
+    int problems = 0;   // pictures the passes could not draw
+
     // Prints `labels` labels, eight to an A4 page, each with a text and the pictures, and
     // returns the PDF's size in bytes.
     qint64 PrintLabels(const QTemporaryDir& dir, int labels, const QStringList& pictures)
@@ -100,15 +100,16 @@ protected:
         {
             PrinterSurface ps(&printer);
             ps.setScaleMode(vbMillimeters);
-            gDrawTarget = &ps;
+            target = &ps;
             for (int i = 0; i < labels; ++i) {
                 if (i > 0 && i % 8 == 0) {
                     EXPECT_TRUE(ps.newPage());
                 }
-                RenderLabel((i % 2) * 105.0, ((i / 2) % 4) * 70.0, true);
+                paintPass((i % 2) * 105.0, ((i / 2) % 4) * 70.0, true);
+                problems += int(report.Pictures.size());
             }
             EXPECT_TRUE(ps.endDoc());
-            gDrawTarget = &form->picBoard->surface();
+            target = &form->picBoard->surface();
         }
         return QFileInfo(pdf).size();
     }
@@ -121,11 +122,10 @@ TEST_F(PicturesInPrint, APdfHoldsEachPictureOnceHoweverManyLabelsShowIt)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QStringList pictures{WriteBusyJpeg(dir), WriteWmf(dir)};
-    ScopedScriptedDialogs dialogs;
     const qint64 copy = PrintLabels(dir, 1, pictures) - PrintLabels(dir, 1, {});
     ASSERT_GT(copy, 50 * 1024) << "one copy of the pictures";
     const qint64 growth = PrintLabels(dir, 200, pictures) - PrintLabels(dir, 200, {});
     EXPECT_GT(growth, copy * 3 / 4);
     EXPECT_LT(growth, copy * 5 / 4) << "200 labels hold " << double(growth) / double(copy) << " copies";
-    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(problems, 0);
 }

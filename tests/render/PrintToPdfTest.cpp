@@ -57,10 +57,10 @@ TEST_F(PrintToPdf, LabelWithTextBarcodesAndFieldReadsBack)
     {
         PrinterSurface ps(&printer);
         ps.setScaleMode(vbMillimeters);
-        gDrawTarget = &ps;
-        RenderLabel(20, 30, true);
+        target = &ps;
+        paintPass(20, 30, true);
         EXPECT_TRUE(ps.endDoc());
-        gDrawTarget = &form->picBoard->surface();
+        target = &form->picBoard->surface();
     }
     const QImage page = Rasterise(pdf, dir);
     ASSERT_FALSE(page.isNull());

@@ -1,17 +1,23 @@
 #pragma once
-// A main window with its design board, ready for painter passes, and helpers to build
-// objects and look at the pixels they leave.
-#include "app/frmMain.h"
-#include "model/Globals.h"
-#include "platform/DrawSurface.h"
+// A design board with its controls, a design and a view, ready for painter passes, and
+// helpers to build objects and look at the pixels they leave. No main window: the passes
+// call the painter with what they gather here.
 #include "board/BoardControls.h"
-#include "render/RenderLabel.h"
-#include "model/SerialGlobals.h"
+#include "board/DesignBoard.h"
+#include "model/Globals.h"
+#include "model/LabelDocument.h"
+#include "model/LabelView.h"
 #include "model/MergeGlobals.h"
 #include "model/ProgramSettings.h"
+#include "model/SerialGlobals.h"
+#include "platform/DrawSurface.h"
+#include "platform/ParseNumber.h"
+#include "render/LabelPainter.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QImage>
+#include <QLayout>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 #include <memory>
@@ -109,21 +115,82 @@ inline QRect InkBox(const QImage& source, QRect area, QColor background = Qt::wh
     return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
 }
 
-// A main window whose board is 800 x 600 pixels with a scale of 200 x 150 board units, so
-// that one label millimetre is 4 pixels; the label is 100 x 60 mm, centred at (50, 45).
+// The design board with its controls and the design and view it shows, under the names
+// the painter's callers give them.
+class PainterHost : public QWidget {
+public:
+    PainterHost()
+    {
+        BoardArea = new DesignBoard(this);
+        picBoard = BoardArea->board();
+        hS1 = BoardArea->horizontalBar();
+        vS1 = BoardArea->verticalBar();
+        shpBox = BoardArea->frame();
+        lblHandle = BoardArea->handles();
+        lnMX = BoardArea->guideX();
+        lnMY = BoardArea->guideY();
+        lblHold.setBoard(picBoard);
+        Objects.clear();
+    }
+
+    BoardControls controls()
+    {
+        BoardControls b;
+        b.picBoard = picBoard;
+        b.lblHold = &lblHold;
+        b.shpBox = shpBox;
+        b.lblHandle = lblHandle;
+        b.lnMX = lnMX;
+        b.lnMY = lnMY;
+        return b;
+    }
+
+    LabelDocument& Document = MainDesign();
+    LabelView View;
+    ObjectTable& Objects = Document.Objects;
+    int16_t& SelectedIndex = View.SelectedIndex;
+    std::vector<int16_t>& GroupList = View.GroupList;
+    int16_t& GroupUpper = View.GroupUpper;
+    double& Zoom = View.Zoom;
+    double& OriginX = View.OriginX;
+    double& OriginY = View.OriginY;
+    int16_t& SkipDrawIndex = View.SkipDrawIndex;
+    double& MagLineX = View.MagLineX;
+    double& MagLineY = View.MagLineY;
+    double& ZoomBoxLeft = View.ZoomBoxLeft;
+    double& ZoomBoxTop = View.ZoomBoxTop;
+
+    DesignBoard* BoardArea = nullptr;
+    BoardPicture* picBoard = nullptr;
+    QScrollBar* hS1 = nullptr;
+    QScrollBar* vS1 = nullptr;
+    HitLabelArray lblHold;
+    BoardShape* shpBox = nullptr;
+    std::array<BoardLabel*, 4> lblHandle{};
+    BoardLine* lnMX = nullptr;
+    BoardLine* lnMY = nullptr;
+
+    bool PreviewMode = false;         // printing passes paint the preview's page picture
+    bool SerialUsedOnLabel = false;   // set when a pass showed the serial number
+};
+
+// A board of 800 x 600 pixels with a scale of 200 x 150 board units, so that one label
+// millimetre is 4 pixels; the label is 100 x 60 mm, centred at (50, 45).
 class RenderFixture : public ::testing::Test {
 protected:
-    std::unique_ptr<frmMain> form;
-    DrawSurface* previousTarget = nullptr;
+    std::unique_ptr<PainterHost> form;
+    DrawSurface* target = nullptr;         // the page of printing passes
+    PaintReport report;                     // of the last pass
+    std::vector<PictureProblem> pictures;   // every picture problem since the test began
 
     void SetUp() override
     {
-        previousTarget = gDrawTarget;
-        gDrawTarget = nullptr;
-        form = std::make_unique<frmMain>();
+        form = std::make_unique<PainterHost>();
+        // The board group lays itself out once; the board is then given its size.
+        form->BoardArea->layout()->activate();
         form->picBoard->setBoardSize(800, 600);
         form->picBoard->surface().setScale(0, 0, 200, 150);
-        form->FormActivated = true;
+        target = &form->picBoard->surface();
         gLabelWidth = 100;
         gLabelHeight = 60;
         gSettings = ProgramSettings{};
@@ -136,10 +203,35 @@ protected:
         gSerialBarcodeHeight = 15;
     }
 
-    void TearDown() override
+    void TearDown() override { form.reset(); }
+
+    // One painter pass: on the board, or with the label's corner at (x, y) on `target`.
+    void paintPass(double x, double y, bool toPrinter)
     {
-        form.reset();
-        gDrawTarget = previousTarget;
+        PaintOptions o;
+        o.ToPrinter = toPrinter;
+        o.Preview = toPrinter && form->PreviewMode;
+        o.XOffset = x;
+        o.YOffset = y;
+        o.PrintOffsetX = gSettings.PrintOffsetX;
+        o.PrintOffsetY = gSettings.PrintOffsetY;
+        o.LabelWidth = gLabelWidth;
+        o.LabelHeight = gLabelHeight;
+        if (auto* font = form->findChild<QComboBox*>(QStringLiteral("cboFont")))
+            o.ListFontName = font->currentText().trimmed();
+        if (auto* size = form->findChild<QComboBox*>(QStringLiteral("cboSize")))
+            o.ListFontSize = ParseNumber(size->currentText());
+        auto* rulers = form->findChild<QAction*>(QStringLiteral("mnuFileRulers"));
+        o.Rulers = !toPrinter && rulers && rulers->isChecked();
+        o.RulerStep = gRulerStep;
+        o.ScrollX = form->hS1->value();
+        o.ScrollY = form->vS1->value();
+        const MergeValues merge{gMergeFields.data(), static_cast<int>(gMergeFields.size())};
+        const BoardControls board = form->controls();
+        DrawSurface& s = toPrinter ? *target : form->picBoard->surface();
+        report = PaintLabel(form->Document, form->View, s, merge, o, &board);
+        if (report.SerialUsed) form->SerialUsedOnLabel = true;
+        pictures.insert(pictures.end(), report.Pictures.begin(), report.Pictures.end());
     }
 
     const QImage& boardImage() { return form->picBoard->surface().image(); }
@@ -148,7 +240,7 @@ protected:
     int by(double mm) const { return int(std::floor((form->OriginY + mm) * 4.0)); }
 
     void add(const ObjectRecord& o) { form->Objects.push_back(o); }
-    void boardPass() { RenderLabel(0, 0, false); }
+    void boardPass() { paintPass(0, 0, false); }
 
     QAction* rulersItem(bool checked)
     {

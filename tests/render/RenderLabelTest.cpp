@@ -1,5 +1,5 @@
-// The painter pass: guards, origin on the board and on the printer, hit labels, the object
-// left out while edited, printing leave-outs and the restores at the end of a pass.
+// The painter pass: origin on the board and on the printer, hit labels, the object left out
+// while edited, printing leave-outs and the restores at the end of a pass.
 #include "RenderFixture.h"
 
 #include "platform/Gdi.h"
@@ -13,29 +13,6 @@ using namespace rt;
 namespace {
 
 class RenderLabelPass : public RenderFixture {};
-
-TEST_F(RenderLabelPass, GuardsChangeNothing)
-{
-    add(Shape(KindRectangle, 10, 10, 20, 20, 1, 0, 0));
-    form->OriginX = 123;
-    form->SkipDrawIndex = 0;
-    form->FormActivated = false;
-    boardPass();
-    EXPECT_EQ(form->OriginX, 123);
-    EXPECT_EQ(form->SkipDrawIndex, 0);
-    EXPECT_FALSE(form->lblHold.exists(0));
-
-    form->FormActivated = true;
-    form->RedrawSuspended = true;
-    boardPass();
-    EXPECT_EQ(form->OriginX, 123);
-    EXPECT_EQ(form->SkipDrawIndex, 0);
-
-    form->RedrawSuspended = false;
-    boardPass();
-    EXPECT_EQ(form->OriginX, 50);
-    EXPECT_EQ(form->SkipDrawIndex, -1);
-}
 
 TEST_F(RenderLabelPass, BoardOriginTable)
 {
@@ -73,11 +50,11 @@ TEST_F(RenderLabelPass, FaceIsWhiteOnTheGreyBoard)
 TEST_F(RenderLabelPass, PrintingOriginAndZoom)
 {
     PageImage page(210, 297, 96);
-    gDrawTarget = &page.surface;
+    target = &page.surface;
     form->Zoom = 1.5;
     gSettings.PrintOffsetX = -2;
     gSettings.PrintOffsetY = 3;
-    RenderLabel(10.5, 20.25, true);
+    paintPass(10.5, 20.25, true);
     EXPECT_DOUBLE_EQ(form->OriginX, 8.5);
     EXPECT_DOUBLE_EQ(form->OriginY, 23.25);
     EXPECT_DOUBLE_EQ(form->Zoom, 1.5);
@@ -88,7 +65,7 @@ TEST_F(RenderLabelPass, PrintingOriginAndZoom)
 TEST_F(RenderLabelPass, PreviewFaceAndObjectsShareTheOffsets)
 {
     auto page = PageImage::Preview(210, 297);
-    gDrawTarget = &page->surface;
+    target = &page->surface;
     page->surface.setBackColor(0xC0C0C0);
     page->surface.cls();
     form->PreviewMode = true;
@@ -96,7 +73,7 @@ TEST_F(RenderLabelPass, PreviewFaceAndObjectsShareTheOffsets)
     gSettings.PrintOffsetY = 2;
     add(Shape(KindRectangle, 0, 0, 100, 60, 0, 0, 0x0000FF));   // red fill over the whole label
     double zoomSeen = 0;
-    RenderLabel(10.5, 20, true);
+    paintPass(10.5, 20, true);
     zoomSeen = form->Zoom;
     EXPECT_DOUBLE_EQ(zoomSeen, 1.0);   // restored
     const QImage& img = page->surface.image();
@@ -117,26 +94,15 @@ TEST_F(RenderLabelPass, PreviewFaceAndObjectsShareTheOffsets)
 TEST_F(RenderLabelPass, PreviewPaintsAtAboutThreeTimesTheZoom)
 {
     auto page = PageImage::Preview(210, 297);
-    gDrawTarget = &page->surface;
+    target = &page->surface;
     form->PreviewMode = true;
     add(Text(QStringLiteral("Hg"), 10, 10, 40, 10, 0, 10));
-    RenderLabel(0, 0, true);
+    paintPass(0, 0, true);
     const QImage& img = page->surface.image();
     const QRect ink = InkBox(img, img.rect());
     // 10 points at a zoom of 3 on a 96-dpi picture: about 40 pixels of ink height.
     EXPECT_GT(ink.height(), 25);
     EXPECT_LT(ink.height(), 50);
-}
-
-TEST_F(RenderLabelPass, BoardPassInTheMiddleOfARunLeavesTheRunsSurface)
-{
-    add(Shape(KindRectangle, 10, 10, 20, 10, 0, 0, 0x000000));
-    PageImage page(120, 80, 96);
-    gDrawTarget = &page.surface;
-    RenderLabel(0, 0, true);
-    boardPass();
-    EXPECT_EQ(gDrawTarget, &page.surface);
-    EXPECT_TRUE(IsColor(boardImage(), bx(20), by(15), Qt::black, 0));
 }
 
 TEST_F(RenderLabelPass, EveryObjectGetsItsHitLabelInTheSamePass)
@@ -192,9 +158,9 @@ TEST_F(RenderLabelPass, SkippedObjectIsNeitherPaintedNorMoved)
 
     // A printing pass prints every object.
     PageImage page(120, 80, 96);
-    gDrawTarget = &page.surface;
+    target = &page.surface;
     form->SkipDrawIndex = 3;
-    RenderLabel(0, 0, true);
+    paintPass(0, 0, true);
     EXPECT_TRUE(IsColor(page.surface.image(), int(70 * 96 / 25.4), int(10 * 96 / 25.4), Qt::black, 0));
     EXPECT_EQ(form->SkipDrawIndex, -1);
 }
@@ -211,8 +177,8 @@ TEST_F(RenderLabelPass, PrintingLeavesOutObjectsWhoseCornerLiesOutsideTheLabel)
         form->Objects.clear();
         add(Shape(KindRectangle, c.x, c.y, 8, 8, 0, 0, 0x000000));
         PageImage page(140, 100, 96);
-        gDrawTarget = &page.surface;
-        RenderLabel(20, 20, true);
+        target = &page.surface;
+        paintPass(20, 20, true);
         const bool inked = !InkBox(page.surface.image(), page.surface.image().rect()).isNull();
         EXPECT_EQ(inked, c.printed) << c.x << ", " << c.y;
     }
@@ -284,8 +250,8 @@ TEST_F(RenderLabelPass, EveryPenAndBrushOfThePassIsReleased)
     boardPass();
     EXPECT_EQ(LiveGdiObjectCount(), before);
     PageImage page(120, 80, 300);
-    gDrawTarget = &page.surface;
-    RenderLabel(0, 0, true);
+    target = &page.surface;
+    paintPass(0, 0, true);
     EXPECT_EQ(LiveGdiObjectCount(), before);
 }
 
@@ -319,8 +285,8 @@ TEST_F(RenderLabelPass, DamagedNumbersPaintNothingHarmful)
     ScopedScriptedDialogs dialogs;
     boardPass();
     PageImage page(120, 80, 96);
-    gDrawTarget = &page.surface;
-    RenderLabel(0, 0, true);
+    target = &page.surface;
+    paintPass(0, 0, true);
     EXPECT_EQ(form->Objects.size(), 16u);
 }
 
@@ -329,10 +295,7 @@ TEST_F(RenderLabelPass, BoardWidgetOnlyShowsThePersistentImage)
     add(Shape(KindRectangle, 10, 10, 20, 10, 0, 0, 0x000000));
     boardPass();
     form->OriginX = 999;   // a pass would set it back to 50
-    // The board's own drawing, without the scroll bars and the corner button that lie on it,
-    // and with no control shown over the image (the cross hairs are on by default).
-    form->HairX->hide();
-    form->HairY->hide();
+    // The board's own drawing, without the scroll bars that lie beside it.
     QImage shown(form->picBoard->size(), QImage::Format_RGB32);
     form->picBoard->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     EXPECT_EQ(form->OriginX, 999);

@@ -114,11 +114,9 @@ int main(int argc, char** argv)
     surface.setScaleMode(vbMillimeters);
     surface.setBackColor(kWhite);
     surface.cls();
-    gDrawTarget = &surface;
 
-    DrawBarcode(data, type, float(margin), float(margin), height, width, chars, size, font);
+    DrawBarcode(surface, data, type, float(margin), float(margin), height, width, chars, size, font);
     surface.flush();
-    gDrawTarget = nullptr;
 
     std::printf("%s\n", data.toUtf8().constData());
     const bool drawn = AnyDarkPixel(surface.image());

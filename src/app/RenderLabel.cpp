@@ -1,0 +1,128 @@
+// The window's painter pass: what RenderLabel gathers from the main window for PaintLabel,
+// what it writes back, and the messages of the pictures the pass could not draw.
+#include "render/RenderLabel.h"
+
+#include "app/frmMain.h"
+#include "model/Globals.h"
+#include "model/MergeGlobals.h"
+#include "model/ProgramSettings.h"
+#include "platform/DialogService.h"
+#include "platform/DrawSurface.h"
+#include "platform/ParseNumber.h"
+#include "render/LabelPainter.h"
+#include "render/SelectionHandles.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QSet>
+
+namespace {
+
+QSet<QString> g_missingShown;    // picture files reported missing in this pass or run
+bool g_invalidShown = false;     // "Invalid Picture Format" shown in this pass or run
+bool g_inPrintRun = false;       // printing passes since the last board pass
+PaintReport g_lastReport;
+
+int ScrollValue(const QScrollBar* bar) { return bar ? bar->value() : 250; }
+
+bool RulersShown(const frmMain& f)
+{
+    const QAction* item = f.findChild<QAction*>(QStringLiteral("mnuFileRulers"));
+    return item && item->isChecked();
+}
+
+// Once per pass or run: each missing file, and one unreadable picture.
+void ShowPictureMessages(const PaintReport& report)
+{
+    for (const PictureProblem& p : report.Pictures) {
+        if (p.Unreadable) {
+            if (g_invalidShown) continue;
+            g_invalidShown = true;
+            MsgBox(QStringLiteral("Invalid Picture Format"), vbOKOnly);
+        } else if (!g_missingShown.contains(p.Path)) {
+            g_missingShown.insert(p.Path);
+            MsgBox(QStringLiteral("The file: ") + p.Path + QStringLiteral(" has been removed"), vbOKOnly);
+        }
+    }
+}
+
+}  // namespace
+
+BoardControls frmMain::DesignBoardControls()
+{
+    BoardControls b;
+    b.picBoard = picBoard;
+    b.lblHold = &lblHold;
+    b.shpBox = shpBox;
+    b.lblHandle = lblHandle;
+    b.lnMX = lnMX;
+    b.lnMY = lnMY;
+    return b;
+}
+
+PaintOptions frmMain::PaintOptionsFor(double XOffset, double YOffset, bool ToPrinter) const
+{
+    PaintOptions o;
+    o.ToPrinter = ToPrinter;
+    o.Preview = ToPrinter && PreviewMode;
+    o.XOffset = XOffset;
+    o.YOffset = YOffset;
+    o.PrintOffsetX = gSettings.PrintOffsetX;
+    o.PrintOffsetY = gSettings.PrintOffsetY;
+    o.LabelWidth = gLabelWidth;
+    o.LabelHeight = gLabelHeight;
+    if (cboFont && !cboFont->currentText().trimmed().isEmpty()) o.ListFontName = cboFont->currentText().trimmed();
+    if (cboSize) o.ListFontSize = ParseNumber(cboSize->currentText());
+    if (!ToPrinter) {
+        o.Rulers = RulersShown(*this);
+        o.RulerStep = gRulerStep;
+        o.ScrollX = ScrollValue(hS1);
+        o.ScrollY = ScrollValue(vS1);
+    }
+    return o;
+}
+
+const PaintReport& LastRenderReport() { return g_lastReport; }
+
+void ResetPictureMessages()
+{
+    g_missingShown.clear();
+    g_invalidShown = false;
+}
+
+void RenderLabel(double XOffset, double YOffset, bool ToPrinter)
+{
+    g_lastReport = PaintReport{};
+    frmMain* f = gMainForm;
+    if (!f) return;
+    if (!f->FormActivated || f->RedrawSuspended) return;
+    ++gRenderLabelPasses;
+    // A board pass draws on the board; the surface of a print run is left as it is, so that
+    // a repaint in the middle of a run does not move the run off its page.
+    DrawSurface* s = ToPrinter ? gDrawTarget : (f->picBoard ? &f->picBoard->surface() : nullptr);
+    if (!s) return;
+    if (!gDrawTarget) gDrawTarget = s;   // the board is the window's surface until a run takes it
+    // A board pass reports afresh; a print run reports once from its first label on.
+    if (!ToPrinter || !g_inPrintRun) ResetPictureMessages();
+    g_inPrintRun = ToPrinter;
+
+    const BoardControls board = f->DesignBoardControls();
+    const MergeValues merge{gMergeFields.data(), static_cast<int>(gMergeFields.size())};
+    const PaintOptions options = f->PaintOptionsFor(XOffset, YOffset, ToPrinter);
+    g_lastReport = PaintLabel(f->Document, f->View, *s, merge, options, &board);
+    if (g_lastReport.SerialUsed) f->SerialUsedOnLabel = true;
+    ShowPictureMessages(g_lastReport);
+}
+
+void ShowSelectionHandles(BoardItem* Target)
+{
+    if (!gMainForm) return;
+    ShowSelectionHandles(Target, gMainForm->DesignBoardControls());
+}
+
+void ShowGroupSelection(int16_t)
+{
+    if (!gMainForm) return;
+    ShowGroupSelection(gMainForm->Document, gMainForm->View, gMainForm->DesignBoardControls());
+}

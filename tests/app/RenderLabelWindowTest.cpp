@@ -1,0 +1,187 @@
+// RenderLabel, the window's painter pass: its guards, the surface it leaves in force, the
+// messages of the pictures the painter could not draw and the font lists it hands on.
+#include "app/frmMain.h"
+#include "board/BoardControls.h"
+#include "model/Globals.h"
+#include "model/MergeGlobals.h"
+#include "model/ProgramSettings.h"
+#include "platform/DrawSurface.h"
+#include "render/LabelPainter.h"
+#include "render/RenderLabel.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+ObjectRecord Box(float x, float y)
+{
+    ObjectRecord o;
+    o.Kind = KindRectangle;
+    o.X = x;
+    o.Y = y;
+    o.Width = 20;
+    o.Height = 10;
+    o.Extra = 0;   // black fill
+    return o;
+}
+
+ObjectRecord Picture(const QString& path, float x, float y)
+{
+    ObjectRecord o;
+    o.Kind = KindPicture;
+    o.setText(path);
+    o.X = x;
+    o.Y = y;
+    o.Width = 20;
+    o.Height = 10;
+    return o;
+}
+
+// A main window whose board is 800 x 600 pixels at 4 pixels a millimetre; the label is
+// 100 x 60 mm.
+class WindowPass : public ::testing::Test {
+protected:
+    std::unique_ptr<frmMain> form;
+    DrawSurface* previousTarget = nullptr;
+
+    void SetUp() override
+    {
+        previousTarget = gDrawTarget;
+        gDrawTarget = nullptr;
+        form = std::make_unique<frmMain>();
+        form->picBoard->setBoardSize(800, 600);
+        form->picBoard->surface().setScale(0, 0, 200, 150);
+        form->FormActivated = true;
+        gLabelWidth = 100;
+        gLabelHeight = 60;
+        gSettings = ProgramSettings{};
+        for (QString& f : gMergeFields) f.clear();
+        gMergeFieldUpper = -1;
+    }
+    void TearDown() override
+    {
+        form.reset();
+        gDrawTarget = previousTarget;
+    }
+
+    ImageSurface page{DrawSurface::Kind::Picture};
+    void makePage()
+    {
+        page.resizePixels(794, 1123, 96);
+        page.setScaleMode(vbMillimeters);
+    }
+};
+
+TEST_F(WindowPass, GuardsChangeNothing)
+{
+    form->Objects.push_back(Box(10, 10));
+    form->OriginX = 123;
+    form->SkipDrawIndex = 0;
+    form->FormActivated = false;
+    RenderLabel(0, 0, false);
+    EXPECT_EQ(form->OriginX, 123);
+    EXPECT_EQ(form->SkipDrawIndex, 0);
+    EXPECT_FALSE(form->lblHold.exists(0));
+
+    form->FormActivated = true;
+    form->RedrawSuspended = true;
+    RenderLabel(0, 0, false);
+    EXPECT_EQ(form->OriginX, 123);
+    EXPECT_EQ(form->SkipDrawIndex, 0);
+
+    form->RedrawSuspended = false;
+    RenderLabel(0, 0, false);
+    EXPECT_EQ(form->OriginX, 50);
+    EXPECT_EQ(form->SkipDrawIndex, -1);
+}
+
+TEST_F(WindowPass, BoardPassInTheMiddleOfARunLeavesTheRunsSurface)
+{
+    form->Objects.push_back(Box(10, 10));
+    makePage();
+    gDrawTarget = &page;
+    RenderLabel(0, 0, true);
+    RenderLabel(0, 0, false);
+    EXPECT_EQ(gDrawTarget, &page);
+    const QImage& board = form->picBoard->surface().image();
+    EXPECT_EQ(board.pixelColor(int((form->OriginX + 20) * 4), int((form->OriginY + 15) * 4)), QColor(Qt::black));
+}
+
+TEST_F(WindowPass, BlankFontNameAndSizeComeFromTheWindowsFontLists)
+{
+    form->cboFont = new QComboBox(form.get());
+    form->cboFont->setEditable(true);
+    form->cboFont->setEditText(QStringLiteral("Liberation Serif"));
+    form->cboSize = new QComboBox(form.get());
+    form->cboSize->setEditable(true);
+    form->cboSize->setEditText(QStringLiteral("20"));
+    ObjectRecord t;
+    t.Kind = KindText;
+    t.X = 10;
+    t.Y = 10;
+    t.Width = 60;
+    t.Height = 10;
+    t.setText(QStringLiteral("H"));
+    form->Objects.push_back(t);
+    form->Zoom = 2.0;   // not applied to the size from the list
+    RenderLabel(0, 0, false);
+    EXPECT_EQ(form->picBoard->surface().fontName(), QStringLiteral("Liberation Serif"));
+    EXPECT_DOUBLE_EQ(form->picBoard->surface().fontSize(), 20.0);
+}
+
+TEST_F(WindowPass, UnreadablePictureIsShownOncePerPassAndOncePerRun)
+{
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("bad.jpg"));
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is no picture at all");
+    f.close();
+    form->Objects.push_back(Picture(bad, 10, 10));
+    form->Objects.push_back(Picture(bad, 10, 30));
+    ScopedScriptedDialogs dialogs;
+    RenderLabel(0, 0, false);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Invalid Picture Format")});
+    EXPECT_EQ(LastRenderReport().Pictures.size(), 2u);
+    EXPECT_EQ(form->Objects.size(), 2u);
+
+    // A print run shows it once for the run, not once per label.
+    makePage();
+    gDrawTarget = &page;
+    for (int i = 0; i < 5; ++i) RenderLabel(0, 70.0 * (i % 4), true);
+    EXPECT_EQ(dialogs->messages().size(), 2);
+}
+
+TEST_F(WindowPass, MissingPictureIsShownOncePerPassAndOncePerRun)
+{
+    QTemporaryDir dir;
+    const QString gone = dir.filePath(QStringLiteral("gone.jpg"));
+    form->Objects.push_back(Picture(gone, 40, 10));
+    form->Objects.push_back(Picture(gone, 40, 30));
+    ScopedScriptedDialogs dialogs;
+    RenderLabel(0, 0, false);
+    const QString message = QStringLiteral("The file: ") + gone + QStringLiteral(" has been removed");
+    EXPECT_EQ(dialogs->messages(), QStringList{message});
+
+    // Each board pass shows it again; a print run of many labels once.
+    RenderLabel(0, 0, false);
+    EXPECT_EQ(dialogs->messages().size(), 2);
+    makePage();
+    gDrawTarget = &page;
+    for (int i = 0; i < 8; ++i) RenderLabel(0, 35.0 * i, true);
+    EXPECT_EQ(dialogs->messages().size(), 3);
+    RenderLabel(0, 0, false);   // the run ends with a board pass
+    EXPECT_EQ(dialogs->messages().size(), 4);
+    RenderLabel(0, 0, true);
+    RenderLabel(0, 70, true);
+    EXPECT_EQ(dialogs->messages().size(), 5);
+    EXPECT_EQ(dialogs->messages().last(), message);
+}
+
+}  // namespace
