@@ -49,6 +49,7 @@ class GroupPanel;
 class MergePanelWidget;
 class PrintPanelWidget;
 class LayoutPanelWidget;
+class ToolPalette;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -312,6 +313,18 @@ public:
     BoardLine* HairX = nullptr;
     BoardLine* HairY = nullptr;
 
+    // ---- tool palette and property panels (src/editing) ------------------------------------
+    // The palette's handlers, its hold timer tmrButtons and the fly-out (ToolPalette.cpp); the
+    // panels' handlers are members of the panel widgets above.
+    ToolPalette* Palette = nullptr;
+    QString PictureFile;          // the picture chosen for the picture tool, placed by the board
+    // The window's pointer in the run time's codes: 0 arrow, 2 cross, 3 I-beam, 6 and 8 the
+    // diagonal sizing pointers, 99 the tool's own icon MouseIcon (MousePointer.cpp).
+    int16_t MousePointer = 0;
+    QCursor MouseIcon;
+    void SetMousePointer(int16_t Code);
+
+
     // ---- design board: gestures, creation, zoom, guides, read-outs, text (src/board) --------
     // Connects the board's mouse, scroll bars, zoom list, fly-out, Options menu and typing box
     // to their handlers (BoardWiring.cpp). Called once the window's controls exist.
@@ -327,7 +340,6 @@ public:
     double GrabX = 0, GrabY = 0, GrabRight = 0, GrabBottom = 0;
     double HandleGrabX = 0, HandleGrabY = 0;
     double DragStartLeft = 0, DragStartTop = 0, BoxStartLeft = 0, BoxStartTop = 0;
-    QString PictureFile;                             // the picture chosen with the picture tool
     bool FieldPressPending = false;                  // a plain left press with the data-field tool
 
     // The board's events (BoardPress.cpp, PointerTracking.cpp; X, Y board units).
@@ -351,9 +363,6 @@ public:
     void TrackLineEnd(float X, float Y);
     // Read-outs over a hit label or handle (Readouts.cpp); X, Y twips inside Ctl.
     void ShowPointerPosition(const BoardItem* Ctl, float X, float Y);
-    // The main window's mouse pointer in the form run time's codes (0, 2, 3, 5, 6, 8, 99).
-    int MousePointer = 0;
-    void SetMousePointer(int code);
     // Magnetic guide lines (MagneticGuides.cpp).
     double SnapToMagneticX(double v);
     double SnapToMagneticY(double v);

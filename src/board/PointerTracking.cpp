@@ -4,41 +4,12 @@
 #include "app/frmMain.h"
 
 #include "app/StatusBar.h"
-#include "app/ToolIcons.h"
 #include "model/Globals.h"
 #include "platform/LocaleServices.h"
 
 #include <QCursor>
 #include <QLineEdit>
 #include <cmath>
-
-void frmMain::SetMousePointer(int code)
-{
-    MousePointer = code;
-    if (!picBoard) return;
-    switch (code) {
-    case 2: picBoard->setCursor(Qt::CrossCursor); break;
-    case 3: picBoard->setCursor(Qt::IBeamCursor); break;
-    case 5: picBoard->setCursor(Qt::SizeAllCursor); break;
-    case 6: picBoard->setCursor(Qt::SizeBDiagCursor); break;
-    case 8: picBoard->setCursor(Qt::SizeFDiagCursor); break;
-    case 99: {
-        // The armed tool's own picture.
-        ToolIcon icon = ToolIcon::Select;
-        switch (ActiveTool) {
-        case ToolBarcode: icon = ToolIcon::Barcode; break;
-        case ToolPicture: icon = ToolIcon::Picture; break;
-        case ToolDataField: icon = ToolIcon::ImportData; break;
-        case ToolZoomIn: icon = ToolIcon::ZoomIn; break;
-        case ToolZoomOut: icon = ToolIcon::ZoomOut; break;
-        default: break;
-        }
-        picBoard->setCursor(QCursor(MakeToolIcon(icon, 24).pixmap(24, 24), 2, 2));
-        break;
-    }
-    default: picBoard->unsetCursor(); break;
-    }
-}
 
 void frmMain::picBoard_MouseMove(int, int, float X, float Y)
 {
