@@ -49,6 +49,7 @@ class GroupPanel;
 class MergePanelWidget;
 class PrintPanelWidget;
 class LayoutPanelWidget;
+class ToolPalette;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -312,6 +313,20 @@ public:
     BoardLine* HairX = nullptr;
     BoardLine* HairY = nullptr;
 
+    // ---- tool palette and property panels (src/editing) ------------------------------------
+    // The palette's handlers, its hold timer tmrButtons and the fly-out (ToolPalette.cpp); the
+    // panels' handlers are members of the panel widgets above.
+    ToolPalette* Palette = nullptr;
+    QString PictureFile;          // the picture chosen for the picture tool, placed by the board
+    // The window's pointer in the run time's codes: 0 arrow, 2 cross, 3 I-beam, 6 and 8 the
+    // diagonal sizing pointers, 99 the tool's own icon MouseIcon (MousePointer.cpp).
+    int16_t MousePointer = 0;
+    QCursor MouseIcon;
+    void SetMousePointer(int16_t Code);
+
+    // ---- STAND-IN until the board's deselection lands (src/app/StandIn_Deselect.cpp) -------
+    void DeselectObject(bool Unused);
+
     // ---- STAND-IN until the zoom handling lands (src/app/StandIn_Zoom.cpp) -------------------
     void cboZoom_Click();
 
@@ -479,21 +494,14 @@ public:
     bool PrintOnPrinter(QPrinter& printer);
     void cmdPreview_Click();
     void cmdSerNo_Click();
-    // The print run over gDrawTarget (the printer, or the preview page with PreviewMode).
+    // The print run over gDrawTarget (the printer, or the preview page with PreviewMode):
+    // the window's steps (FormPrintTarget), or those of a target given.
     void PrintLabels();
+    void PrintLabels(PrintRunTarget& target);
     QString CurrentPrinterName;                 // the printer chosen in cboPrinter
     QPointer<frmPreview> PreviewWindow;         // the open preview, if any
     DrawSurface* PrintBoardTarget = nullptr;    // the surface to return to after a run
     PrintRunResult LastPrintRun;                // what the last run of PrintLabels did
-    // The per-label paint step and the page break of a run. Empty: RenderLabel(x, y, true)
-    // on gDrawTarget, and the printer's page break. Tests put recording steps here.
-    std::function<LabelPaintResult(double x, double y)> PrintLabelPainter;
-    std::function<bool()> PrintPageBreaker;
-    // The merge source of a run (the merge panel's source once it is imported). Empty: no
-    // merge data, the first read gives false.
-    std::function<void()> PrintMergeOpen;
-    std::function<bool()> PrintMergeRead;
-    std::function<void()> PrintMergeClose;
 
     // ---- merge data panel handlers (src/printing/MergePanel.cpp) ---------------------------
     // The merge source chosen in the panel picFields: ImportDatabase, ImportRecordset,
@@ -515,11 +523,6 @@ public:
     int32_t ImportRecordCount() const { return MergeSource.importRecordCount; }
     // The project loader's way in: restores a saved source without a file dialog.
     void RestoreMergeSource(int ImportType, const QString& Path, const QString& StoredPassword, int TableIndex);
-    // Reading while printing: once per copy OpenMergeSource, ReadNextMergeRecord before each
-    // label until it gives false, then CloseMergeSource.
-    void OpenMergeSource();
-    bool ReadNextMergeRecord();
-    void CloseMergeSource();
 };
 
 // The one main window of the program (null before start-up and after shutdown).
