@@ -214,6 +214,9 @@ void frmMain::CreatePropertyPanels()
     cboFont->setInsertPolicy(QComboBox::NoInsert);
     Place(cboFont, 8950, 290, 2000, kRowHeight);
     cboSize = Make<QComboBox>(strip, QStringLiteral("cboSize"));
+    // A size that is not in the list is shown as typed (a text of 15 points).
+    cboSize->setEditable(true);
+    cboSize->setInsertPolicy(QComboBox::NoInsert);
     Place(cboSize, 8950, 650, 900, kRowHeight);
     cboFont->hide();
     cboSize->hide();
