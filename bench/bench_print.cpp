@@ -1,24 +1,21 @@
 // Prints merged labels ("A4 21 per sheet": two data fields, a fixed text and a Code 128 data
 // field on each label) through the print run to a PDF file: labels per second and the peak
 // memory of the process, at 1,000, 10,000 and 100,000 records. Barcodes are drawn as vector
-// boxes on the PDF page.
-#include "app/frmMain.h"
-#include "model/Globals.h"
-#include "model/LabelLayout.h"
-#include "model/MergeGlobals.h"
-#include "model/ProgramSettings.h"
-#include "model/SerialGlobals.h"
-#include "platform/DrawSurface.h"
+// boxes on the PDF page. The job is a design, its layout and its merge source: no window.
 #include "merge/MergeSource.h"
-#include "merge/PrintMergeSource.h"
-#include "board/BoardControls.h"
+#include "model/LabelDocument.h"
+#include "model/LabelLayout.h"
+#include "model/LabelView.h"
+#include "platform/DrawSurface.h"
+#include "printing/PrintLoop.h"
+#include "printing/PrintTargets.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -76,28 +73,35 @@ ObjectRecord Field(int16_t field, int32_t format, float x, float y, double w, do
     return o;
 }
 
+// An 800 x 400 photograph-like JPEG: blocks of many colours, which compress poorly.
+QString PictureFile()
+{
+    const QString path = Folder().filePath(QStringLiteral("photo.jpg"));
+    if (QFile::exists(path)) return path;
+    QImage img(800, 400, QImage::Format_RGB32);
+    QRandomGenerator random(13);
+    QPainter p(&img);
+    for (int y = 0; y < 400; y += 4)
+        for (int x = 0; x < 800; x += 4) p.fillRect(x, y, 4, 4, QColor::fromRgb(random.generate() | 0xFF000000u));
+    p.end();
+    img.save(path, "JPG", 90);
+    return path;
+}
+
 struct PrintSetup {
-    std::unique_ptr<frmMain> form;
+    LabelDocument doc;
+    LabelView view;
+    LabelLayout layout;
     MergeState merge;
+    PrintRunOptions run;
 
-    explicit PrintSetup(int records)
+    explicit PrintSetup(int records, bool picture = false)
     {
-        ResetSerialSettings();
-        gSettings = ProgramSettings{};
-        gLabelLayouts = BuiltInLabelLayouts();
-        form = std::make_unique<frmMain>();
-        form->picBoard->setBoardSize(400, 300);
-        form->FormActivated = true;
-        auto* strip = new QWidget(form.get());
-        form->CreateLabelLayoutPanel(strip);
-        form->FillPrinterChoices();
-        form->ConnectPrintPanel();
-        form->FillLabelLayoutList();
-        form->cboLabelLayout->setCurrentIndex(form->cboLabelLayout->findText(QStringLiteral("A4 21 per sheet")));
-        gDrawTarget = &form->picBoard->surface();
+        for (const LabelLayout& l : BuiltInLabelLayouts())
+            if (l.Title.trimmed() == QStringLiteral("A4 21 per sheet")) layout = l;
 
-        form->Objects.push_back(Field(0, FieldStandard, 3, 3, 0, 0));
-        form->Objects.push_back(Field(1, FieldStandard, 3, 8, 0, 0));
+        doc.Objects.push_back(Field(0, FieldStandard, 3, 3, 0, 0));
+        doc.Objects.push_back(Field(1, FieldStandard, 3, 8, 0, 0));
         ObjectRecord text;
         text.Kind = KindText;
         text.X = 35;
@@ -107,23 +111,47 @@ struct PrintSetup {
         text.setText(QStringLiteral("Pelmora"));
         text.setFontName(QStringLiteral("Arial"));
         text.FontSize = 10;
-        form->Objects.push_back(text);
-        form->Objects.push_back(Field(2, FieldBarcodeBase + 7, 3, 15, 55, 18));   // Code 128-B
+        doc.Objects.push_back(text);
+        doc.Objects.push_back(Field(2, FieldBarcodeBase + 7, 3, 15, 55, 18));   // Code 128-B
+        if (picture) {
+            ObjectRecord o;
+            o.Kind = KindPicture;
+            o.X = 45;
+            o.Y = 8;
+            o.Width = 14;
+            o.Height = 7;
+            o.setText(PictureFile());
+            doc.Objects.push_back(o);
+        }
 
         merge.removeQuotes = true;
         ImportTextFile(merge, CsvFile(records), true);
-        UseMergeSourceForPrinting(*form, merge);
-        form->chkMailshot->setChecked(true);
-        form->txtPrintFrom->setText(QStringLiteral("1"));
-        form->txtPrintTo->setText(QString::number((records + 20) / 21));
-        form->txtNoCopies->setText(QStringLiteral("1"));
+        run.sheet = SheetOf(layout);
+        run.mailshot = true;
+        run.fromSheet = 1;
+        run.toSheet = (records + 20) / 21;
+        run.copies = 1;
+    }
+
+    // Prints the job on `printer`; false when it failed.
+    bool print(QPrinter& printer, PrintRunResult& result)
+    {
+        if (!SetUpPrinterForSheet(printer, &layout, QStringLiteral("Pelmora"))) return false;
+        PrinterSurface surface(&printer);
+        surface.setScaleMode(vbMillimeters);
+        PaintOptions options;
+        options.LabelWidth = layout.LabelWidth;
+        options.LabelHeight = layout.LabelHeight;
+        DesignPrintTarget target(doc, view, surface, options, &merge);
+        result = RunPrintLoop(run, target, doc.Serial);
+        return surface.endDoc() && !result.failed;
     }
 };
 
-void BM_PrintMergedLabelsToPdf(benchmark::State& st)
+void PrintMergedLabels(benchmark::State& st, bool picture)
 {
     const int records = int(st.range(0));
-    PrintSetup setup(records);
+    PrintSetup setup(records, picture);
     if (setup.merge.importRecordCount != records) {
         st.SkipWithError("merge import failed");
         return;
@@ -135,11 +163,12 @@ void BM_PrintMergedLabelsToPdf(benchmark::State& st)
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        if (!setup.form->PrintOnPrinter(printer) || setup.form->LastPrintRun.labelsDrawn != records) {
+        PrintRunResult result;
+        if (!setup.print(printer, result) || result.labelsDrawn != records) {
             st.SkipWithError("print run failed");
             return;
         }
-        labels += setup.form->LastPrintRun.labelsDrawn;
+        labels += result.labelsDrawn;
         bytes = QFile(pdf).size();
         QFile::remove(pdf);
     }
@@ -148,11 +177,17 @@ void BM_PrintMergedLabelsToPdf(benchmark::State& st)
     st.counters["peak_rss_MiB"] = PeakMemoryMiB();
 }
 
+void BM_PrintMergedLabelsToPdf(benchmark::State& st) { PrintMergedLabels(st, false); }
+
+// The same labels with an 800 x 400 JPEG on each.
+void BM_PrintMergedLabelsWithPictureToPdf(benchmark::State& st) { PrintMergedLabels(st, true); }
+
 }  // namespace
 
 // Smallest first: the peak memory of the process only grows, so each figure is the peak up
 // to and including that size.
 BENCHMARK(BM_PrintMergedLabelsToPdf)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PrintMergedLabelsWithPictureToPdf)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -344,9 +344,10 @@ public:
     int32_t UndoUpper = -1;                  // -1 nothing to undo
     int16_t UndoKind = UndoDelete;
     void SaveUndoDelete();
-    // Snapshot of the selected records before they are moved or sized. The table the command
-    // leaves is taken by SealUndoSnapshot (or, for a caller that does not call it, when control
-    // next returns to the event loop).
+    // Snapshot of the selected records (the group when there is one, else the single object),
+    // taken in the handler that changes them, just before it changes them: a drag calls it at
+    // the release, not at the press. The table the handler leaves is taken by SealUndoSnapshot,
+    // or, for a caller that does not call it, when control next returns to the event loop.
     void SaveUndoMove();
     void SealUndoSnapshot();
     // Ends a pending snapshot (UndoUpper -1, mnuUndo disabled, its caption kept). Every change
@@ -512,21 +513,14 @@ public:
     bool PrintOnPrinter(QPrinter& printer);
     void cmdPreview_Click();
     void cmdSerNo_Click();
-    // The print run over gDrawTarget (the printer, or the preview page with PreviewMode).
+    // The print run over gDrawTarget (the printer, or the preview page with PreviewMode):
+    // the window's steps (FormPrintTarget), or those of a target given.
     void PrintLabels();
+    void PrintLabels(PrintRunTarget& target);
     QString CurrentPrinterName;                 // the printer chosen in cboPrinter
     QPointer<frmPreview> PreviewWindow;         // the open preview, if any
     DrawSurface* PrintBoardTarget = nullptr;    // the surface to return to after a run
     PrintRunResult LastPrintRun;                // what the last run of PrintLabels did
-    // The per-label paint step and the page break of a run. Empty: RenderLabel(x, y, true)
-    // on gDrawTarget, and the printer's page break. Tests put recording steps here.
-    std::function<LabelPaintResult(double x, double y)> PrintLabelPainter;
-    std::function<bool()> PrintPageBreaker;
-    // The merge source of a run (the merge panel's source once it is imported). Empty: no
-    // merge data, the first read gives false.
-    std::function<void()> PrintMergeOpen;
-    std::function<bool()> PrintMergeRead;
-    std::function<void()> PrintMergeClose;
 
     // ---- merge data panel handlers (src/printing/MergePanel.cpp) ---------------------------
     // The merge source chosen in the panel picFields: ImportDatabase, ImportRecordset,
@@ -548,11 +542,6 @@ public:
     int32_t ImportRecordCount() const { return MergeSource.importRecordCount; }
     // The project loader's way in: restores a saved source without a file dialog.
     void RestoreMergeSource(int ImportType, const QString& Path, const QString& StoredPassword, int TableIndex);
-    // Reading while printing: once per copy OpenMergeSource, ReadNextMergeRecord before each
-    // label until it gives false, then CloseMergeSource.
-    void OpenMergeSource();
-    bool ReadNextMergeRecord();
-    void CloseMergeSource();
 };
 
 // The one main window of the program (null before start-up and after shutdown).

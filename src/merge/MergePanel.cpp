@@ -7,7 +7,6 @@
 #include "model/Globals.h"
 #include "model/MergeGlobals.h"
 #include "platform/Controls.h"
-#include "merge/PrintMergeSource.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,9 +70,6 @@ void frmMain::ConnectMergePanel()
     connect(chkQuote, &QCheckBox::stateChanged, this, [this](int) { MergeSource.removeQuotes = CheckValue(chkQuote) == 1; });
     MergeSource.firstRow = CheckValue(chkFirstRow) == 1;
     MergeSource.removeQuotes = CheckValue(chkQuote) == 1;
-
-    // Print runs read the source chosen here.
-    UseMergeSourceForPrinting(*this, MergeSource);
 }
 
 void frmMain::cboImportType_Click()
@@ -143,9 +139,3 @@ void frmMain::RestoreMergeSource(int ImportType, const QString& Path, const QStr
     ::RestoreMergeSource(MergeSource, ImportType, Path, StoredPassword, TableIndex);
     ShowMergeSource();
 }
-
-void frmMain::OpenMergeSource() { ::OpenMergeSource(MergeSource); }
-
-bool frmMain::ReadNextMergeRecord() { return ::ReadNextMergeRecord(MergeSource); }
-
-void frmMain::CloseMergeSource() { ::CloseMergeSource(MergeSource); }

@@ -17,11 +17,13 @@
 #include <QString>
 
 #include "platform/TextShapeCache.h"
+
+#include <QFontMetricsF>
+#include <QHashFunctions>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
-#include <QFontMetricsF>
 
 class QPainter;
 class QPaintDevice;
@@ -206,11 +208,18 @@ private:
         std::optional<QFontMetricsF> metrics;
         QString key;   // font and device resolution, for the shaped-text cache
     };
-    mutable QHash<QString, std::shared_ptr<FontEntry>> m_fonts;
+    struct FontId {
+        QString family;
+        double points = 0;
+        bool bold = false, italic = false;
+        bool operator==(const FontId&) const = default;
+    };
+    friend size_t qHash(const FontId& id, size_t seed) { return qHashMulti(seed, id.family, id.points, id.bold, id.italic); }
+    mutable QHash<FontId, std::shared_ptr<FontEntry>> m_fonts;
     mutable FontEntry* m_font = nullptr;
     FontEntry& currentFont() const;
     mutable TextShapeCache m_shapes;
-    const ShapedLine& shaped(const QString& line) const;
+    ShapedLine shaped(const QString& line) const;
     int m_painterMode = -1;                          // composition mode set on the painter
     struct FillBatch {
         std::vector<std::pair<int, int>> spans;      // [left, right) columns

@@ -6,7 +6,7 @@ namespace {
 constexpr qsizetype kMaxLines = 8192;   // about a megabyte of glyphs at most
 }
 
-const ShapedLine& TextShapeCache::shape(const QString& fontKey, const QFont& font, QPaintDevice* device,
+ShapedLine TextShapeCache::shape(const QString& fontKey, const QFont& font, QPaintDevice* device,
                                         const QString& line)
 {
     QString key;
@@ -34,5 +34,6 @@ const ShapedLine& TextShapeCache::shape(const QString& fontKey, const QFont& fon
     }
     layout.endLayout();
     shaped.runs = layout.glyphRuns();
-    return *m_lines.insert(key, shaped);
+    m_lines.insert(key, shaped);
+    return shaped;
 }

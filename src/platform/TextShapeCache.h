@@ -16,8 +16,9 @@ struct ShapedLine {
 
 class TextShapeCache {
 public:
-    // The line shaped in the font for the device (fontKey identifies font and device).
-    const ShapedLine& shape(const QString& fontKey, const QFont& font, QPaintDevice* device, const QString& line);
+    // The line shaped in the font for the device (fontKey identifies font and device). A
+    // copy: the cache may be cleared while it is in use (its glyphs are shared, not copied).
+    ShapedLine shape(const QString& fontKey, const QFont& font, QPaintDevice* device, const QString& line);
     void clear() { m_lines.clear(); }
 
 private:

@@ -10,6 +10,8 @@
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
 #include "render/TextTags.h"
+#include "merge/MergeSource.h"
+#include "printing/FormPrintTarget.h"
 #include "printing/PrintLoop.h"
 #include "render/LabelPainter.h"
 #include "render/RenderLabel.h"
@@ -23,83 +25,43 @@ namespace {
 
 double Number(const QLineEdit* box, double fallback) { return box ? ParseNumber(box->text()) : fallback; }
 
-// The window's steps of a run.
-class FormPrintTarget final : public PrintRunTarget {
-public:
-    explicit FormPrintTarget(frmMain& f) : m_f(f) {}
-
-    void openMergeSource() override
-    {
-        if (m_f.PrintMergeOpen) m_f.PrintMergeOpen();
-    }
-    bool readNextMergeRecord() override { return m_f.PrintMergeRead ? m_f.PrintMergeRead() : false; }
-    void closeMergeSource() override
-    {
-        if (m_f.PrintMergeClose) m_f.PrintMergeClose();
-    }
-
-    LabelPaintResult paintLabel(double x, double y) override
-    {
-        if (m_f.PrintLabelPainter) return m_f.PrintLabelPainter(x, y);
-        LabelPaintResult r;
-        DrawSurface* s = gDrawTarget;
-        if (!s) {
-            r.failed = true;
-            return r;
-        }
-        if (s->isPrinter()) {
-            auto* printer = static_cast<PrinterSurface*>(s);
-            // The sheet before ends only now, so that the last sheet leaves no empty page.
-            if (m_breakPending) {
-                m_breakPending = false;
-                if (!printer->newPage()) {
-                    r.failed = true;
-                    return r;
-                }
-            }
-            // The document starts at the first label drawn; a printer that cannot start it
-            // fails the run.
-            if (!printer->painter()) {
-                r.failed = true;
-                return r;
-            }
-        }
-        m_f.SerialUsedOnLabel = false;
-        RenderLabel(x, y, true);
-        r.serialUsed = m_f.SerialUsedOnLabel;
-        r.tagMissing = LastRenderReport().BarcodeRefused();
-        return r;
-    }
-
-    bool pageBreak() override
-    {
-        if (m_f.PrintPageBreaker) return m_f.PrintPageBreaker();
-        if (gDrawTarget && gDrawTarget->isPrinter()) m_breakPending = true;
-        return true;
-    }
-
-private:
-    frmMain& m_f;
-    bool m_breakPending = false;
-};
-
-SheetGeometry SheetOf(const LabelLayout& l)
-{
-    SheetGeometry g;
-    g.across = l.NumAcross;
-    g.down = l.NumDown;
-    g.labelWidth = l.LabelWidth;
-    g.labelHeight = l.LabelHeight;
-    g.leftMargin = l.LeftMargin;
-    g.topMargin = l.TopMargin;
-    g.horizGutter = l.HorizGutter;
-    g.vertGutter = l.VertGutter;
-    return g;
-}
-
 }  // namespace
 
+FormPrintTarget::FormPrintTarget(frmMain& f) : m_f(f), m_sheets(gDrawTarget) {}
+
+void FormPrintTarget::openMergeSource() { OpenMergeSource(m_f.MergeSource); }
+
+bool FormPrintTarget::readNextMergeRecord() { return ReadNextMergeRecord(m_f.MergeSource); }
+
+void FormPrintTarget::closeMergeSource() { CloseMergeSource(m_f.MergeSource); }
+
+LabelPaintResult FormPrintTarget::paintLabel(double x, double y)
+{
+    LabelPaintResult r;
+    if (!m_sheets.beginLabel()) {
+        r.failed = true;
+        return r;
+    }
+    m_f.SerialUsedOnLabel = false;
+    RenderLabel(x, y, true);
+    r.serialUsed = m_f.SerialUsedOnLabel;
+    r.tagMissing = LastRenderReport().BarcodeRefused();
+    return r;
+}
+
+bool FormPrintTarget::pageBreak()
+{
+    m_sheets.endSheet();
+    return true;
+}
+
 void frmMain::PrintLabels()
+{
+    FormPrintTarget target(*this);
+    PrintLabels(target);
+}
+
+void frmMain::PrintLabels(PrintRunTarget& target)
 {
     PrintRunOptions o;
     // The sheet is measured in the layout's own millimetres (the boxes show them rounded).
@@ -117,7 +79,6 @@ void frmMain::PrintLabels()
     o.mailshot = chkMailshot && !chkMailshot->isHidden() && chkMailshot->isChecked();
     o.preview = PreviewMode;
 
-    FormPrintTarget target(*this);
     LastPrintRun = RunPrintLoop(o, target);
     // The numbers used up are saved with the design, so that they never print twice.
     if (LastPrintRun.serialAdvanced && !PreviewMode) gModified = true;

@@ -1,6 +1,6 @@
 #include "printing/PrintLoop.h"
 
-#include "model/SerialGlobals.h"
+#include "model/LabelDocument.h"
 #include "platform/Rounding.h"
 
 #include <algorithm>
@@ -21,11 +21,11 @@ int32_t BoundedWhole(double parsed, int32_t low, int32_t high)
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
 // The serial number after a label that showed it.
-void AdvanceSerialNumber()
+void AdvanceSerialNumber(SerialSettings& serial)
 {
-    const int64_t step = gSerialIncrement >= 1 ? gSerialIncrement : 1;
-    const int64_t next = static_cast<int64_t>(gSerialNumber) + step;
-    gSerialNumber = next > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+    const int64_t step = serial.Increment >= 1 ? serial.Increment : 1;
+    const int64_t next = static_cast<int64_t>(serial.Number) + step;
+    serial.Number = next > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
                                                                 : static_cast<int32_t>(next);
 }
 
@@ -53,6 +53,11 @@ double LabelTop(const SheetGeometry& g, int row)
 }
 
 PrintRunResult RunPrintLoop(const PrintRunOptions& options, PrintRunTarget& target)
+{
+    return RunPrintLoop(options, target, MainDesign().Serial);
+}
+
+PrintRunResult RunPrintLoop(const PrintRunOptions& options, PrintRunTarget& target, SerialSettings& serial)
 {
     PrintRunResult result;
     const int across = std::clamp(options.sheet.across, 0, kMaxLabelsAcrossOrDown);
@@ -87,7 +92,7 @@ PrintRunResult RunPrintLoop(const PrintRunOptions& options, PrintRunTarget& targ
                     ++result.labelsDrawn;
                     if (painted.tagMissing) ++result.labelsLackingTag;
                     if (painted.serialUsed) {
-                        AdvanceSerialNumber();
+                        AdvanceSerialNumber(serial);
                         result.serialAdvanced = true;
                     }
                 }

@@ -12,6 +12,8 @@
 // paints with RenderLabel on gDrawTarget; the tests give a recording target.
 #include <cstdint>
 
+struct SerialSettings;
+
 // The sheet of the chosen layout, in millimetres from the paper's corner.
 struct SheetGeometry {
     int across = 0;             // labels across (columns)
@@ -83,6 +85,8 @@ int32_t SheetsForRecords(int32_t records, int across, int down);
 double LabelLeft(const SheetGeometry& g, int column);
 double LabelTop(const SheetGeometry& g, int row);
 
-// Runs the loop. Advances gSerialNumber by gSerialIncrement (at least 1) after each drawn
-// label that showed it, never past the largest 32-bit number.
+// Runs the loop. Advances the serial number by its increment (at least 1) after each drawn
+// label that showed it, never past the largest 32-bit number: those of `serial`, or of the
+// design the program edits (gSerialNumber, gSerialIncrement).
+PrintRunResult RunPrintLoop(const PrintRunOptions& options, PrintRunTarget& target, SerialSettings& serial);
 PrintRunResult RunPrintLoop(const PrintRunOptions& options, PrintRunTarget& target);

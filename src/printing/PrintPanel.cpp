@@ -1,4 +1,5 @@
 #include "printing/PrintPanel.h"
+#include "printing/PrintTargets.h"
 
 #include "app/frmMain.h"
 #include "app/modPublicFunctions.h"
@@ -126,14 +127,7 @@ bool frmMain::PrintOnPrinter(QPrinter& printer)
 {
     LastPrintRun = PrintRunResult{};
     const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
-    printer.setDocName(gAppTitle);
-    printer.setFullPage(true);
-    // Every layout is measured on an upright sheet.
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const bool a4 = !layout || layout->PaperSize == PaperA4;
-    printer.setPageSize(QPageSize(a4 ? QPageSize::A4 : QPageSize::Letter));
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    if (!printer.isValid()) return false;
+    if (!SetUpPrinterForSheet(printer, layout, gAppTitle)) return false;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool printed = true;

@@ -194,6 +194,7 @@ TEST_F(ProgramSettingsFile, DamagedValuesGiveWayToTheirDefaultsAndTheRestIsKept)
         {"offset Y -297", [](QByteArray& b) { PutI16(b, 72, -297); }, 0, 0},
         {"magnetic zone 0.5", [](QByteArray& b) { PutF64(b, 1112, 0.5); }, 0, 0},
         {"magnetic zone 4.0, outside the menu", [](QByteArray& b) { PutF64(b, 1112, 4.0); }, 0, 0},
+        {"booleans stored as 1", [](QByteArray& b) { PutI16(b, 74, 1); PutI16(b, 78, 0x0100); }, 0, 0},
         {"no window placement", [](QByteArray& b) { b.replace(1080, 32, PackProgramSettings(DefaultProgramSettings()).mid(1080, 32)); }, 0, 0},
     };
     for (const Case& c : cases) {
@@ -237,4 +238,23 @@ TEST_F(ProgramSettingsFile, RecordDamagedEverywhereKeepsOnlyWhatCanBeUsed)
     expected.ReservedArea3 = own.ReservedArea3;
     EXPECT_EQ(gSettings, expected);
     EXPECT_EQ(TrimBlanks(gSettings.RecentFile[0]), QStringLiteral("/tmp/One.pmp"));
+}
+
+TEST_F(ProgramSettingsFile, ABooleanStoredAsOneKeepsItsBytesUntilItChanges)
+{
+    QByteArray record = PackProgramSettings(DefaultProgramSettings());
+    PutI16(record, 74, 1);   // ShowRulers: true, though not as the program writes it
+    PutI16(record, 76, 1);   // UnitsMM
+    writeFile(ProgramSettingsPath(), record);
+    ASSERT_TRUE(LoadProgramSettings());
+    EXPECT_TRUE(gSettings.ShowRulers);
+    EXPECT_TRUE(gSettings.UnitsMM);
+    gSettings.UnitsMM = false;   // Options > Units of Measure > inches
+    ASSERT_TRUE(SaveProgramSettings());
+    const QByteArray saved = readFile(ProgramSettingsPath());
+    EXPECT_EQ(saved.mid(74, 2).toHex(), QByteArray("0100"));
+    EXPECT_EQ(saved.mid(76, 2).toHex(), QByteArray("0000"));
+    gSettings.UnitsMM = true;
+    ASSERT_TRUE(SaveProgramSettings());
+    EXPECT_EQ(readFile(ProgramSettingsPath()).mid(76, 2).toHex(), QByteArray("ffff"));
 }

@@ -63,7 +63,8 @@ protected:
         r.Width = w;
         r.Height = h;
         r.setText(tag);
-        r.Extra = -1;
+        r.Style = 1;     // a thin black outline
+        r.Extra = -1;    // no fill
         return r;
     }
     static ObjectRecord TextObject(const QString& text, float x = 10, float y = 10)

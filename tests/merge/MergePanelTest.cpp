@@ -5,6 +5,7 @@
 
 #include "model/Globals.h"
 #include "model/MergeGlobals.h"
+#include "printing/FormPrintTarget.h"
 
 #include "support/MergeFixtures.h"
 #include "support/ScriptedDialogs.h"
@@ -100,17 +101,14 @@ protected:
     QStringList ReadAll(int width)
     {
         QStringList rows;
-        if (!form->PrintMergeOpen || !form->PrintMergeRead || !form->PrintMergeClose) {
-            ADD_FAILURE() << "print runs do not read the panel's source";
-            return rows;
-        }
-        form->PrintMergeOpen();
-        while (form->PrintMergeRead() && rows.size() < 100) {
+        FormPrintTarget run(*form);
+        run.openMergeSource();
+        while (run.readNextMergeRecord() && rows.size() < 100) {
             QStringList r;
             for (int i = 0; i < width; ++i) r << gMergeFields[size_t(i)];
             rows << r.join(QLatin1Char('|'));
         }
-        form->PrintMergeClose();
+        run.closeMergeSource();
         EXPECT_TRUE(form->MergeSource.readError.isEmpty()) << form->MergeSource.readError.toStdString();
         return rows;
     }

@@ -111,8 +111,6 @@ class PrintFixture : public ::testing::Test {
 protected:
     std::unique_ptr<frmMain> form;
     QWidget* strip = nullptr;
-    QStringList records;   // the merge data, one field per record
-    int current = 0;
     DrawSurface* previousTarget = nullptr;
 
     void SetUp() override
@@ -137,13 +135,6 @@ protected:
         form->UnitDivisor = 1.0;
         form->FillLabelLayoutList();
         gDrawTarget = &form->picBoard->surface();
-        form->PrintMergeOpen = [this] { current = 0; };
-        form->PrintMergeRead = [this] {
-            if (current >= records.size()) return false;
-            gMergeFields[0] = records[current++];
-            return true;
-        };
-        form->PrintMergeClose = [] {};
     }
 
     void TearDown() override

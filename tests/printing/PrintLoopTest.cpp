@@ -4,11 +4,15 @@
 #include "model/Globals.h"
 #include "model/LabelLayout.h"
 #include "model/SerialGlobals.h"
+#include "merge/MergeSource.h"
+#include "printing/FormPrintTarget.h"
 #include "printing/PrintLoop.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -304,16 +308,32 @@ protected:
         window->FillPrinterChoices();
         window->ConnectPrintPanel();
         window->FillLabelLayoutList();
-        window->PrintLabelPainter = [this](double x, double y) {
-            places.push_back({x, y});
+    }
+
+    // The window's run, with its merge source, recording each label and page break.
+    class Recorder final : public FormPrintTarget {
+    public:
+        Recorder(frmMain& f, WindowPrintLabels& t) : FormPrintTarget(f), m_t(t) {}
+        LabelPaintResult paintLabel(double x, double y) override
+        {
+            m_t.places.push_back({x, y});
             LabelPaintResult r;
             r.serialUsed = true;
             return r;
-        };
-        window->PrintPageBreaker = [this] {
-            ++breaks;
+        }
+        bool pageBreak() override
+        {
+            ++m_t.breaks;
             return true;
-        };
+        }
+
+    private:
+        WindowPrintLabels& m_t;
+    };
+    void print()
+    {
+        Recorder r(*window, *this);
+        window->PrintLabels(r);
     }
     std::unique_ptr<frmMain> window;
     QWidget* strip = nullptr;
@@ -330,7 +350,7 @@ TEST_F(WindowPrintLabels, PlacesComeFromTheLayoutsMillimetresInInches)
     window->txtPrintTo->setText(QStringLiteral("1"));
     window->txtNoCopies->setText(QStringLiteral("1"));
     gModified = false;
-    window->PrintLabels();
+    print();
     ASSERT_EQ(places.size(), 14u);
     EXPECT_NEAR(places[7].first, 106.0, 1e-4);    // not (0.18 + 4.00) x 25.4 = 106.172
     EXPECT_NEAR(places[13].second, 15.0 + 6 * 38.0, 1e-4);
@@ -342,13 +362,17 @@ TEST_F(WindowPrintLabels, PlacesComeFromTheLayoutsMillimetresInInches)
 
 TEST_F(WindowPrintLabels, MailshotReadsTheWindowsMergeSource)
 {
-    int read = 0;
-    window->PrintMergeOpen = [&] { read = 0; };
-    window->PrintMergeRead = [&] { return ++read <= 20; };
+    QTemporaryDir dir;
+    QFile csv(dir.filePath(QStringLiteral("twenty.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Name\r\n");
+    for (int i = 1; i <= 20; ++i) csv.write("Name " + QByteArray::number(i) + "\r\n");
+    csv.close();
+    ASSERT_TRUE(ImportTextFile(window->MergeSource, csv.fileName(), true));
     window->chkMailshot->setChecked(true);
     window->txtPrintFrom->setText(QStringLiteral("1"));
     window->txtPrintTo->setText(QStringLiteral("3"));
-    window->PrintLabels();
+    print();
     EXPECT_EQ(places.size(), 20u);
     EXPECT_EQ(breaks, 2);
 }

@@ -3,7 +3,6 @@
 #include "PrintFixture.h"
 
 #include "merge/MergeSource.h"
-#include "merge/PrintMergeSource.h"
 #include "printing/PrintPanel.h"
 #include "support/ScriptedDialogs.h"
 
@@ -102,10 +101,9 @@ TEST_P(PrintThroughCups, MergedRunOfThreeSheetsPrintsEveryLabelInPlace)
     csv.write("Code\r\n");
     for (int i = 1; i <= 2 * perSheet + 4; ++i) csv.write(RecordText(i).toLatin1() + "\r\n");
     csv.close();
-    MergeState merge;
+    MergeState& merge = form->MergeSource;   // the source a run of the window reads
     ASSERT_TRUE(ImportTextFile(merge, csv.fileName(), true));
     ASSERT_EQ(merge.importRecordCount, 2 * perSheet + 4);
-    UseMergeSourceForPrinting(*form, merge);
     setRange(1, SheetsForRecords(merge.importRecordCount, layout().NumAcross, layout().NumDown), 1, true);
     form->cboPrinter->setCurrentIndex(form->cboPrinter->findText(queue.printer));
     ASSERT_EQ(form->CurrentPrinterName, queue.printer);

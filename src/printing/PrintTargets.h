@@ -1,0 +1,57 @@
+#pragma once
+// What a print run does on a surface, apart from the window: the sheets of a printer surface,
+// the printer set up for a layout's sheet, and a run target that paints a design with the
+// painter and reads the merge source before each label.
+#include "printing/PrintLoop.h"
+#include "render/LabelPainter.h"
+
+class DrawSurface;
+class QPrinter;
+struct LabelLayout;
+struct MergeState;
+
+// The sheet of a layout, in its own millimetres.
+SheetGeometry SheetOf(const LabelLayout& l);
+
+// Sets `printer` up for the sheets of `layout` (A4 when there is none): its paper, upright,
+// full page with no margins, and the document name. False when the printer is not valid.
+bool SetUpPrinterForSheet(QPrinter& printer, const LabelLayout* layout, const QString& docName);
+
+// The sheets of a run on a surface. On a printer the sheet before ends only when the next
+// label is drawn, so that the last sheet leaves no empty page, and the document begins with
+// the first label drawn. Other surfaces have no sheets to end.
+class SurfaceSheets {
+public:
+    explicit SurfaceSheets(DrawSurface* surface) : m_surface(surface) {}
+    // Before each label: false when the page could not be begun (the run fails).
+    bool beginLabel();
+    // After each sheet.
+    void endSheet();
+
+private:
+    DrawSurface* m_surface;
+    bool m_breakPending = false;
+};
+
+// A run of a design on a surface, with the merge source `merge` (null: no merge data) read
+// before each label into the merge fields.
+class DesignPrintTarget : public PrintRunTarget {
+public:
+    // `options` gives the label size, offsets and fonts of every pass; its place is set per label.
+    DesignPrintTarget(const LabelDocument& doc, LabelView& view, DrawSurface& surface, const PaintOptions& options,
+                      MergeState* merge);
+
+    void openMergeSource() override;
+    bool readNextMergeRecord() override;
+    void closeMergeSource() override;
+    LabelPaintResult paintLabel(double x, double y) override;
+    bool pageBreak() override;
+
+private:
+    const LabelDocument& m_doc;
+    LabelView& m_view;
+    DrawSurface& m_surface;
+    PaintOptions m_options;
+    MergeState* m_merge;
+    SurfaceSheets m_sheets;
+};
