@@ -14,7 +14,10 @@
 #include "render/RenderLabel.h"
 #include "render/SelectionHandles.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <cmath>
 #include <optional>
@@ -28,7 +31,8 @@ bool SingleSelection(const frmMain& f)
     return f.SelectedIndex >= 0 && f.SelectedIndex <= f.ObjectUpper() && f.GroupUpper < 0;
 }
 
-// The pointer over a box tells whether it can be edited.
+// The pointer over a box tells whether it can be edited. A box that refuses the keyboard
+// passes a Tab on to the next control rather than leaving it in the focus sink.
 class SizeBoxPointer final : public QObject {
 public:
     SizeBoxPointer(frmMain* form, int index, QLineEdit* box) : QObject(box), m_form(form), m_index(index)
@@ -39,6 +43,16 @@ public:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) m_form->txtDSize_MouseMove(m_index);
+        if (e->type() == QEvent::FocusIn && !SingleSelection(*m_form)) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason) {
+                m_form->TextEntryActive = true;
+                const bool back = why == Qt::BacktabFocusReason;
+                QCoreApplication::postEvent(parent(), new QKeyEvent(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                                                                    back ? Qt::ShiftModifier : Qt::NoModifier));
+                return true;
+            }
+        }
         return false;
     }
 
