@@ -199,7 +199,7 @@ void frmMain::mnuFileImport_Click()
 {
     ActiveTool = ToolSelect;
     ToolPointer = 0;
-    unsetCursor();
+    SetMousePointer(0);
     ShowPanel(picFields);
 
     // New data fields take the font of the field painted last, else the default font.

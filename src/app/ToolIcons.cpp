@@ -178,3 +178,9 @@ QIcon MakeToolIcon(ToolIcon which, int size)
     p.end();
     return QIcon(pm);
 }
+
+QCursor MakeToolCursor(ToolIcon which)
+{
+    const QPixmap pm = MakeToolIcon(which, 32).pixmap(32, 32);
+    return QCursor(pm, pm.width() / 2, pm.height() / 2);
+}

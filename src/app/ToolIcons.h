@@ -1,5 +1,6 @@
 #pragma once
 // The pictures of the tool palette and the panel buttons, drawn in code.
+#include <QCursor>
 #include <QIcon>
 
 enum class ToolIcon {
@@ -12,3 +13,6 @@ enum class ToolIcon {
 };
 
 QIcon MakeToolIcon(ToolIcon which, int size = 24);
+
+// A tool's own mouse pointer: its palette picture, with the hot spot in the middle.
+QCursor MakeToolCursor(ToolIcon which);

@@ -49,6 +49,7 @@ class GroupPanel;
 class MergePanelWidget;
 class PrintPanelWidget;
 class LayoutPanelWidget;
+class ToolPalette;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -311,6 +312,20 @@ public:
     // The cross-hair lines on the board (created with the window's regions).
     BoardLine* HairX = nullptr;
     BoardLine* HairY = nullptr;
+
+    // ---- tool palette and property panels (src/editing) ------------------------------------
+    // The palette's handlers, its hold timer tmrButtons and the fly-out (ToolPalette.cpp); the
+    // panels' handlers are members of the panel widgets above.
+    ToolPalette* Palette = nullptr;
+    QString PictureFile;          // the picture chosen for the picture tool, placed by the board
+    // The window's pointer in the run time's codes: 0 arrow, 2 cross, 3 I-beam, 6 and 8 the
+    // diagonal sizing pointers, 99 the tool's own icon MouseIcon (MousePointer.cpp).
+    int16_t MousePointer = 0;
+    QCursor MouseIcon;
+    void SetMousePointer(int16_t Code);
+
+    // ---- STAND-IN until the board's deselection lands (src/app/StandIn_Deselect.cpp) -------
+    void DeselectObject(bool Unused);
 
     // ---- STAND-IN until the zoom handling lands (src/app/StandIn_Zoom.cpp) -------------------
     void cboZoom_Click();

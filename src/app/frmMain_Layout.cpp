@@ -8,6 +8,7 @@
 #include "editing/GroupPanel.h"
 #include "editing/PicturePanel.h"
 #include "editing/TextPanel.h"
+#include "editing/ToolPalette.h"
 #include "merge/MergePanelWidget.h"
 #include "platform/PanelBuilder.h"
 #include "printing/PrintPanelWidget.h"
@@ -109,6 +110,8 @@ void frmMain::CreateClientArea()
     Place(mag, 555, 1575, 2190, 45 + 5 * 375 + 45);
     mag->hide();
     picMag = mag;
+
+    Palette = new ToolPalette(*this);
 }
 
 void frmMain::CreateToolPalette()
@@ -214,9 +217,10 @@ void frmMain::CreatePropertyPanels()
     cboFont->setInsertPolicy(QComboBox::NoInsert);
     Place(cboFont, 8950, 290, 2000, kRowHeight);
     cboSize = Make<QComboBox>(strip, QStringLiteral("cboSize"));
-    // A size that is not in the list is shown as typed (a text of 15 points).
+    // The size list shows a size that code wrote as well as its entries; it takes no typing.
     cboSize->setEditable(true);
     cboSize->setInsertPolicy(QComboBox::NoInsert);
+    cboSize->lineEdit()->setReadOnly(true);
     Place(cboSize, 8950, 650, 900, kRowHeight);
     cboFont->hide();
     cboSize->hide();
@@ -242,6 +246,11 @@ void frmMain::CreatePropertyPanels()
     // The cross-hair box is kept for its value only.
     chkXHair = Make<QCheckBox>(strip, QStringLiteral("chkXHair"), QStringLiteral("Check1"));
     chkXHair->hide();
+
+    PanelBarcode->Connect(*this);
+    PanelPicture->Connect(*this);
+    PanelText->Connect(*this);
+    PanelDrawing->Connect(*this);
 
     connect(chkXHair, &QCheckBox::toggled, this, [this](bool) { chkXHair_Click(); });
     connect(cboZoom, &QComboBox::currentIndexChanged, this, [this](int) { cboZoom_Click(); });

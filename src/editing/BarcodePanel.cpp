@@ -1,11 +1,78 @@
 #include "editing/BarcodePanel.h"
 
+#include "app/ToolIcons.h"
+#include "app/frmMain.h"
+#include "model/Globals.h"
+#include "platform/AnsiText.h"
+#include "platform/Controls.h"
+#include "platform/DialogService.h"
+#include "render/RenderLabel.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 using namespace panelkit;
+
+namespace {
+
+const QString kDigits = QStringLiteral("0123456789");
+const QString kSetA = QStringLiteral("!#$%&'()*+.-/0123456789:;<=>?@ ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_\"");
+const QString kSetB =
+    QStringLiteral("!#$%&'()*+.-/0123456789:;<=>?@ ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_` abcdefghijklmnopqrstuvwxyz{|}~\"");
+const QString kSetC = QStringLiteral(" -.*$/+%0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+const QString kSetD =
+    QStringLiteral("!#$%&'()*+,-./0123456789:;<=>?@ ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_` abcdefghijklmnopqrstuvwxyz{|}~\"");
+const QString kSetE = QStringLiteral("0123456789-$:/.+abcdtn*e");
+const QString kSetF = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ()");
+
+struct DataRule {
+    const QString* allowed;
+    int16_t maxLength;   // -1 no limit
+};
+
+// By barcode type index: UPC-A, UPC-E, EAN-13, EAN-8, Code 2 of 5, Interleaved 2 of 5,
+// Code 128-A, -B, -C, Code 39, Code 39 Extended, Codabar, PostNet, Royal Mail CBC.
+const DataRule kDataRules[14] = {
+    {&kDigits, 12}, {&kDigits, 8}, {&kDigits, 13}, {&kDigits, 8}, {&kDigits, -1}, {&kDigits, -1}, {&kSetA, -1},
+    {&kSetB, -1},   {&kDigits, -1}, {&kSetC, -1}, {&kSetD, -1},  {&kSetE, -1},   {&kDigits, -1}, {&kSetF, -1},
+};
+
+constexpr int16_t kPostNet = 12;
+constexpr int16_t kRoyalMail = 13;
+constexpr double kMmPerInch = 25.4;
+
+// The symbology list takes no typing: it is chosen from the open list.
+class DiscardTyping final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            if (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab &&
+                k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter && k->key() != Qt::Key_Escape)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+QString RefusedCharactersMessage(const QString& refused, const QString& symbology)
+{
+    return QStringLiteral("The following characters ") + refused + QStringLiteral(" are not allowed in the ") + symbology +
+           QStringLiteral(" barcode format");
+}
+
+QString DataTooLongMessage(const QString& data)
+{
+    return QStringLiteral("The barcode ") + data + QStringLiteral(" is too long for this format");
+}
 
 BarcodePanel::BarcodePanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral("picBCode"), QStringLiteral("Barcode"))
 {
@@ -21,4 +88,162 @@ BarcodePanel::BarcodePanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral
     cmdBCode->setToolTip(QStringLiteral("Draw the barcode on the label"));
     cmdBCode->setEnabled(false);
     Place(cmdBCode, 5450, kRow2, 1700, kRowHeight);
+}
+
+void BarcodePanel::Connect(frmMain& form)
+{
+    if (f) return;
+    f = &form;
+    cboBCode->installEventFilter(new DiscardTyping(cboBCode));
+    connect(cboBCode, &QComboBox::currentIndexChanged, this, [this](int) { cboBCode_Click(); });
+    connect(txtBCodeData, &QLineEdit::textChanged, this, [this](const QString&) { txtBCodeData_Change(); });
+    OnGotFocus(txtBCodeData, [this] { txtBCodeData_GotFocus(); });
+    OnKeyPress(txtBCodeData, [this](int16_t& key) { txtBCodeData_KeyPress(key); });
+    OnLostFocus(txtBCodeData, [this] { txtBCodeData_LostFocus(); });
+    connect(chkPriCharacter, &QCheckBox::stateChanged, this, [this](int) { chkPriCharacter_Click(); });
+    connect(cmdBCode, &QPushButton::clicked, this, [this] { cmdBCode_Click(); });
+}
+
+QString BarcodePanel::CheckBarcodeChars(int16_t TypeIndex, const QString& Data)
+{
+    if (TypeIndex >= 0 && TypeIndex < static_cast<int16_t>(std::size(kDataRules))) {
+        AllowedChars = *kDataRules[TypeIndex].allowed;
+        MaxDataLen = kDataRules[TypeIndex].maxLength;
+    }
+    QString refused;
+    for (const QChar c : Data)
+        if (!AllowedChars.contains(c)) refused.append(c);
+    return refused;
+}
+
+ObjectRecord* BarcodePanel::SelectedBarcode() const
+{
+    if (!f || f->SelectedIndex < 0 || f->SelectedIndex > f->ObjectUpper()) return nullptr;
+    ObjectRecord& o = f->Objects[static_cast<size_t>(f->SelectedIndex)];
+    return o.Kind == KindBarcode ? &o : nullptr;
+}
+
+void BarcodePanel::cboBCode_Click() { TypeChosen(true); }
+
+void BarcodePanel::PrepareType(int16_t TypeIndex)
+{
+    if (TypeIndex < 0 || TypeIndex >= cboBCode->count()) return;
+    if (cboBCode->currentIndex() == TypeIndex) return;
+    SetListIndex(cboBCode, TypeIndex, ChangeEvent::Silent);
+    TypeChosen(false);
+}
+
+void BarcodePanel::TypeChosen(bool Apply)
+{
+    const QString data = txtBCodeData->text();
+    if (data.isEmpty()) return;
+    cmdBCode->setEnabled(false);
+    const auto type = static_cast<int16_t>(cboBCode->currentIndex());
+    // The data as typed: a space the data box's own check passes over is refused here.
+    const QString refused = CheckBarcodeChars(type, data);
+    if (!refused.isEmpty()) {
+        MsgBox(RefusedCharactersMessage(refused, cboBCode->currentText()), vbOKOnly);
+        return;
+    }
+    if (MaxDataLen > -1 && data.size() > MaxDataLen) {
+        MsgBox(DataTooLongMessage(data), vbOKOnly);
+        return;
+    }
+    cmdBCode->setEnabled(true);
+    ObjectRecord* o = Apply ? SelectedBarcode() : nullptr;
+    if (!o || type < 0) return;
+    o->Style = type;
+    gModified = true;
+    RenderLabel(0, 0, false);
+    const auto length = static_cast<double>(data.size());
+    bool resized = false;
+    if (type == kPostNet) {
+        const double bars = (length + 1) * 5 + 2;
+        o->Height = 0.125 * kMmPerInch;
+        o->Width = (bars * 0.02 + (bars - 1) * 0.026) * kMmPerInch;
+        resized = true;
+    } else if (type == kRoyalMail) {
+        o->Height = 5.0;
+        o->Width = ((length + 1) * 4 + 1.5) * 1.1;
+        resized = true;
+    }
+    if (resized && f->shpBox) {
+        f->shpBox->setWidth(static_cast<float>(o->Width));
+        f->shpBox->setHeight(static_cast<float>(o->Height));
+    }
+}
+
+bool BarcodePanel::DataAccepted(const QString& Data)
+{
+    const int type = cboBCode->currentIndex();
+    if (type < 0) return false;
+    if (!CheckBarcodeChars(static_cast<int16_t>(type), TrimBlanks(Data)).isEmpty()) return false;
+    return !(MaxDataLen > -1 && Data.size() > MaxDataLen);
+}
+
+void BarcodePanel::txtBCodeData_Change()
+{
+    const QString data = txtBCodeData->text();
+    if (data.isEmpty()) return;
+    cmdBCode->setEnabled(false);
+    const int type = cboBCode->currentIndex();
+    if (type < 0) return;
+    // The characters without the blanks at both ends; the length with them.
+    const QString refused = CheckBarcodeChars(static_cast<int16_t>(type), TrimBlanks(data));
+    if (!refused.isEmpty()) {
+        MsgBox(RefusedCharactersMessage(refused, cboBCode->currentText()), vbOKOnly);
+        return;
+    }
+    if (MaxDataLen > -1 && data.size() > MaxDataLen) {
+        MsgBox(DataTooLongMessage(data), vbOKOnly);
+        return;
+    }
+    cmdBCode->setEnabled(true);
+    if (ObjectRecord* o = SelectedBarcode()) {
+        o->Style = static_cast<int16_t>(type);
+        RenderLabel(0, 0, false);
+    }
+}
+
+void BarcodePanel::txtBCodeData_GotFocus()
+{
+    if (!f) return;
+    f->TextEntryActive = true;
+    f->TypedSinceFocus = false;
+}
+
+void BarcodePanel::txtBCodeData_KeyPress(int16_t& KeyAscii)
+{
+    if (!f) return;
+    if (KeyAscii != 0) gModified = true;
+    f->TypedSinceFocus = true;
+}
+
+void BarcodePanel::txtBCodeData_LostFocus()
+{
+    if (!f || !f->TypedSinceFocus) return;
+    // Only a selected barcode takes the data, and only data its symbology accepts: refused
+    // data keep the barcode's previous text.
+    ObjectRecord* o = SelectedBarcode();
+    if (!o || !DataAccepted(txtBCodeData->text())) return;
+    o->setText(txtBCodeData->text());
+    RenderLabel(0, 0, false);
+}
+
+void BarcodePanel::chkPriCharacter_Click()
+{
+    ObjectRecord* o = SelectedBarcode();
+    if (!o) return;
+    o->Flag1 = chkPriCharacter->isChecked();
+    RenderLabel(0, 0, false);
+    gModified = true;
+}
+
+void BarcodePanel::cmdBCode_Click()
+{
+    if (!f) return;
+    f->SelectedIndex = -1;
+    f->ActiveTool = ToolBarcode;
+    f->MouseIcon = MakeToolCursor(ToolIcon::Barcode);
+    f->ToolPointer = 99;
 }

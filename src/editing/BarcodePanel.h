@@ -1,21 +1,60 @@
 #pragma once
 // The barcode panel picBCode: the symbology list, the data box, "Print Characters on
-// Barcode" and the create button. The shared font lists are placed over it when it is in
-// front.
+// Barcode" and the create button. It prepares a new barcode (the board creates it from what
+// the panel shows) and edits the selected one. Every change of symbology or data is checked
+// against the symbology's characters and length; a refusal is reported and keeps the create
+// button greyed. The shared font lists are placed over the panel when it is in front.
 #include "platform/PanelBuilder.h"
+
+#include <cstdint>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class frmMain;
 
 class BarcodePanel : public PropertyPanel {
     Q_OBJECT
 public:
     explicit BarcodePanel(QWidget* strip);
+    // Connects the handlers to the main window's design (once, after the window's controls exist).
+    void Connect(frmMain& form);
+
+    // The characters of Data that the symbology TypeIndex refuses, in data order, as often as
+    // they occur; empty when all are allowed. Sets AllowedChars and MaxDataLen to the
+    // symbology's row; an index outside the table leaves both as they were.
+    QString CheckBarcodeChars(int16_t TypeIndex, const QString& Data);
+    QString AllowedChars;     // the characters of the row last looked up
+    int16_t MaxDataLen = 0;   // its longest data, -1 for no limit
+
+    // The symbology for a new barcode (the palette's barcode button): chosen in the list and
+    // checked against the data box, writing nothing into the selection.
+    void PrepareType(int16_t TypeIndex);
+
+    void cboBCode_Click();
+    void txtBCodeData_Change();
+    void txtBCodeData_GotFocus();
+    void txtBCodeData_KeyPress(int16_t& KeyAscii);
+    void txtBCodeData_LostFocus();
+    void chkPriCharacter_Click();
+    void cmdBCode_Click();
 
     QComboBox* cboBCode = nullptr;
     QLineEdit* txtBCodeData = nullptr;
     QCheckBox* chkPriCharacter = nullptr;
     QPushButton* cmdBCode = nullptr;
+
+private:
+    // The single selection when it is a barcode, else null.
+    struct ObjectRecord* SelectedBarcode() const;
+    // The checks of a symbology choice; with Apply the selected barcode takes it.
+    void TypeChosen(bool Apply);
+    // Whether Data passes the data box's checks for the chosen symbology (no message).
+    bool DataAccepted(const QString& Data);
+    frmMain* f = nullptr;
 };
+
+// The two refusals of the barcode panel.
+QString RefusedCharactersMessage(const QString& refused, const QString& symbology);
+QString DataTooLongMessage(const QString& data);

@@ -1,9 +1,16 @@
 #include "editing/DrawingPanel.h"
 
 #include "app/ToolIcons.h"
+#include "app/frmMain.h"
+#include "model/Globals.h"
+#include "platform/DialogService.h"
+#include "render/RenderLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -50,3 +57,133 @@ DrawingPanel::DrawingPanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral
         lblBCol[i] = Swatch(this, QStringLiteral("lblBCol%1").arg(i), left, kRow2);
     }
 }
+
+void DrawingPanel::Connect(frmMain& form)
+{
+    if (f) return;
+    f = &form;
+    connect(cboWeight, &QComboBox::currentIndexChanged, this, [this](int) { cboWeight_Click(); });
+    cboWeight->installEventFilter(this);   // typing blocked
+    connect(chkTransparent, &QCheckBox::stateChanged, this, [this](int) { chkTransparent_Click(); });
+    connect(cmdColor, &QPushButton::clicked, this, [this] { cmdColor_Click(); });
+    connect(cmdFColor, &QPushButton::clicked, this, [this] { cmdFColor_Click(); });
+    for (size_t i = 0; i < lblFCol.size(); ++i) {
+        lblFCol[i]->installEventFilter(this);
+        lblBCol[i]->installEventFilter(this);
+    }
+    connect(cmdLine, &QToolButton::clicked, this, [this] { cmdLine_Click(); });
+    connect(cmdRect, &QToolButton::clicked, this, [this] { cmdRect_Click(); });
+    connect(cmdRoundRect, &QToolButton::clicked, this, [this] { cmdRoundRect_Click(); });
+    connect(cmdEllipse, &QToolButton::clicked, this, [this] { cmdEllipse_Click(); });
+}
+
+bool DrawingPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cboWeight && event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab && k->key() != Qt::Key_Escape)
+            return true;
+    }
+    // A swatch is clicked when the left button is let go over it.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(event);
+        auto* w = qobject_cast<QLabel*>(watched);
+        if (w && m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint())) {
+            for (size_t i = 0; i < lblFCol.size(); ++i) {
+                if (w == lblFCol[i]) lblFCol_Click(static_cast<int16_t>(i));
+                if (w == lblBCol[i]) lblBCol_Click(static_cast<int16_t>(i));
+            }
+        }
+    }
+    return PropertyPanel::eventFilter(watched, event);
+}
+
+ObjectRecord* DrawingPanel::SelectedShape() const
+{
+    if (!f || f->SelectedIndex < 0 || f->SelectedIndex > f->ObjectUpper()) return nullptr;
+    ObjectRecord& o = f->Objects[static_cast<size_t>(f->SelectedIndex)];
+    return o.Kind > 9 && o.Kind < 20 ? &o : nullptr;
+}
+
+void DrawingPanel::cboWeight_Click()
+{
+    if (!f || f->LoadingProps || cboWeight->currentIndex() < 0) return;
+    ObjectRecord* o = SelectedShape();
+    if (!o) return;
+    o->Style = static_cast<int16_t>(cboWeight->currentIndex());
+    RenderLabel(0, 0, false);
+    gModified = true;
+}
+
+void DrawingPanel::chkTransparent_Click()
+{
+    if (!f || f->LoadingProps) return;
+    ObjectRecord* o = SelectedShape();
+    if (!o) return;
+    o->Extra = chkTransparent->isChecked() ? -1 : static_cast<int32_t>(SwatchColor(lblBCol[6]));
+    RenderLabel(0, 0, false);
+    gModified = true;
+}
+
+void DrawingPanel::cmdColor_Click()
+{
+    const auto chosen = Dialogs().chooseColor(SwatchColor(lblBCol[6]));
+    if (!chosen) return;
+    SetSwatchColor(lblBCol[6], *chosen);
+    // Only a line or shape changes, and only a change marks the design modified.
+    if (ObjectRecord* o = SelectedShape()) {
+        o->Extra = static_cast<int32_t>(*chosen);
+        RenderLabel(0, 0, false);
+        gModified = true;
+    }
+}
+
+void DrawingPanel::cmdFColor_Click()
+{
+    const auto chosen = Dialogs().chooseColor(SwatchColor(lblFCol[6]));
+    if (!chosen) return;
+    SetSwatchColor(lblFCol[6], *chosen);
+    if (ObjectRecord* o = SelectedShape()) {
+        o->Color = *chosen;
+        RenderLabel(0, 0, false);
+        gModified = true;
+    }
+}
+
+void DrawingPanel::lblBCol_Click(int16_t Index)
+{
+    if (Index < 0 || Index >= static_cast<int16_t>(lblBCol.size())) return;
+    const uint32_t colour = SwatchColor(lblBCol[static_cast<size_t>(Index)]);
+    SetSwatchColor(lblBCol[6], colour);
+    // Unticking the box runs its handler at once, which fills a selected shape.
+    chkTransparent->setChecked(false);
+    if (ObjectRecord* o = SelectedShape()) {
+        o->Extra = static_cast<int32_t>(colour);
+        RenderLabel(0, 0, false);
+        gModified = true;
+    }
+}
+
+void DrawingPanel::lblFCol_Click(int16_t Index)
+{
+    if (Index < 0 || Index >= static_cast<int16_t>(lblFCol.size())) return;
+    const uint32_t colour = SwatchColor(lblFCol[static_cast<size_t>(Index)]);
+    SetSwatchColor(lblFCol[6], colour);
+    if (ObjectRecord* o = SelectedShape()) {
+        o->Color = colour;
+        RenderLabel(0, 0, false);
+        gModified = true;
+    }
+}
+
+void DrawingPanel::ArmShapeTool(int16_t Tool)
+{
+    if (!f) return;
+    f->ActiveTool = Tool;
+    f->ToolPointer = 2;
+}
+
+void DrawingPanel::cmdLine_Click() { ArmShapeTool(ToolLine); }
+void DrawingPanel::cmdRect_Click() { ArmShapeTool(ToolRectangle); }
+void DrawingPanel::cmdRoundRect_Click() { ArmShapeTool(ToolRoundedRectangle); }
+void DrawingPanel::cmdEllipse_Click() { ArmShapeTool(ToolEllipse); }

@@ -11,11 +11,27 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class frmMain;
+struct ObjectRecord;
 
 class DrawingPanel : public PropertyPanel {
     Q_OBJECT
 public:
     explicit DrawingPanel(QWidget* strip);
+    // Connects the handlers (once).
+    void Connect(frmMain& form);
+
+    void cboWeight_Click();
+    void chkTransparent_Click();
+    void cmdColor_Click();    // fill colour through the colour dialog
+    void cmdFColor_Click();   // outline colour through the colour dialog
+    void lblBCol_Click(int16_t Index);
+    void lblFCol_Click(int16_t Index);
+    // The shape tool buttons arm their tools.
+    void cmdLine_Click();
+    void cmdRect_Click();
+    void cmdRoundRect_Click();
+    void cmdEllipse_Click();
 
     QComboBox* cboWeight = nullptr;
     QCheckBox* chkTransparent = nullptr;
@@ -27,4 +43,13 @@ public:
     QToolButton* cmdRect = nullptr;
     QToolButton* cmdRoundRect = nullptr;
     QToolButton* cmdEllipse = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The single selection when it is a line or a shape, else null.
+    ObjectRecord* SelectedShape() const;
+    void ArmShapeTool(int16_t Tool);
+    frmMain* f = nullptr;
 };

@@ -1,6 +1,15 @@
 #include "editing/PicturePanel.h"
 
+#include "app/frmMain.h"
+#include "platform/DialogService.h"
+#include "platform/StdPicture.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
+
+#include <cmath>
 
 using namespace panelkit;
 
@@ -12,4 +21,55 @@ PicturePanel::PicturePanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral
     lblGraphicX = ValueLabel(this, QStringLiteral("lblGraphicX"), 1050, kRow2, 1200);
     Caption(this, QStringLiteral("Height"), 2400, kRow2, 900);
     lblGraphicY = ValueLabel(this, QStringLiteral("lblGraphicY"), 3300, kRow2, 1200);
+}
+
+void PicturePanel::Connect(frmMain& form) { f = &form; }
+
+bool PictureNaturalSize(const QString& path, QSize& hundredthsOfMm)
+{
+    StdPicture picture;
+    if (picture.load(path) != StdPicture::LoadResult::Ok || picture.isNull()) return false;
+    const QSize pixels = picture.naturalSize();   // a metafile: its own size at 96 dpi
+    double dpiX = 96, dpiY = 96;
+    if (!picture.isMetafile()) {
+        // A raster picture states its resolution, or Qt gives it the screen's 96 dpi.
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        constexpr int kDefaultDotsPerMetre = 3780;   // 96 dpi
+        if (image.dotsPerMeterX() > 0 && image.dotsPerMeterX() != kDefaultDotsPerMetre) dpiX = image.dotsPerMeterX() * 0.0254;
+        if (image.dotsPerMeterY() > 0 && image.dotsPerMeterY() != kDefaultDotsPerMetre) dpiY = image.dotsPerMeterY() * 0.0254;
+    }
+    hundredthsOfMm = QSize(static_cast<int>(std::nearbyint(pixels.width() / dpiX * 2540.0)),
+                           static_cast<int>(std::nearbyint(pixels.height() / dpiY * 2540.0)));
+    return true;
+}
+
+void PicturePanel::ChoosePictureFile()
+{
+    if (!f) return;
+    f->ShowPanel(this);
+    f->cboFont->hide();
+    f->cboSize->hide();
+    FileDialogRequest request;
+    request.filter = QString::fromLatin1(kPictureFilter);
+    request.extensionsInAnyCase = true;
+    const auto chosen = Dialogs().openFile(request);
+    if (!chosen || chosen->fileName.isEmpty()) {
+        // Nothing chosen: the select tool again, so that the next drag places nothing.
+        f->ActiveTool = ToolSelect;
+        f->ToolPointer = 0;
+        return;
+    }
+    f->PictureFile = chosen->fileName;
+    lblGraphicFName->setText(chosen->fileName);
+    QSize size;
+    if (PictureNaturalSize(chosen->fileName, size)) {
+        lblGraphicX->setText(QString::number(size.width()));
+        lblGraphicY->setText(QString::number(size.height()));
+    } else {
+        // The board refuses to place it; no size of an earlier picture stays on show.
+        lblGraphicX->clear();
+        lblGraphicY->clear();
+    }
+    f->ToolPointer = 2;
 }

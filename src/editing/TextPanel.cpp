@@ -1,10 +1,26 @@
 #include "editing/TextPanel.h"
 
+#include "app/frmMain.h"
+#include "app/modPublicFunctions.h"
+#include "model/Globals.h"
+#include "platform/AnsiText.h"
+#include "platform/Controls.h"
+#include "platform/DialogService.h"
+#include "platform/LocaleServices.h"
+#include "platform/ParseNumber.h"
+#include "render/RenderLabel.h"
+#include "render/SelectionHandles.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QEvent>
+#include <QKeyEvent>
+
+#include <cmath>
 
 using namespace panelkit;
 
@@ -30,4 +46,217 @@ TextPanel::TextPanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral("picT
     // The typing box of the in-place editor: shown (so that it takes the focus) but without size.
     txtTool = Make<QLineEdit>(this, QStringLiteral("txtTool"));
     txtTool->setGeometry(0, 0, 0, 0);
+}
+
+namespace {
+
+// The size list takes no typing.
+class DiscardTyping final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            if (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab &&
+                k->key() != Qt::Key_Escape)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The number in the size list's text; false when it holds none.
+bool SizeFromList(const QComboBox* list, double& size)
+{
+    const QString text = TrimBlanks(list->currentText());
+    if (!IsNumericText(text)) return false;
+    size = ParseNumber(text);
+    return std::isfinite(size);
+}
+
+// A data field printed as a barcode keeps its box: its font is that of the characters only.
+bool IsFieldShownAsBarcode(const ObjectRecord& o) { return o.Kind == KindDataField && o.Extra >= FieldBarcodeBase; }
+
+}  // namespace
+
+void TextPanel::Connect(frmMain& form)
+{
+    if (f) return;
+    f = &form;
+    QComboBox* font = f->cboFont;
+    QComboBox* size = f->cboSize;
+    connect(font, &QComboBox::currentIndexChanged, this, [this](int) { ApplyTextProperties(); });
+    connect(size, &QComboBox::currentIndexChanged, this, [this](int) { ApplyTextProperties(); });
+    connect(chkBold, &QCheckBox::stateChanged, this, [this](int) { ApplyTextProperties(); });
+    connect(chkItalic, &QCheckBox::stateChanged, this, [this](int) { ApplyTextProperties(); });
+    // The font list's type-ahead: typing completes the text; leaving the list chooses the
+    // entry typed.
+    OnGotFocus(font, [this] { f->TypedSinceFocus = false; });
+    OnKeyPress(font, [this, font](int16_t& key) {
+        f->TypedSinceFocus = true;
+        key = AutoCompleteCombo(font, key);
+    });
+    OnLostFocus(font, [this, font] {
+        if (f->TypedSinceFocus) SelectComboItem(font);
+    });
+    size->installEventFilter(new DiscardTyping(size));
+    if (size->lineEdit()) size->lineEdit()->installEventFilter(new DiscardTyping(size->lineEdit()));
+    for (int i = 0; i < 3; ++i)
+        connect(cmdAlign[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { cmdAlign_Click(static_cast<int16_t>(i)); });
+    connect(cmdTextColor, &QPushButton::clicked, this, [this] { cmdTextColor_Click(); });
+}
+
+void TextPanel::ApplyTextProperties()
+{
+    if (!f || f->LoadingProps) return;
+    const QString fontName = f->cboFont->currentText();
+    double size = 0;
+    const bool haveSize = SizeFromList(f->cboSize, size);
+    const bool bold = chkBold->isChecked();
+    const bool italic = chkItalic->isChecked();
+
+    if (f->GroupUpper != -1) {
+        gModified = true;
+        for (int i = 0; i <= f->GroupUpper && i < static_cast<int>(f->GroupList.size()); ++i) {
+            const int k = f->GroupList[static_cast<size_t>(i)];
+            if (k < 0 || k > f->ObjectUpper()) continue;
+            ObjectRecord& o = f->Objects[static_cast<size_t>(k)];
+            if ((o.Kind == KindText || o.Kind == KindDataField) && !IsFieldShownAsBarcode(o)) {
+                BoardLabel* l = f->lblHold(k);
+                const double points = haveSize ? size : o.FontSize;
+                o.Flag1 = bold;
+                if (o.Kind == KindText) o.Flag2 = italic;
+                if (l) {
+                    l->setAutoSize(true);
+                    l->setCaptionFont(fontName, points * f->Zoom, bold, o.Kind == KindText && italic);
+                    l->setCaption(TrimBlanks(o.Text));
+                    l->setAutoSize(false);
+                    l->setCaption(QString());
+                }
+                o.setFontName(fontName);
+                o.FontSize = points;
+                if (l) {
+                    o.Width = l->Width();
+                    o.Height = l->Height();
+                }
+            } else if (o.Kind == KindBarcode || IsFieldShownAsBarcode(o)) {
+                o.setFontName(fontName);
+                if (haveSize) o.FontSize = size;
+            }
+        }
+        RenderLabel(0, 0, false);
+        ShowGroupSelection(0);
+        return;
+    }
+
+    const int k = f->SelectedIndex;
+    if (k < 0 || k > f->ObjectUpper()) return;
+    ObjectRecord& o = f->Objects[static_cast<size_t>(k)];
+    BoardLabel* l = f->lblHold(k);
+    gModified = true;
+    o.setFontName(fontName);
+    const bool measured = (o.Kind == KindText || o.Kind == KindDataField) && !IsFieldShownAsBarcode(o);
+    if (measured && l) {
+        l->setAutoSize(true);
+        l->setCaption(TrimBlanks(o.Text));
+    }
+    bool labelBold = l ? l->captionFont().bold() : false;
+    bool labelItalic = l ? l->captionFont().italic() : false;
+    if (o.Kind != KindBarcode) {
+        labelBold = bold;
+        labelItalic = o.Kind == KindText && italic;
+        o.Flag1 = bold;
+        if (o.Kind == KindText) o.Flag2 = italic;
+    }
+    const double points = haveSize ? size : o.FontSize;
+    if (l) l->setCaptionFont(fontName, points * f->Zoom, labelBold, labelItalic);
+    o.FontSize = points;
+    // A text or data field takes the size its label measures; every other kind keeps its box.
+    if (measured && l) {
+        o.Width = l->Width();
+        o.Height = l->Height();
+    }
+    if (o.Kind == KindText) {
+        if (l) l->setAutoSize(false);
+        // The hit label shows the selected text as its editor; the repaint leaves it out.
+        f->SkipDrawIndex = static_cast<int16_t>(k);
+    } else if (o.Kind == KindDataField && l) {
+        l->setCaption(QString());
+    }
+    RenderLabel(0, 0, false);
+    f->SkipDrawIndex = -1;
+    if (l) l->setAutoSize(false);
+}
+
+void TextPanel::SelectFontInList(const QString& FontName)
+{
+    QComboBox* list = f ? f->cboFont : nullptr;
+    if (!list) return;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i) == FontName) {
+            SetListIndex(list, i, ChangeEvent::Raise);
+            return;
+        }
+}
+
+void TextPanel::SelectSizeInList(const QString& SizeText)
+{
+    QComboBox* list = f ? f->cboSize : nullptr;
+    if (!list) return;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i) == SizeText) {
+            SetListIndex(list, i, ChangeEvent::Raise);
+            return;
+        }
+    SetComboText(list, SizeText, ChangeEvent::Silent);
+}
+
+void TextPanel::PresetFont(const QString& FontName)
+{
+    QComboBox* list = f ? f->cboFont : nullptr;
+    if (!list) return;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i) == FontName) {
+            SetListIndex(list, i, ChangeEvent::Silent);
+            return;
+        }
+}
+
+void TextPanel::PresetSize(const QString& SizeText)
+{
+    QComboBox* list = f ? f->cboSize : nullptr;
+    if (!list) return;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i) == SizeText) {
+            SetListIndex(list, i, ChangeEvent::Silent);
+            return;
+        }
+    SetComboText(list, SizeText, ChangeEvent::Silent);
+}
+
+void TextPanel::cmdAlign_Click(int16_t Index)
+{
+    if (!f || f->GroupUpper != -1) return;
+    const int k = f->SelectedIndex;
+    if (k < 0 || k > f->ObjectUpper() || Index < 0 || Index > 2) return;
+    ObjectRecord& o = f->Objects[static_cast<size_t>(k)];
+    if (o.Kind != KindText) return;
+    o.Style = Index;
+    gModified = true;
+}
+
+void TextPanel::cmdTextColor_Click()
+{
+    if (!f) return;
+    const auto chosen = Dialogs().chooseColor(SwatchColor(lblTextColor));
+    if (!chosen) return;
+    const int k = f->SelectedIndex;
+    if (f->GroupUpper == -1 && k >= 0 && k <= f->ObjectUpper() && f->Objects[static_cast<size_t>(k)].Kind == KindText) {
+        f->Objects[static_cast<size_t>(k)].Color = *chosen;
+        if (BoardLabel* l = f->lblHold(k)) l->setForeColor(*chosen);
+        gModified = true;
+    }
+    SetSwatchColor(lblTextColor, *chosen);
 }

@@ -10,11 +10,30 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class frmMain;
 
 class TextPanel : public PropertyPanel {
     Q_OBJECT
 public:
     explicit TextPanel(QWidget* strip);
+    // Connects the handlers of the panel and of the shared font lists (once).
+    void Connect(frmMain& form);
+
+    // Applies the font, size, bold and italic of the panel to the selection: the single
+    // selected object, or every text, data field and barcode of a group. Nothing while
+    // LoadingProps is set.
+    void ApplyTextProperties();
+    // Choose the font entry equal to FontName (exact), or the size entry equal to SizeText
+    // (else the text is written into the size list), raising the lists' handlers.
+    void SelectFontInList(const QString& FontName);
+    void SelectSizeInList(const QString& SizeText);
+    // The same, preparing the lists for a new object: no handler runs, so the selection
+    // keeps its font and size.
+    void PresetFont(const QString& FontName);
+    void PresetSize(const QString& SizeText);
+
+    void cmdAlign_Click(int16_t Index);
+    void cmdTextColor_Click();
 
     QCheckBox* chkBold = nullptr;
     QCheckBox* chkItalic = nullptr;
@@ -22,4 +41,7 @@ public:
     QPushButton* cmdTextColor = nullptr;
     QLabel* lblTextColor = nullptr;
     QLineEdit* txtTool = nullptr;
+
+private:
+    frmMain* f = nullptr;
 };

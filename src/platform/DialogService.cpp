@@ -78,7 +78,17 @@ public:
 
     std::optional<FileDialogResult> openFile(const FileDialogRequest& r) override
     {
-        const QString name = QFileDialog::getOpenFileName(DialogOwner(), r.title, r.initialPath, ToQtFilter(r.filter));
+        QString name;
+        if (r.extensionsInAnyCase) {
+            // The patterns spelt out for every case are the dialog's business: it shows the
+            // descriptions only.
+            QFileDialog dialog(DialogOwner(), r.title, r.initialPath, AnyCaseFilter(ToQtFilter(r.filter)));
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            dialog.setOption(QFileDialog::HideNameFilterDetails);
+            if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) name = dialog.selectedFiles().first();
+        } else {
+            name = QFileDialog::getOpenFileName(DialogOwner(), r.title, r.initialPath, ToQtFilter(r.filter));
+        }
         if (name.isEmpty()) return std::nullopt;
         return FileDialogResult{name, QFileInfo(name).fileName()};
     }
@@ -141,6 +151,28 @@ QString ToQtFilter(const QString& runTimeFilter)
         out << QStringLiteral("%1 (%2)").arg(label, patterns.trimmed());
     }
     return out.join(QStringLiteral(";;"));
+}
+
+QString AnyCaseFilter(const QString& qtFilter)
+{
+    QString out;
+    out.reserve(qtFilter.size() * 3);
+    bool inExtension = false;   // after "*." of a pattern, up to its end
+    for (int i = 0; i < qtFilter.size(); ++i) {
+        const QChar c = qtFilter[i];
+        if (c == QLatin1Char('.') && i > 0 && qtFilter[i - 1] == QLatin1Char('*')) {
+            inExtension = true;
+            out += c;
+            continue;
+        }
+        if (inExtension && c.isLetter() && c.toLower() != c.toUpper()) {
+            out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+            continue;
+        }
+        if (!c.isLetterOrNumber()) inExtension = false;
+        out += c;
+    }
+    return out;
 }
 
 QString ApplyDefaultExtension(const QString& fileName, const QString& defaultExt)

@@ -25,6 +25,7 @@ struct FileDialogRequest {
     QString filter;        // run-time form: "Description|*.a;*.b|Other|*.c"
     QString defaultExt;    // without the dot, e.g. "pmp"
     QString initialPath;   // file name or folder to start in
+    bool extensionsInAnyCase = false;   // "*.jpg" also lists "A.JPG" and "b.Jpg"
 };
 
 struct FileDialogResult {
@@ -62,6 +63,8 @@ QString InputBox(const QString& prompt, const QString& title = QString(), const 
 
 // Converts a run-time filter ("A|*.x;*.y|B|*.z") to Qt's form ("A (*.x *.y);;B (*.z)").
 QString ToQtFilter(const QString& runTimeFilter);
+// A Qt filter whose "*.ext" patterns match the extension in any case ("*.[jJ][pP][gG]").
+QString AnyCaseFilter(const QString& qtFilter);
 // Adds ".ext" when the name has no extension and a default extension is given.
 QString ApplyDefaultExtension(const QString& fileName, const QString& defaultExt);
 

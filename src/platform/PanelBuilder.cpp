@@ -54,6 +54,22 @@ QLabel* Swatch(QWidget* parent, const QString& name, double left, double top)
     return l;
 }
 
+void SetSwatchColor(QLabel* swatch, uint32_t bgr)
+{
+    if (!swatch) return;
+    QPalette p = swatch->palette();
+    p.setColor(QPalette::Window, QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+    swatch->setPalette(p);
+}
+
+uint32_t SwatchColor(const QLabel* swatch)
+{
+    if (!swatch) return 0;
+    const QColor c = swatch->palette().color(QPalette::Window);
+    return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
+           (static_cast<uint32_t>(c.blue()) << 16);
+}
+
 }  // namespace panelkit
 
 PropertyPanel::PropertyPanel(QWidget* strip, const QString& name, const QString& heading) : QFrame(strip)

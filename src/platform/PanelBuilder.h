@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QString>
 
+#include <cstdint>
+
 class QIcon;
 class QLabel;
 class QToolButton;
@@ -32,6 +34,10 @@ QLabel* ValueLabel(QWidget* parent, const QString& name, double left, double top
 QToolButton* PictureButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& tip);
 // A colour swatch of a palette, one row high and square.
 QLabel* Swatch(QWidget* parent, const QString& name, double left, double top);
+
+// The colour of a swatch (its back colour), 0x00BBGGRR.
+void SetSwatchColor(QLabel* swatch, uint32_t bgr);
+uint32_t SwatchColor(const QLabel* swatch);
 
 // A control of the panel, with its name.
 template <class W, class... A>

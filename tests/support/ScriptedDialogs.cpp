@@ -5,7 +5,8 @@
 
 int ScriptedDialogs::messageBox(const QString& prompt, int style, const QString& title)
 {
-    shown.push_back({QStringLiteral("msgbox"), prompt, title, style, {}});
+    shown.push_back({QStringLiteral("msgbox"), prompt, title, style, {}, false});
+    if (whileMessageShown) whileMessageShown();
     if (!msgBoxAnswers.empty()) {
         const int a = msgBoxAnswers.front();
         msgBoxAnswers.pop_front();
@@ -23,7 +24,7 @@ int ScriptedDialogs::messageBox(const QString& prompt, int style, const QString&
 std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title,
                                                  const QString& defaultText, bool masked)
 {
-    shown.push_back({QStringLiteral("inputbox"), prompt, title, masked ? 1 : 0, {}});
+    shown.push_back({QStringLiteral("inputbox"), prompt, title, masked ? 1 : 0, {}, false});
     if (inputAnswers.empty()) {
         ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
         return std::nullopt;
@@ -49,13 +50,13 @@ static std::optional<FileDialogResult> takeFile(std::deque<std::optional<QString
 
 std::optional<FileDialogResult> ScriptedDialogs::openFile(const FileDialogRequest& r)
 {
-    shown.push_back({QStringLiteral("open"), r.title, r.title, 0, r.filter});
+    shown.push_back({QStringLiteral("open"), r.title, r.title, 0, r.filter, r.extensionsInAnyCase});
     return takeFile(fileAnswers, "open");
 }
 
 std::optional<FileDialogResult> ScriptedDialogs::saveFile(const FileDialogRequest& r)
 {
-    shown.push_back({QStringLiteral("save"), r.title, r.title, 0, r.filter});
+    shown.push_back({QStringLiteral("save"), r.title, r.title, 0, r.filter, r.extensionsInAnyCase});
     auto res = takeFile(fileAnswers, "save");
     if (res) {
         res->fileName = ApplyDefaultExtension(res->fileName, r.defaultExt);
@@ -66,7 +67,7 @@ std::optional<FileDialogResult> ScriptedDialogs::saveFile(const FileDialogReques
 
 std::optional<uint32_t> ScriptedDialogs::chooseColor(uint32_t)
 {
-    shown.push_back({QStringLiteral("color"), {}, {}, 0, {}});
+    shown.push_back({QStringLiteral("color"), {}, {}, 0, {}, false});
     if (colorAnswers.empty()) {
         ADD_FAILURE() << "unexpected colour dialog";
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "platform/DialogService.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct ShownDialog {
     QString title;
     int style = 0;     // message box style; 1 for a masked input box
     QString filter;
+    bool extensionsInAnyCase = false;   // an open or save dialog's filter matches any case
 };
 
 class ScriptedDialogs final : public DialogService {
@@ -25,6 +27,9 @@ public:
     // When set, a message box without a queued answer answers vbOK (or its first button)
     // instead of failing the test.
     bool defaultAnswerForMessages = true;
+    // Runs while a message box is up, as if the user were looking at it (a test may move the
+    // focus as a real box does).
+    std::function<void()> whileMessageShown;
 
     int messageBox(const QString& prompt, int style, const QString& title) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText,

@@ -1,4 +1,5 @@
-// Grabs the main window, as it starts, once with each property panel in front.
+// Grabs the main window, as it starts, once with each property panel in front, brought there
+// as the user brings it (the palette buttons place the font lists).
 //   window-shot OUT_DIR
 // Writes OUT_DIR/window-NAME.png for each panel. Run it under a display (xvfb-run) with
 // XDG_DATA_HOME pointing at a scratch folder, so that no user settings are read.
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QToolButton>
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
@@ -37,12 +39,18 @@ int main(int argc, char** argv)
     window.show();
     window.activateWindow();
     Wait(500);
-    const std::pair<QWidget*, const char*> panels[] = {
-        {window.picProperties, "layout"}, {window.picBCode, "barcode"}, {window.picPicture, "picture"},
-        {window.picText, "text"},         {window.picDrawing, "drawing"}, {window.picFields, "merge"},
-        {window.picPrint, "print"},       {window.picSellAll, "group"}};
-    for (const auto& [panel, name] : panels) {
-        window.ShowPanel(panel);
+    struct Shot {
+        QWidget* panel;
+        int paletteButton;   // -1: brought to the front directly
+        const char* name;
+    };
+    const Shot shots[] = {{window.picProperties, 0, "layout"}, {window.picBCode, 1, "barcode"},
+                          {window.picPicture, -1, "picture"},  {window.picText, 3, "text"},
+                          {window.picDrawing, 4, "drawing"},   {window.picFields, 7, "merge"},
+                          {window.picPrint, -1, "print"},      {window.picSellAll, -1, "group"}};
+    for (const auto& [panel, button, name] : shots) {
+        if (button >= 0) window.cmdTools[static_cast<size_t>(button)]->click();
+        else window.ShowPanel(panel);
         Wait(100);
         window.grab().save(QStringLiteral("%1/window-%2.png").arg(out, QString::fromLatin1(name)));
     }
