@@ -1,6 +1,7 @@
 #include "editing/ToolPalette.h"
 
 #include "app/ToolIcons.h"
+#include "app/StatusBar.h"
 #include "app/frmMain.h"
 #include "editing/BarcodePanel.h"
 #include "editing/PicturePanel.h"
@@ -54,10 +55,26 @@ ToolPalette::ToolPalette(frmMain& form) : QObject(&form), f(form)
     }
     if (f.lstFields)
         connect(f.lstFields, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { lstFields_DblClick(); });
+    // The palette, the panels and the status bar show the plain arrow whenever the mouse
+    // passes over them (the picture and print panels keep the pointer they have).
+    for (QWidget* w : std::initializer_list<QWidget*>{f.picBCode, f.picDrawing, f.picFields, f.picFunctions,
+                                                      f.picProperties, f.picSellAll, f.picText, f.picTools, f.sB1}) {
+        if (!w) continue;
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+        m_arrowAreas.push_back(w);
+    }
+    for (QToolButton* b : f.cmdTools)
+        if (b) b->setMouseTracking(true);
 }
 
 bool ToolPalette::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove &&
+        std::find(m_arrowAreas.begin(), m_arrowAreas.end(), watched) != m_arrowAreas.end()) {
+        f.SetMousePointer(0);
+        return QObject::eventFilter(watched, event);
+    }
     const auto it = std::find(f.cmdTools.begin(), f.cmdTools.end(), watched);
     if (it != f.cmdTools.end()) {
         const auto index = static_cast<int16_t>(it - f.cmdTools.begin());

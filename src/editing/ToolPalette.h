@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <vector>
 
 class QTimer;
 class frmMain;
@@ -37,4 +38,5 @@ private:
     // Set by the release that ends a completed hold, for the click it brings; nothing else
     // is swallowed (the keyboard arms a zoom tool whenever it presses the button).
     bool m_swallowClick = false;
+    std::vector<QObject*> m_arrowAreas;   // where a mouse move gives the arrow back
 };

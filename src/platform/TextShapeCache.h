@@ -1,11 +1,16 @@
 #pragma once
 // Shaped text lines, kept between passes: a label repaints the same texts in the same fonts
-// again and again, and shaping is the dear part of drawing a line of text.
+// again and again, and shaping is the dear part of drawing a line of text. Lines of plain
+// printable ASCII that were not seen before (a merged value, a barcode's digits on every new
+// label) are put together from the glyphs and advances of their characters, kept per font,
+// where the font has been seen to shape those characters one by one: no ligatures, no
+// contextual forms, and no kerning between the neighbours in the line.
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <memory>
 
 class QPaintDevice;
 
@@ -16,11 +21,22 @@ struct ShapedLine {
 
 class TextShapeCache {
 public:
+    TextShapeCache();
+    ~TextShapeCache();
+    TextShapeCache(const TextShapeCache&) = delete;
+    TextShapeCache& operator=(const TextShapeCache&) = delete;
+
     // The line shaped in the font for the device (fontKey identifies font and device). A
     // copy: the cache may be cleared while it is in use (its glyphs are shared, not copied).
     ShapedLine shape(const QString& fontKey, const QFont& font, QPaintDevice* device, const QString& line);
-    void clear() { m_lines.clear(); }
+    void clear();
+
+    // The line shaped by the text layout, never put together from its characters.
+    static ShapedLine shapeWhole(const QFont& font, QPaintDevice* device, const QString& line);
 
 private:
+    struct PlainGlyphs;
+    const PlainGlyphs& plainGlyphs(const QString& fontKey, const QFont& font, QPaintDevice* device);
     QHash<QString, ShapedLine> m_lines;
+    QHash<QString, std::shared_ptr<PlainGlyphs>> m_plain;
 };

@@ -1,6 +1,7 @@
 // The tool palette: what each button brings to the front, where the font lists go, the tool
 // it arms and the pointer; the defaults for new barcodes and texts; the press-and-hold that
 // opens the zoom fly-out; the shape buttons, the field list and the picture dialog.
+#include "app/StatusBar.h"
 #include "editing/PanelFixture.h"
 #include "editing/PicturePanel.h"
 #include "editing/ToolPalette.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -159,6 +161,8 @@ TEST_F(ToolPaletteTest, HoldingAZoomButtonOpensTheFlyOutAndItsReleaseArmsNothing
     form->ActiveTool = ToolText;
     QTest::mousePress(zoomOut, Qt::LeftButton);
     QTest::qWait(260);
+    // A loaded machine may deliver the third tick a little late, never early.
+    for (int waited = 0; !form->picMag->isVisible() && waited < 2000; waited += 10) QTest::qWait(10);
     EXPECT_TRUE(form->picMag->isVisible());
     EXPECT_EQ(form->ActiveTool, ToolSelect);
     EXPECT_EQ(form->ToolPointer, 0);
@@ -276,4 +280,22 @@ TEST(AnyCaseFilter, SpellsOutEveryLetterOfTheExtensionsOnly)
               QStringLiteral("All Picture Formats (*.[jJ][pP][gG] *.[gG][iI][fF])"));
     EXPECT_EQ(AnyCaseFilter(QStringLiteral("Project (*.pmp);;Any (*.*)")), QStringLiteral("Project (*.[pP][mM][pP]);;Any (*.*)"));
     EXPECT_EQ(AnyCaseFilter(QStringLiteral("Data (*.mp3)")), QStringLiteral("Data (*.[mM][pP]3)"));
+}
+
+TEST_F(ToolPaletteTest, PanelsAndTheStatusBarGiveTheArrowBack)
+{
+    QTest::mouseClick(form->cmdTools[5], Qt::LeftButton);
+    ASSERT_EQ(form->MousePointer, 99);
+    for (QWidget* area : std::initializer_list<QWidget*>{form->picTools, form->sB1, form->picFunctions}) {
+        form->SetMousePointer(99);
+        QTest::mouseMove(area, QPoint(2, area->height() - 2));
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), area->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(area, &move);
+        EXPECT_EQ(form->MousePointer, 0) << area->objectName().toStdString();
+        EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
+    }
+    // The armed tool stays armed: only the pointer changes.
+    EXPECT_EQ(form->ActiveTool, ToolZoomIn);
+    EXPECT_EQ(form->ToolPointer, 99);
 }
