@@ -1,6 +1,7 @@
 // The File menu's commands: New, Open, Save, Save As, the recent entries, Print, Import
 // Data, Serial Number Setup and Design Label Layouts, with the save prompt and the caption.
 #include "app/frmMain.h"
+#include "app/RecentFiles.h"
 
 #include "app/modPublicFunctions.h"
 #include "model/Globals.h"

@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/RecentFiles.h"
 #include "app/ToolIcons.h"
 #include "platform/DialogService.h"
 #include "platform/KeyPreview.h"
@@ -13,10 +14,15 @@
 
 frmMain* gMainForm = nullptr;
 
+void frmMain::LoadRecentFiles() { RecentMenu->LoadRecentFiles(); }
+
+void frmMain::AddRecentFile(const QString& Path) { RecentMenu->AddRecentFile(Path); }
+
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     gMainForm = this;
     SetDialogOwner(this);
+    RecentMenu = new RecentFilesMenu(this);
     // A new window begins with an untitled design; the serial settings and the modified flag
     // are set by start-up.
     Document.Objects.clear();

@@ -3,13 +3,11 @@
 // refers to them; each subsystem implements its part of the window in its own source files
 // (the board in src/render and src/board, the panels in src/editing and src/printing, the
 // shell in src/app). Add members in the section of your subsystem.
-#include "app/RecentFiles.h"
 #include "barcode/BarcodeType.h"
 #include "model/LabelDocument.h"
 #include "model/LabelView.h"
 #include "model/ObjectRecord.h"
 #include "printing/PrintLoop.h"
-#include "platform/StdPicture.h"
 #include "merge/MergeSource.h"
 #include "board/BoardControls.h"
 
@@ -18,10 +16,10 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QAction;
+class RecentFilesMenu;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -450,9 +448,9 @@ public:
     // The separator and the six File-menu entries live in RecentMenu (mnuFileBar4,
     // mnuFileOld[0..5]); the File menu adds them with RecentMenu->AddToMenu(...) and handles
     // RecentMenu's mnuFileOld_Click signal, opening RecentMenu->EntryPath(Index).
-    RecentFilesMenu* RecentMenu = new RecentFilesMenu(this);
-    void LoadRecentFiles() { RecentMenu->LoadRecentFiles(); }
-    void AddRecentFile(const QString& Path) { RecentMenu->AddRecentFile(Path); }
+    RecentFilesMenu* RecentMenu = nullptr;   // made first by the constructor
+    void LoadRecentFiles();
+    void AddRecentFile(const QString& Path);
 
     // ---- label layout panel (src/printing/LayoutPanel.cpp) ---------------------------------
     // Builds the layout panel picProperties on the panel strip picFunctions and its controls.

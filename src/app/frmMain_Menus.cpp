@@ -1,5 +1,6 @@
 // The main window's menu bar and the object popup menus.
 #include "app/frmMain.h"
+#include "app/RecentFiles.h"
 
 #include "barcode/BarcodeType.h"
 

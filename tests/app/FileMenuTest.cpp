@@ -1,6 +1,7 @@
 // The File menu's document commands through the real window: the save prompt before New,
 // Open, a recent entry and closing the window; the captions; the Save-menu timer.
 #include "app/FileCommandsFixture.h"
+#include "app/RecentFiles.h"
 #include "app/ProgramSettingsFile.h"
 
 #include <QComboBox>

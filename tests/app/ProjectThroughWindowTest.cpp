@@ -1,6 +1,7 @@
 // Saving and loading projects through the main window: the whole working state comes back;
 // missing pictures and data files, protected databases, damaged files and failed saves.
 #include "app/FileCommandsFixture.h"
+#include "app/RecentFiles.h"
 #include "app/HandBuiltRecord.h"
 #include "platform/Controls.h"
 #include "support/MergeFixtures.h"
