@@ -37,6 +37,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     CreateClientArea();
     ConnectFileCommands();
     ConnectEditingCommands();
+    ConnectObjectPopups();
+    ConnectSizeBoxes();
 
     // The window previews every key of its controls; F1 anywhere opens the help file.
     m_keyPreview = new KeyPreview(

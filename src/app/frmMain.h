@@ -344,6 +344,9 @@ public:
 
     // The group list in ascending index order (GroupSelection.cpp).
     void SortGroupList();
+    // Adds the object to the group or takes it out (a press with a modifier key); the single
+    // selection joins first when the group was empty. Shows the count in status panel 3.
+    void ToggleGroupMember(int Index);
 
     // One-level undo (UndoBuffer.cpp). A snapshot holds whole records and their indexes, and
     // the table as the command left it: Undo applies it only while the table is still exactly
@@ -399,6 +402,37 @@ public:
     void mnuAAlign_Click(int Index) { cmdSAllAlign_Click(Index); }
     void mnuASize_Click(int Index) { cmdSS_Click(Index); }
     void mnuAHoriz_Click() { cmdCenterLab_Click(); }
+
+    // ---- the selected objects: properties, popups, typed size (src/editing, src/board) ------
+    // Loads the selected object's panel, the font lists and the size boxes from its record
+    // (ShowObjectProperties.cpp). Writes no record and leaves gModified as it was.
+    void ShowObjectProperties();
+    // The object popup menus (ObjectPopups.cpp): their connections, the preparation of the
+    // data-field menu, and the items.
+    void ConnectObjectPopups();
+    void PrepareFieldsMenu();
+    void mnuField_Click(int Index);
+    void mnuFBC_Click(int Index);
+    void mnuBCSetWid_Click();
+    void mnuBCSetHgt_Click();
+    void mnuBCSetChars_Click();
+    void mnuDrawChange_Click(int Index);
+    void mnuShpAspect_Click(int Index);
+    void mnuGraphicWidth_Click();
+    void mnuGraphicHeight_Click();
+    // Shows a popup at a global position and returns once it has closed (its item's
+    // handler has run). Tests replace it to choose an item.
+    std::function<void(QMenu* menu, const QPoint& at)> PopupMenu;
+    // The typed position and size boxes (TypedSize.cpp).
+    void ConnectSizeBoxes();
+    void txtDSize_GotFocus(int Index);
+    void txtDSize_KeyPress(int Index, int16_t& KeyAscii);
+    void txtDSize_LostFocus(int Index);
+    void txtDSize_MouseMove(int Index);
+    // Shows X, Y, Width and Height of a record in the four boxes.
+    void ShowSizeBoxes(const ObjectRecord& o);
+    std::array<QString, 4> SizeBoxTyped;   // what the user last typed in each box
+    std::array<bool, 4> SizeBoxEdited{};   // typed since the boxes were last applied
 
 private:
     ObjectTable m_undoTableAfter;   // the table as the snapshot's command left it

@@ -1,6 +1,7 @@
 #include "editing/GroupSelection.h"
 
 #include "app/frmMain.h"
+#include "app/StatusBar.h"
 
 #include <algorithm>
 #include <limits>
@@ -65,4 +66,25 @@ void frmMain::SortGroupList()
     const int upper = std::min<int>(GroupUpper, static_cast<int>(GroupList.size()) - 1);
     // Equal entries keep their order.
     std::stable_sort(GroupList.begin(), GroupList.begin() + upper + 1);
+}
+
+void frmMain::ToggleGroupMember(int Index)
+{
+    const int upper = std::min<int>(GroupUpper, static_cast<int>(GroupList.size()) - 1);
+    int found = -1;
+    for (int g = 0; g <= upper; ++g)
+        if (GroupList[g] == Index) {
+            found = g;
+            break;
+        }
+    if (found >= 0) {
+        GroupList.erase(GroupList.begin() + found);
+        GroupUpper = static_cast<int16_t>(upper - 1);
+    } else if (Index >= 0 && Index <= ObjectUpper()) {
+        // The single selection becomes member 0 when the group begins with another object.
+        if (upper < 0 && SelectedIndex != -1 && SelectedIndex != Index && SelectedIndex <= ObjectUpper())
+            AppendGroupMember(*this, SelectedIndex);
+        AppendGroupMember(*this, Index);
+    }
+    if (sB1) sB1->SetPanelText(3, ObjectsSelectedText(GroupUpper + 1));
 }

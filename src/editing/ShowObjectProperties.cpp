@@ -1,0 +1,229 @@
+// Showing the selected object's properties: the panel of its kind comes to the front of the
+// strip and its controls, the shared font lists and the four size boxes are loaded from the
+// record.
+//
+// The controls are filled with their handlers held back, and what those handlers would do
+// while properties are shown is done here explicitly: the barcode data are checked (and a
+// stored value the type does not take is reported), a text's hit label becomes its in-place
+// editor. Nothing here writes into the record or marks the design modified.
+#include "app/frmMain.h"
+
+#include "barcode/BarcodeType.h"
+#include "board/BoardControls.h"
+#include "platform/AnsiText.h"
+#include "platform/Controls.h"
+#include "platform/DialogService.h"
+#include "platform/LocaleServices.h"
+#include "platform/PanelBuilder.h"
+#include "platform/ParseNumber.h"
+#include "platform/StdPicture.h"
+#include "render/RenderLabel.h"
+#include "render/SelectionHandles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+void SetBackColor(QLabel* label, uint32_t bgr)
+{
+    if (!label) return;
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                                          static_cast<int>((bgr >> 16) & 0xFF)));
+    label->setPalette(pal);
+    label->setAutoFillBackground(true);
+}
+
+// The first font entry equal to the name (letter case counts); the list stays as it was
+// when there is none.
+void ChooseFontEntry(QComboBox* list, const QString& name)
+{
+    if (!list) return;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i) == name) {
+            SetListIndex(list, i, ChangeEvent::Silent);
+            return;
+        }
+}
+
+// Barcodes: the first size entry equal to the whole points, or above the size.
+void ChooseBarcodeSize(QComboBox* list, double size)
+{
+    if (!list || !std::isfinite(size)) return;
+    const double whole = std::floor(size);
+    for (int i = 0; i < list->count(); ++i) {
+        const double entry = ParseNumber(list->itemText(i));
+        if (entry == whole || entry > size) {
+            SetListIndex(list, i, ChangeEvent::Silent);
+            return;
+        }
+    }
+}
+
+// Texts: the entry equal to the whole points, else the size itself as the list's text.
+void ChooseTextSize(QComboBox* list, double size)
+{
+    if (!list || !std::isfinite(size)) return;
+    const double whole = std::floor(size);
+    for (int i = 0; i < list->count(); ++i)
+        if (ParseNumber(list->itemText(i)) == whole) {
+            SetListIndex(list, i, ChangeEvent::Silent);
+            return;
+        }
+    SetComboText(list, FormatGeneral(size), ChangeEvent::Silent);
+}
+
+// What the data box's check says of stored data: empty when the type takes them.
+QString BarcodeDataMessage(int type, const QString& data, const QString& caption)
+{
+    if (!BarcodeTypeDraws(type)) return {};
+    const QString allowed = BarcodeAllowedCharacters(type);
+    QString refused;
+    for (QChar c : data.trimmed())
+        if (!allowed.contains(c)) refused += c;
+    if (!refused.isEmpty())
+        return QStringLiteral("The following characters ") + refused + QStringLiteral(" are not allowed in the ") + caption +
+               QStringLiteral(" barcode format");
+    const int max = BarcodeMaxLength(type);
+    if (max > 0 && data.size() > max)
+        return QStringLiteral("The barcode ") + data + QStringLiteral(" is too long for this format");
+    return {};
+}
+
+void PlaceFontLists(frmMain& f, double leftTwips, double topTwips)
+{
+    if (!f.cboFont) return;
+    f.cboFont->move(panelkit::Px(leftTwips), panelkit::Px(topTwips));
+    f.cboFont->show();
+    f.cboFont->raise();
+}
+
+}  // namespace
+
+void frmMain::ShowSizeBoxes(const ObjectRecord& o)
+{
+    const double values[4] = {o.X, o.Y, o.Width, o.Height};
+    for (int i = 0; i < 4; ++i) {
+        if (!txtDSize[i]) continue;
+        SetText(txtDSize[i], FormatFixed(values[i] / UnitDivisor, 2), ChangeEvent::Silent);
+        SizeBoxEdited[i] = false;
+    }
+}
+
+void frmMain::ShowObjectProperties()
+{
+    if (ActiveTool > 0) return;
+    if (SelectedIndex < 0 || SelectedIndex > ObjectUpper()) return;
+    const ObjectRecord o = Objects[static_cast<size_t>(SelectedIndex)];
+    const QString text = TrimBlanks(o.Text);
+    const QString fontName = TrimBlanks(o.FontName);
+
+    switch (o.Kind) {
+    case KindBarcode: {
+        ShowPanel(picBCode);
+        SetText(txtBCodeData, QString(), ChangeEvent::Silent);
+        const int entry = BarcodeListIndex(o.Style);
+        if (entry >= 0) SetListIndex(cboBCode, entry, ChangeEvent::Silent);
+        SetText(txtBCodeData, text, ChangeEvent::Silent);
+        // The data box's check of the stored data.
+        if (!text.isEmpty() && cboBCode && cboBCode->currentIndex() >= 0) {
+            if (cmdBCode) cmdBCode->setEnabled(false);
+            const QString message =
+                BarcodeDataMessage(cboBCode->currentIndex(), txtBCodeData->text(), cboBCode->currentText());
+            if (message.isEmpty()) {
+                if (cmdBCode) cmdBCode->setEnabled(true);
+            } else {
+                MsgBox(message, vbOKOnly, gAppTitle);
+            }
+        }
+        SetCheckValue(chkPriCharacter, o.Flag1 ? 1 : 0, ChangeEvent::Silent);
+        if (auto* chkChkSum = findChild<QCheckBox*>(QStringLiteral("chkChkSum")))
+            SetCheckValue(chkChkSum, o.Flag2 ? 1 : 0, ChangeEvent::Silent);
+        ChooseFontEntry(cboFont, fontName);
+        ChooseBarcodeSize(cboSize, o.FontSize);
+        PlaceFontLists(*this, 8450, 290);
+        break;
+    }
+    case KindPicture: {
+        ShowPanel(picPicture);
+        if (lblGraphicFName) lblGraphicFName->setText(text);
+        StdPicture pic;
+        if (pic.load(text) == StdPicture::LoadResult::Ok) {
+            // Hundredths of a millimetre, as the picture reports its size.
+            const QSize px = pic.naturalSize();
+            if (lblGraphicX) lblGraphicX->setText(QString::number(std::llround(px.width() * 2540.0 / 96.0)));
+            if (lblGraphicY) lblGraphicY->setText(QString::number(std::llround(px.height() * 2540.0 / 96.0)));
+        }
+        if (cboFont) cboFont->hide();
+        break;
+    }
+    case KindText: {
+        RedrawSuspended = true;
+        BoardLabel* hit = lblHold(SelectedIndex);
+        if (hit) hit->hide();
+        ShowPanel(picText);
+        PlaceFontLists(*this, 8950, 290);
+        SetText(txtTool, text, ChangeEvent::Silent);
+        // What the typing box's change shows: the text in place, measured, and framed.
+        if (hit) {
+            hit->setCaption(text);
+            hit->setAutoSize(true);
+        }
+        SetCheckValue(chkBold, o.Flag1 ? 1 : 0, ChangeEvent::Silent);
+        SetCheckValue(chkItalic, o.Flag2 ? 1 : 0, ChangeEvent::Silent);
+        ChooseTextSize(cboSize, o.FontSize);
+        ChooseFontEntry(cboFont, fontName);
+        SetBackColor(lblTextColor, o.Color);
+        SkipDrawIndex = SelectedIndex;
+        RedrawSuspended = false;
+        if (hit) hit->setForeColor(o.Color);
+        RenderLabel(0, 0, false);
+        SkipDrawIndex = -1;
+        if (hit) {
+            const double points = std::isfinite(o.FontSize) && o.FontSize > 0 ? o.FontSize * Zoom : 1.0;
+            hit->setCaptionFont(fontName, points, o.Flag1, o.Flag2);
+            hit->setCaption(text);
+            hit->setAutoSize(true);
+            hit->show();
+            ShowSelectionHandles(hit);
+        }
+        if (txtTool) {
+            txtTool->setFocus();
+            txtTool->setCursorPosition(static_cast<int>(txtTool->text().size()));
+        }
+        break;
+    }
+    case KindLine:
+    case KindRectangle:
+    case KindRoundedRectangle:
+    case KindEllipse:
+        if (picDrawing) {
+            picDrawing->raise();
+            if (cboFont && !cboFont->isHidden()) cboFont->raise();
+        }
+        SetBackColor(lblFCol[6], o.Color);
+        if (o.Extra == -1) {
+            SetCheckValue(chkTransparent, 1, ChangeEvent::Silent);
+        } else {
+            SetCheckValue(chkTransparent, 0, ChangeEvent::Silent);
+            SetBackColor(lblBCol[6], static_cast<uint32_t>(o.Extra));
+        }
+        SetListIndex(cboWeight, o.Style, ChangeEvent::Silent);
+        if (cboFont) cboFont->hide();
+        break;
+    default:
+        break;
+    }
+
+    if (cboFont && cboSize) {
+        cboSize->move(cboFont->x(), cboFont->y() + panelkit::Px(360));
+        cboSize->setVisible(!cboFont->isHidden());
+        if (!cboSize->isHidden()) cboSize->raise();
+    }
+    ShowSizeBoxes(o);
+}
