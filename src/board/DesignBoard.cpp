@@ -74,6 +74,10 @@ void frmMain::CreateDesignBoard()
     lblHandle = BoardArea->handles();
     lnMX = BoardArea->guideX();
     lnMY = BoardArea->guideY();
+    shpLine = new BoardLine(picBoard);
+    shpLine->setObjectName(QStringLiteral("shpLine"));
+    shpLine->setLineColor(0x000000);
+    shpLine->hide();
 
     if (!centralWidget()) setCentralWidget(BoardArea);
     if (!gDrawTarget) gDrawTarget = &picBoard->surface();
