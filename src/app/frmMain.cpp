@@ -39,6 +39,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     ConnectEditingCommands();
     ConnectObjectPopups();
     ConnectSizeBoxes();
+    ConnectDesignBoard();
 
     // The window previews every key of its controls; F1 anywhere opens the help file.
     m_keyPreview = new KeyPreview(

@@ -322,11 +322,101 @@ public:
     QCursor MouseIcon;
     void SetMousePointer(int16_t Code);
 
-    // ---- STAND-IN until the board's deselection lands (src/app/StandIn_Deselect.cpp) -------
-    void DeselectObject(bool Unused);
 
-    // ---- STAND-IN until the zoom handling lands (src/app/StandIn_Zoom.cpp) -------------------
+    // ---- design board: gestures, creation, zoom, guides, read-outs, text (src/board) --------
+    // Connects the board's mouse, scroll bars, zoom list, fly-out, Options menu and typing box
+    // to their handlers (BoardWiring.cpp). Called once the window's controls exist.
+    void ConnectDesignBoard();
+    BoardLine* shpLine = nullptr;                    // the rubber line of the line tool
+    // Gesture state: a press sets one flag and its anchor; the release clears it.
+    bool Dragging = false;
+    bool DrawingBox = false;
+    bool DrawingLine = false;
+    bool DraggingMagX = false;
+    bool DraggingMagY = false;
+    bool Snapped = false;
+    double GrabX = 0, GrabY = 0, GrabRight = 0, GrabBottom = 0;
+    double HandleGrabX = 0, HandleGrabY = 0;
+    double DragStartLeft = 0, DragStartTop = 0, BoxStartLeft = 0, BoxStartTop = 0;
+    bool FieldPressPending = false;                  // a plain left press with the data-field tool
+
+    // The board's events (BoardPress.cpp, PointerTracking.cpp; X, Y board units).
+    void picBoard_MouseDown(int Button, int Shift, float X, float Y);
+    void picBoard_MouseMove(int Button, int Shift, float X, float Y);
+    void picBoard_MouseUp(int Button, int Shift, float X, float Y);
+    // A plain left press on the board or over an object: the selection ends and the active
+    // tool starts at the press point.
+    void StartActiveTool(float X, float Y);
+    // A hit label's and a handle's events (X, Y twips inside the control). The press on an
+    // object and the drags of objects and handles are handled with the object commands; the
+    // board part of them is here (ObjectGestures.cpp).
+    void lblHold_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void lblHold_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void lblHold_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void lblHandle_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void lblHandle_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void lblHandle_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    // Overlays that follow the pointer (PointerTracking.cpp).
+    void SizeBoxFromAnchor(float X, float Y, int Corner);
+    void TrackLineEnd(float X, float Y);
+    // Read-outs over a hit label or handle (Readouts.cpp); X, Y twips inside Ctl.
+    void ShowPointerPosition(const BoardItem* Ctl, float X, float Y);
+    // Magnetic guide lines (MagneticGuides.cpp).
+    double SnapToMagneticX(double v);
+    double SnapToMagneticY(double v);
+    // Snaps the frame shpBox to the guide lines: left, right, centre; then top, bottom, middle.
+    void SnapFrameToGuides();
+    QString MagneticZoneText() const;
+    // A press that grabs a guide line (its ruler strip, or the shown line with the select
+    // tool): sets DraggingMagX / DraggingMagY and shows the zone. True when one was grabbed.
+    bool GrabGuideLines(int Button, float X, float Y);
+    // The release of a guide-line drag: the line stays where it was dropped, or goes when
+    // dropped on its ruler strip.
+    void DropGuideLines(float X, float Y);
+    // Creation (ObjectCreation.cpp) and the blank slot (BlankSlot.cpp).
+    void CompleteToolAction();
+    void ClearObjectRecord(int Index);
+    // Zoom tools (ZoomTools.cpp): the branches of CompleteToolAction for tools 30 and 31.
+    void ZoomInAction(bool click);
+    void ZoomOutAction();
+    // Picks the largest step of cboZoom not above Zoom and applies it; false when none.
+    bool SelectZoomStep();
+    // Zoom and scrolling (ZoomAndScroll.cpp).
+    static double ZoomTextToFactor(const QString& Text);
     void cboZoom_Click();
+    void ApplyZoomIndex(int index);
+    void ZoomToFit(int Mode);
+    void cmdMagnify_Click(int Index);
+    void cmdXC_Click();
+    void hS1_Change();
+    void vS1_Change();
+    void hS1_GotFocus();
+    void vS1_GotFocus();
+    // Text start and deselection (TextStart.cpp, Deselection.cpp).
+    void BeginTextObject();
+    // The text tool's press at a board point: a new text object whose first line ends there.
+    void StartTextObjectAt(float X, float Y);
+    // The height of "Ag" in the text panel's font at the zoom, in board units.
+    double PanelTextLineHeight() const;
+    // The text panel's font and size as typed, the size zoomed for the board.
+    QString PanelFontName() const;
+    double PanelFontSize() const;
+    void DeselectObject(bool Flag = true);
+    // In-place text editing (InPlaceText.cpp).
+    void txtTool_Change();
+    // A change the user made to the typing box's text (not one made by code).
+    void TypedIntoTextBox();
+    void txtTool_LostFocus();
+    void CommitTextEdit();
+    static constexpr int kMaxTextLength = 250;      // a line break counts as two
+    // View options and units (ViewOptions.cpp).
+    void mnuFileRulers_Click();
+    void mnuOptXHair_Click();
+    void mnuMagRule_Click(int Index);
+    void mnuUnitIn_Click();
+    void mnuUnitMM_Click();
+    // One length in the display unit, "0.00".
+    QString DisplayLength(double mm) const;
 
     // ---- editing commands (src/editing) ----------------------------------------------------
     // Connects the Edit and Arrange menus, the palette's arrange buttons and the group panel's

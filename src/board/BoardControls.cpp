@@ -114,8 +114,10 @@ void BoardPicture::unregisterItem(BoardItem* item)
 void BoardPicture::bringToFront(BoardItem* item)
 {
     if (!m_items.empty() && m_items.back() == item) return;
-    const auto it = std::find(m_items.begin(), m_items.end(), item);
-    if (it == m_items.end()) return;
+    // Overlays are brought forward on every pointer move and stand near the front already.
+    const auto rit = std::find(m_items.rbegin(), m_items.rend(), item);
+    if (rit == m_items.rend()) return;
+    const auto it = std::next(rit).base();
     std::rotate(it, it + 1, m_items.end());
 }
 
@@ -222,9 +224,10 @@ BoardMouseEvent BoardPicture::eventFor(BoardMouseEvent::Phase phase, BoardItem* 
     const auto* label = static_cast<const BoardLabel*>(item);   // only labels take the mouse
     e.target = label->isHandle() ? BoardMouseEvent::Target::Handle : BoardMouseEvent::Target::HitLabel;
     e.index = item->Index();
-    const QRect r = item->pixelRect();
-    e.x = static_cast<float>(pixelsToTwips(at.x() - r.left()));
-    e.y = static_cast<float>(pixelsToTwips(at.y() - r.top()));
+    // From the control's own corner in units, not from its rounded pixel: the handlers add
+    // the offset to Left and Top and must land on the pointer.
+    e.x = static_cast<float>(pixelsToTwips(at.x() - unitsToPixelsX(item->Left())));
+    e.y = static_cast<float>(pixelsToTwips(at.y() - unitsToPixelsY(item->Top())));
     return e;
 }
 
@@ -400,6 +403,8 @@ void BoardLabel::fitToCaption()
 QRect BoardLabel::pixelRect() const
 {
     QRect r = BoardItem::pixelRect();
+    // A hairline object (a line 0.1 mm thick) keeps a hit label that can be pressed.
+    if (!m_handle) r.setSize(r.size().expandedTo(QSize(1, 1)));
     // A caption that sizes the label shows whole even where the rounding of its box to
     // pixels would cut its last column.
     if (m_autoSize && !m_caption.isEmpty()) r.adjust(0, 0, 1, 1);

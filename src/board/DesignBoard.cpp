@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "board/BoardControls.h"
+#include "render/LabelPainter.h"
 
 #include <QGridLayout>
 #include <QScrollBar>
@@ -48,6 +49,18 @@ DesignBoard::DesignBoard(QWidget* parent) : QWidget(parent)
     m_guideY->hide();
 }
 
+BoardControls DesignBoard::controls(HitLabelArray& hitLabels) const
+{
+    BoardControls b;
+    b.picBoard = m_board;
+    b.lblHold = &hitLabels;
+    b.shpBox = m_frame;
+    b.lblHandle = m_handles;
+    b.lnMX = m_guideX;
+    b.lnMY = m_guideY;
+    return b;
+}
+
 void frmMain::CreateDesignBoard()
 {
     if (BoardArea) return;
@@ -61,6 +74,10 @@ void frmMain::CreateDesignBoard()
     lblHandle = BoardArea->handles();
     lnMX = BoardArea->guideX();
     lnMY = BoardArea->guideY();
+    shpLine = new BoardLine(picBoard);
+    shpLine->setObjectName(QStringLiteral("shpLine"));
+    shpLine->setLineColor(0x000000);
+    shpLine->hide();
 
     if (!centralWidget()) setCentralWidget(BoardArea);
     if (!gDrawTarget) gDrawTarget = &picBoard->surface();

@@ -141,21 +141,13 @@ TEST_F(EditingScenario, CtrlXHeldLeavesNothingSelected)
 TEST_F(EditingScenario, CuttingATextJustTypedLeavesTheNextTextWhole)
 {
     Label({TextObject("first"), TextObject("second", 10, 30)});
-    // What the in-place editor does while it types and when it loses the keyboard: the
-    // selected record follows the box.
-    auto follow = [this] {
-        const int k = form->SelectedIndex;
-        if (k >= 0 && k <= form->ObjectUpper()) form->Objects[static_cast<size_t>(k)].setText(form->txtTool->text());
-    };
-    QObject::connect(form->txtTool, &QLineEdit::textChanged, form.get(), follow);
-    OnLostFocus(form->txtTool, follow);
-
     Select(0);
     SetText(form->txtTool, QString(), ChangeEvent::Raise);
     form->txtTool->setFocus();
+    // Every edit the user makes in the box marks the design modified.
     ASSERT_TRUE(form->txtTool->hasFocus());
     Run({
-        {"typed", [&] { QTest::keyClicks(form->txtTool, "typed"); }, {"typed second", 0, {}, false, kUndo, false, "", false}},
+        {"typed", [&] { QTest::keyClicks(form->txtTool, "typed"); }, {"typed second", 0, {}, false, kUndo, false, "", true}},
         // While its characters are edited, the Edit keys and Delete are the box's.
         {"Ctrl+A and Delete in the box",
          [&] {
@@ -164,12 +156,12 @@ TEST_F(EditingScenario, CuttingATextJustTypedLeavesTheNextTextWhole)
              Key(Qt::Key_Right);
              Key(Qt::Key_Delete);
          },
-         {"typed second", 0, {}, false, kUndo, false, "", false}},
+         {"typed second", 0, {}, false, kUndo, false, "", true}},
         {"Ctrl+X in the box cuts characters", [&] {
              form->txtTool->setSelection(3, 2);
              Key(Qt::Key_X, Qt::ControlModifier);
          },
-         {"typ second", 0, {}, false, kUndo, false, "", false}},
+         {"typ second", 0, {}, false, kUndo, false, "", true}},
         {"Edit > Cut from the menu", [&] { form->mnuEditCut->trigger(); },
          {"second", -1, {}, true, kUndoDelete, true, "", true},
          [&] {

@@ -1,0 +1,122 @@
+// A press and its release on the board itself, outside every hit label: a guide line is
+// grabbed, or the selection ends and the active tool starts its rubber band, its rubber line
+// or a text; the release drops the guide line and completes the tool's action.
+#include "app/frmMain.h"
+
+#include "app/StatusBar.h"
+#include "model/Globals.h"
+#include "platform/Controls.h"
+#include "platform/LocaleServices.h"
+#include "render/SelectionHandles.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+void frmMain::picBoard_MouseDown(int Button, int, float X, float Y)
+{
+    // 1.
+    TextEntryActive = false;
+    SkipDrawIndex = -1;
+    if (picMag) picMag->hide();
+    FieldPressPending = false;
+
+    // 2 to 4. The guide lines; grabbing one is all the press does.
+    if (GrabGuideLines(Button, X, Y)) return;
+
+    // 5. A plain left press ends the selection and starts the tool.
+    if (Button != 1 || ModifierDown) return;
+    StartActiveTool(X, Y);
+}
+
+void frmMain::StartActiveTool(float X, float Y)
+{
+    if (SelectedIndex != -1) DeselectObject(true);
+    if (GroupUpper != -1) {
+        GroupUpper = -1;
+        if (shpBox) shpBox->hide();
+        for (BoardLabel* h : lblHandle)
+            if (h) h->hide();
+    }
+    switch (ActiveTool) {
+    case ToolBarcode:
+    case ToolPicture:
+    case ToolRectangle:
+    case ToolZoomIn:
+    case ToolZoomOut:
+        DrawingBox = true;
+        if (shpBox) shpBox->setShape(BoardShape::ShapeRectangle);
+        break;
+    case ToolRoundedRectangle:
+        DrawingBox = true;
+        if (shpBox) shpBox->setShape(BoardShape::ShapeRoundedRectangle);
+        break;
+    case ToolEllipse:
+        DrawingBox = true;
+        if (shpBox) shpBox->setShape(BoardShape::ShapeOval);
+        break;
+    case ToolLine:
+        DrawingLine = true;
+        if (cboWeight && cboWeight->currentIndex() == 0) SetListIndex(cboWeight, 1, ChangeEvent::Raise);
+        break;
+    case ToolText:
+        StartTextObjectAt(X, Y);
+        break;
+    case ToolDataField:
+        // Nothing starts at the press; the release places the field.
+        FieldPressPending = true;
+        break;
+    default:
+        break;
+    }
+
+    // 6. The rubber band starts on the snapped press point.
+    if (DrawingBox) {
+        GrabX = SnapToMagneticX(X);
+        GrabY = SnapToMagneticY(Y);
+        if (txtDSize[0]) txtDSize[0]->setText(DisplayLength(GrabX - OriginX));
+        if (txtDSize[1]) txtDSize[1]->setText(DisplayLength(GrabY - OriginY));
+        if (shpBox) {
+            shpBox->Move(static_cast<float>(GrabX), static_cast<float>(GrabY), 0, 0);
+            shpBox->setBorderStyle(BoardShape::BorderDot);
+            shpBox->show();
+            shpBox->ZOrderFront();
+        }
+    }
+    // 7. The rubber line likewise.
+    if (DrawingLine) {
+        GrabX = SnapToMagneticX(X);
+        GrabY = SnapToMagneticY(Y);
+        if (shpLine) {
+            shpLine->setLine(static_cast<float>(GrabX), static_cast<float>(GrabY), static_cast<float>(GrabX),
+                             static_cast<float>(GrabY));
+            shpLine->show();
+            shpLine->ZOrderFront();
+        }
+    }
+}
+
+void frmMain::picBoard_MouseUp(int, int, float X, float Y)
+{
+    // 1, 2.
+    DropGuideLines(X, Y);
+    // 3, 4.
+    if (DrawingBox) CompleteToolAction();
+    if (DrawingLine) CompleteToolAction();
+    // 5. The data field goes where the button was let go, one text line above the pointer;
+    // only after a plain left press, and only with a field chosen.
+    if (ActiveTool == ToolDataField && FieldPressPending) {
+        FieldPressPending = false;
+        if (lstFields && ListIndex(lstFields) >= 0) {
+            GrabX = SnapToMagneticX(X);
+            GrabY = SnapToMagneticY(Y - PanelTextLineHeight());
+            CompleteToolAction();
+        }
+    }
+    FieldPressPending = false;
+    // 6.
+    if (ActiveTool == ToolText) {
+        ToolPointer = 0;
+        SetMousePointer(0);
+    }
+}

@@ -1,0 +1,230 @@
+// The end of a creation tool's gesture: the new object is appended to the table, filled from
+// the rubber band (or the click) and from the tool's panel, selected, and the label repainted
+// once. The zoom tools zoom instead (ZoomTools.cpp).
+#include "app/frmMain.h"
+
+#include "app/ProjectFile.h"
+#include "app/modPublicFunctions.h"
+#include "barcode/BarcodeType.h"
+#include "model/Globals.h"
+#include "platform/Controls.h"
+#include "platform/DialogService.h"
+#include "platform/StdPicture.h"
+#include "barcode/BarcodeEncoding.h"
+#include "render/RenderLabel.h"
+#include "render/SelectionHandles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+constexpr int kPostNet = 12;
+constexpr int kRoyalMail = 13;
+constexpr double kMmPerInch = 25.4;
+
+uint32_t SwatchColor(const QLabel* swatch)
+{
+    return swatch ? BgrFromColor(swatch->palette().color(QPalette::Window)) : 0;
+}
+
+// The frame is a click when it is narrower or lower than 1.1 board units.
+bool IsClick(const BoardShape* box)
+{
+    return !box || box->Width() < 1.1f || box->Height() < 1.1f;
+}
+
+// The natural size of a loaded picture in millimetres (at the screen's usual 96 dpi).
+QSizeF NaturalSizeMm(const StdPicture& p)
+{
+    const QSize px = p.naturalSize();
+    return QSizeF(px.width() * kMmPerInch / 96.0, px.height() * kMmPerInch / 96.0);
+}
+
+}  // namespace
+
+void frmMain::CompleteToolAction()
+{
+    // Start: every tool.
+    ToolPointer = 0;
+    SetMousePointer(0);
+    DrawingBox = false;
+    DrawingLine = false;
+    if (shpBox) shpBox->setBorderStyle(BoardShape::BorderDot);
+    if (shpLine) shpLine->hide();
+    const bool click = IsClick(shpBox);
+    const int tool = ActiveTool;
+
+    // The zoom tools change the view and append nothing.
+    if (tool == ToolZoomIn) {
+        ZoomInAction(click);
+        return;
+    }
+    if (tool == ToolZoomOut) {
+        ZoomOutAction();
+        return;
+    }
+
+    // What the tool would make, checked before anything is appended: a tool that makes
+    // nothing leaves the table, the modified flag and the menus as they were.
+    auto nothingMade = [this](bool keepTool) {
+        if (shpBox) shpBox->hide();
+        SelectedIndex = -1;
+        if (!keepTool) ActiveTool = ToolSelect;
+    };
+    if (tool == ToolBarcode && click) {
+        nothingMade(true);   // a click with the barcode tool: the tool stays armed
+        return;
+    }
+    const int symbology = cboBCode ? cboBCode->currentIndex() : -1;
+    const QString barcodeData = txtBCodeData ? txtBCodeData->text() : QString();
+    if (tool == ToolBarcode && (symbology < 0 || !BarcodeTypeDraws(symbology) ||
+                                !BarcodeDataEncodable(symbology, barcodeData))) {
+        nothingMade(false);
+        return;
+    }
+    StdPicture picture;
+    if (tool == ToolPicture && picture.load(PictureFile) != StdPicture::LoadResult::Ok) {
+        MsgBox(QStringLiteral("This picture type is not supported"), vbOKOnly);
+        nothingMade(false);
+        return;
+    }
+    const int field = lstFields ? ListIndex(lstFields) : -1;
+    if (tool == ToolDataField && (field < 0 || !lstFields->item(field))) {
+        nothingMade(false);
+        return;
+    }
+    if (tool != ToolBarcode && tool != ToolPicture && tool != ToolDataField && !IsShapeKind(tool)) {
+        nothingMade(false);
+        return;
+    }
+    if (static_cast<int>(Objects.size()) >= kMaxProjectObjects) {
+        MsgBox(QStringLiteral("The label holds as many objects as a project can store."), vbOKOnly);
+        nothingMade(false);
+        return;
+    }
+
+    // Append: a blank slot at the end, selected.
+    gModified = true;
+    Objects.emplace_back();
+    const int k = ObjectUpper();
+    ClearObjectRecord(k);
+    ObjectRecord& o = Objects[static_cast<size_t>(k)];
+    BoardLabel* l = lblHold(k);
+    if (l) {
+        l->setAutoSize(false);
+        l->setCaption(QString());
+    }
+    SelectedIndex = static_cast<int16_t>(k);
+    ShowSelectionCommands();
+
+    bool keepOwnSize = false;   // a clicked picture or a PostNet barcode keeps its own size
+    switch (tool) {
+    case ToolBarcode: {
+        o.setText(barcodeData);
+        o.Style = static_cast<int16_t>(symbology);
+        o.FontSize = cboSize ? ParseNumber(cboSize->currentText()) : 0;
+        o.setFontName(cboFont ? cboFont->currentText() : QString());
+        o.Flag1 = chkPriCharacter && CheckValue(chkPriCharacter) != 0;
+        const int n = static_cast<int>(barcodeData.size());
+        if (symbology == kPostNet) {
+            const int bars = (n + 1) * 5 + 2;
+            o.Height = 0.125 * kMmPerInch;
+            o.Width = bars * 0.02 * kMmPerInch + (bars - 1) * 0.026 * kMmPerInch;
+            if (shpBox) shpBox->Move(shpBox->Left(), shpBox->Top(), static_cast<float>(o.Width), static_cast<float>(o.Height));
+            keepOwnSize = true;
+        } else if (symbology == kRoyalMail) {
+            o.Height = 5.0;
+            o.Width = ((n + 1) * 4 + 1.5) * 1.1;
+            if (shpBox) shpBox->Move(shpBox->Left(), shpBox->Top(), static_cast<float>(o.Width), static_cast<float>(o.Height));
+        }
+        break;
+    }
+    case ToolPicture:
+        if (click) {
+            const QSizeF mm = NaturalSizeMm(picture);
+            double f = 1;
+            if (0.9 * gLabelWidth < mm.width()) f = 0.9 * gLabelWidth / mm.width();
+            if (0.9 * gLabelHeight < mm.height() * f) f = 0.9 * gLabelHeight / mm.height();
+            o.Width = mm.width() * f;
+            o.Height = mm.height() * f;
+            if (l) l->Move(l->Left(), l->Top(), static_cast<float>(o.Width), static_cast<float>(o.Height));
+            keepOwnSize = true;
+        }
+        o.setText(PictureFile);
+        break;
+    case ToolLine:
+        if (shpLine && shpBox) {
+            const float left = std::min(shpLine->X1(), shpLine->X2());
+            const float top = std::min(shpLine->Y1(), shpLine->Y2());
+            float w = std::abs(shpLine->X2() - shpLine->X1());
+            float h = std::abs(shpLine->Y2() - shpLine->Y1());
+            if (w < 1.0f) w = 0.1f;
+            if (h < 1.0f) h = 0.1f;
+            shpBox->Move(left, top, w, h);
+        }
+        o.Color = SwatchColor(lblFCol[6]);
+        o.Style = static_cast<int16_t>(cboWeight ? std::max(0, cboWeight->currentIndex()) : 0);
+        break;
+    case ToolRectangle:
+    case ToolRoundedRectangle:
+    case ToolEllipse:
+        o.Color = SwatchColor(lblFCol[6]);
+        o.Extra = static_cast<int32_t>(SwatchColor(lblBCol[6]));
+        if (chkTransparent && CheckValue(chkTransparent) == 1) o.Extra = -1;
+        o.Style = static_cast<int16_t>(cboWeight ? std::max(0, cboWeight->currentIndex()) : 0);
+        break;
+    case ToolDataField: {
+        o.X = static_cast<float>(GrabX - OriginX);
+        o.Y = static_cast<float>(GrabY - OriginY);
+        const QString name = lstFields->item(field)->text();
+        o.setText(name);
+        o.Style = static_cast<int16_t>(field);
+        o.setFontName(PanelFontName());
+        o.FontSize = cboSize ? ParseNumber(cboSize->currentText()) : 0;
+        if (l) {
+            // The field's name measured in its font on the board.
+            l->setVisibleFlag(true);
+            l->setCaptionFont(PanelFontName(), PanelFontSize(), false, false);
+            l->ZOrderFront();
+            l->Move(static_cast<float>(GrabX), static_cast<float>(GrabY));
+            l->setAutoSize(true);
+            l->setCaption(name);
+            o.Width = l->Width();
+            o.Height = l->Height();
+            l->setAutoSize(false);
+            l->setCaption(QString());
+        }
+        o.Kind = KindDataField;
+        RenderLabel(0, 0, false);
+        ActiveTool = ToolSelect;
+        SetMousePointer(0);
+        return;
+    }
+    default:
+        break;
+    }
+
+    // Common end.
+    if (l && shpBox) {
+        l->setVisibleFlag(true);
+        l->Move(shpBox->Left(), shpBox->Top());
+    }
+    if (shpBox) {
+        o.X = static_cast<float>(shpBox->Left() - OriginX);
+        o.Y = static_cast<float>(shpBox->Top() - OriginY);
+        if (!keepOwnSize) {
+            o.Width = shpBox->Width();
+            o.Height = shpBox->Height();
+            if (l) l->Move(l->Left(), l->Top(), shpBox->Width(), shpBox->Height());
+        }
+    }
+    o.Kind = static_cast<int16_t>(tool);
+    ShowSelectionHandles(l);
+    SelectedIndex = static_cast<int16_t>(k);
+    ActiveTool = ToolSelect;
+    RenderLabel(0, 0, false);
+}

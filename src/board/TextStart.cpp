@@ -1,0 +1,79 @@
+// A new text object typed in place: the text tool's press appends it where the first line
+// is to end, and the text panel's font, size, bold, italic and colour become its own.
+#include "app/frmMain.h"
+
+#include "app/ProjectFile.h"
+#include "app/modPublicFunctions.h"
+#include "platform/Controls.h"
+#include "render/SelectionHandles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+
+QString frmMain::PanelFontName() const { return cboFont ? cboFont->currentText() : QString(); }
+
+double frmMain::PanelFontSize() const { return cboSize ? ParseNumber(cboSize->currentText()) : 0; }
+
+double frmMain::PanelTextLineHeight() const
+{
+    if (!picBoard) return 0;
+    QFont f(PanelFontName());
+    const double points = PanelFontSize() * Zoom;
+    if (points > 0) f.setPointSizeF(points);
+    const QFontMetricsF fm(f, picBoard);
+    return picBoard->surface().ScaleY(fm.height(), vbPixels, vbUser);
+}
+
+void frmMain::StartTextObjectAt(float X, float Y)
+{
+    if (static_cast<int>(Objects.size()) >= kMaxProjectObjects) return;
+    const double h = PanelTextLineHeight();
+    Objects.emplace_back();
+    const int k = ObjectUpper();
+    ClearObjectRecord(k);
+    SelectedIndex = static_cast<int16_t>(k);
+    BoardLabel* l = lblHold(k);
+    if (!l) return;
+    l->setVisibleFlag(true);
+    l->ZOrderFront();
+    l->Move(static_cast<float>(SnapToMagneticX(X)), static_cast<float>(SnapToMagneticY(Y - h)));
+    BeginTextObject();
+}
+
+void frmMain::BeginTextObject()
+{
+    const int k = ObjectUpper();
+    if (k < 0) return;
+    BoardLabel* l = lblHold(k);
+    if (!l) return;
+    const bool bold = chkBold && CheckValue(chkBold) != 0;
+    const bool italic = chkItalic && CheckValue(chkItalic) != 0;
+    const uint32_t color = lblTextColor ? BgrFromColor(lblTextColor->palette().color(QPalette::Window)) : 0;
+    // 1.
+    l->setVisibleFlag(true);
+    l->setAutoSize(true);
+    l->setCaptionFont(PanelFontName(), PanelFontSize() * Zoom, bold, italic);
+    l->setForeColor(color);
+    // 2.
+    ObjectRecord& o = Objects[static_cast<size_t>(k)];
+    o.setFontName(PanelFontName());
+    o.FontSize = PanelFontSize();
+    o.Flag1 = bold;
+    o.Flag2 = italic;
+    o.Color = color;
+    o.Kind = KindText;
+    o.setText(QString());
+    // 3 to 5.
+    l->setCaption(QStringLiteral("|"));
+    if (txtTool) SetText(txtTool, QString(), ChangeEvent::Raise);
+    if (shpBox) shpBox->setShape(BoardShape::ShapeRectangle);
+    ShowSelectionHandles(l);
+    ShowSelectionCommands();
+    // 6, 7.
+    if (txtTool) txtTool->setFocus(Qt::OtherFocusReason);
+    ActiveTool = ToolSelect;
+    ToolPointer = 0;
+}
