@@ -142,7 +142,7 @@ struct PrintSetup {
         PaintOptions options;
         options.LabelWidth = layout.LabelWidth;
         options.LabelHeight = layout.LabelHeight;
-        DesignPrintTarget target(doc, view, surface, options, &merge);
+        DesignPrintTarget target(doc, view, &surface, options, &merge);
         result = RunPrintLoop(run, target, doc.Serial);
         return surface.endDoc() && !result.failed;
     }

@@ -127,6 +127,7 @@ void frmMain::mnuFileNew_Click()
     gImportFile.clear();
     gMergeFieldUpper = -1;
     gModified = false;
+    Document.MergeSource = CurrentMergeSourceDescription();
 
     // The select tool, as its palette button chooses it.
     ActiveTool = ToolSelect;

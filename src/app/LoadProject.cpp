@@ -121,6 +121,7 @@ bool frmMain::LoadProject(const QString& Path)
     }
 
     gLoadingProject = false;
+    Document.MergeSource = CurrentMergeSourceDescription();
 
     // 10. Hit labels: shown; a text's or field's label takes the size of its text.
     for (int i = 0; i <= ObjectUpper(); ++i) {

@@ -3,6 +3,7 @@
 #include "render/RenderLabel.h"
 
 #include "app/frmMain.h"
+#include "board/DesignBoard.h"
 #include "model/Globals.h"
 #include "model/MergeGlobals.h"
 #include "model/ProgramSettings.h"
@@ -49,17 +50,7 @@ void ShowPictureMessages(const PaintReport& report)
 
 }  // namespace
 
-BoardControls frmMain::DesignBoardControls()
-{
-    BoardControls b;
-    b.picBoard = picBoard;
-    b.lblHold = &lblHold;
-    b.shpBox = shpBox;
-    b.lblHandle = lblHandle;
-    b.lnMX = lnMX;
-    b.lnMY = lnMY;
-    return b;
-}
+BoardControls frmMain::DesignBoardControls() { return BoardArea ? BoardArea->controls(lblHold) : BoardControls{}; }
 
 PaintOptions frmMain::PaintOptionsFor(double XOffset, double YOffset, bool ToPrinter) const
 {

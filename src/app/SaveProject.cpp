@@ -45,7 +45,8 @@ void frmMain::SaveProject(bool SaveAs)
     // The old file stays whole until the new one is complete. A save that fails changes
     // neither the path, the caption nor the recent list, and the design stays modified.
     QString error;
-    if (!WriteProjectFile(path, Objects, CurrentSerialSettings(), CurrentMergeSourceDescription(), &error)) {
+    Document.MergeSource = CurrentMergeSourceDescription();
+    if (!WriteProjectFile(path, Objects, Document.Serial, Document.MergeSource, &error)) {
         MsgBox(error, vbOKOnly | vbExclamation);
         return;
     }

@@ -224,9 +224,10 @@ BoardMouseEvent BoardPicture::eventFor(BoardMouseEvent::Phase phase, BoardItem* 
     const auto* label = static_cast<const BoardLabel*>(item);   // only labels take the mouse
     e.target = label->isHandle() ? BoardMouseEvent::Target::Handle : BoardMouseEvent::Target::HitLabel;
     e.index = item->Index();
-    const QRect r = item->pixelRect();
-    e.x = static_cast<float>(pixelsToTwips(at.x() - r.left()));
-    e.y = static_cast<float>(pixelsToTwips(at.y() - r.top()));
+    // From the control's own corner in units, not from its rounded pixel: the handlers add
+    // the offset to Left and Top and must land on the pointer.
+    e.x = static_cast<float>(pixelsToTwips(at.x() - unitsToPixelsX(item->Left())));
+    e.y = static_cast<float>(pixelsToTwips(at.y() - unitsToPixelsY(item->Top())));
     return e;
 }
 

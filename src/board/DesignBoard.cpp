@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "board/BoardControls.h"
+#include "render/LabelPainter.h"
 
 #include <QGridLayout>
 #include <QScrollBar>
@@ -46,6 +47,18 @@ DesignBoard::DesignBoard(QWidget* parent) : QWidget(parent)
     m_guideY = new BoardLine(m_board);
     m_guideY->setObjectName(QStringLiteral("lnMY"));
     m_guideY->hide();
+}
+
+BoardControls DesignBoard::controls(HitLabelArray& hitLabels) const
+{
+    BoardControls b;
+    b.picBoard = m_board;
+    b.lblHold = &hitLabels;
+    b.shpBox = m_frame;
+    b.lblHandle = m_handles;
+    b.lnMX = m_guideX;
+    b.lnMY = m_guideY;
+    return b;
 }
 
 void frmMain::CreateDesignBoard()

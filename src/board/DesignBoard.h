@@ -10,6 +10,8 @@ class BoardLabel;
 class BoardLine;
 class BoardPicture;
 class BoardShape;
+class HitLabelArray;
+struct BoardControls;
 class QScrollBar;
 
 class DesignBoard : public QWidget {
@@ -23,6 +25,8 @@ public:
     const std::array<BoardLabel*, 4>& handles() const { return m_handles; }
     BoardLine* guideX() const { return m_guideX; }
     BoardLine* guideY() const { return m_guideY; }
+    // The board and its controls as the painter places them, with the hit labels given.
+    BoardControls controls(HitLabelArray& hitLabels) const;
 
 private:
     BoardPicture* m_board;

@@ -43,7 +43,6 @@ static void SwitchUnit(frmMain& f, bool millimetres)
     gSettings.UnitsMM = millimetres;
     gRulerStep = millimetres ? 1.0 : 2.54;
     f.UnitDivisor = millimetres ? 1.0 : 25.4;
-    RenderLabel(0, 0, false);
     double values[4] = {0, 0, 0, 0};
     const int k = f.SelectedIndex;
     if (k >= 0 && k <= f.ObjectUpper()) {
@@ -55,6 +54,7 @@ static void SwitchUnit(frmMain& f, bool millimetres)
     }
     for (int i = 0; i < 4; ++i)
         if (f.txtDSize[i]) f.txtDSize[i]->setText(f.DisplayLength(values[i]));
+    // The layout boxes in the new unit, and the one repaint that shows the rulers in it.
     f.ShowLabelLayout();
 }
 

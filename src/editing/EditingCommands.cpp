@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
@@ -122,5 +123,7 @@ void frmMain::CommitPendingEdits()
     // commits what it holds while the selection still names the object it belongs to.
     QWidget* focus = focusWidget();
     if (focus && focus != txtSetFocus0 && txtSetFocus0) txtSetFocus0->setFocus(Qt::OtherFocusReason);
+    // A window that is not active moves no focus: the in-place text is committed directly.
+    if (txtTool && focusWidget() == static_cast<QWidget*>(txtTool)) txtTool_LostFocus();
     TextEntryActive = false;
 }

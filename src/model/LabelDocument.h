@@ -32,7 +32,9 @@ struct MergeSourceDescription {
 struct LabelDocument {
     ObjectTable Objects;                // paint order; index 0 first
     SerialSettings Serial;              // the Serial Number Setup settings
-    MergeSourceDescription MergeSource; // the merge source and, in LayoutIndex, the chosen layout
+    // The merge source and, in LayoutIndex, the chosen layout, as last saved or loaded (the
+    // window's panels hold them while they are edited and give them here for a save).
+    MergeSourceDescription MergeSource;
     QString ProjectPath;                // empty while the design is untitled
     bool Modified = false;              // unsaved changes
 

@@ -252,22 +252,38 @@ bool isProgramFocusChange(Qt::FocusReason reason)
 class FocusAdapter final : public QObject {
 public:
     FocusAdapter(QWidget* control, QEvent::Type type, std::function<void()> handler)
-        : QObject(control), m_type(type), m_handler(std::move(handler))
+        : QObject(control), m_type(type), m_handler(std::move(handler)), m_control(control),
+          m_controlClass(control->metaObject()), m_window(control->window()),
+          m_windowClass(control->window()->metaObject())
     {
         control->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == m_type && m_handler &&
+        if (event->type() == m_type && m_handler && !beingDestroyed() &&
             isProgramFocusChange(static_cast<QFocusEvent*>(event)->reason()))
             m_handler();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // Qt moves the focus away from a control while the control or its form is being deleted
+    // (QWidget's destructor clears the focus, QDialog's hides the form). By then the form's own
+    // members are gone, so its handlers must not run: an object in its base class's destructor
+    // reports the base class's meta-object.
+    bool beingDestroyed() const
+    {
+        if (m_control->metaObject() != m_controlClass) return true;
+        return m_window && m_control->window() == m_window && m_window->metaObject() != m_windowClass;
+    }
+
     QEvent::Type m_type;
     std::function<void()> m_handler;
+    QWidget* m_control;   // the adapter is the control's child: never outlives it
+    const QMetaObject* m_controlClass;
+    QPointer<QWidget> m_window;
+    const QMetaObject* m_windowClass;
 };
 
 Qt::Key keyForCode(int16_t code)

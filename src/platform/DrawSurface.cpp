@@ -295,25 +295,27 @@ double DrawSurface::textHeight(const QString& text) const
     return double(lines) * metrics().height() / m_pxPerUnitY;
 }
 
-void DrawSurface::drawTextLine(const QString& line)
+double DrawSurface::drawTextLine(const QString& line)
 {
-    if (line.isEmpty() || !std::isfinite(m_currentX) || !std::isfinite(m_currentY))
-        return;
+    if (line.isEmpty())
+        return 0;
+    const ShapedLine sl = shaped(line);
+    if (!std::isfinite(m_currentX) || !std::isfinite(m_currentY))
+        return sl.advance;
     QPainter* p = painter();
     if (!p)
-        return;
+        return sl.advance;
     setCompositionFor(*p, false);   // text is always drawn as copy
-    const QFontMetricsF& fm = metrics();
     const int x = RoundToDevicePixel(toPixelX(m_currentX));
     const int y = RoundToDevicePixel(toPixelY(m_currentY));
-    const ShapedLine sl = shaped(line);
     if (!m_fontTransparent) {
-        const QRectF back(x, y, sl.advance, fm.height());
+        const QRectF back(x, y, sl.advance, metrics().height());
         p->fillRect(back, ColorFromBgr(m_backColor));
     }
     p->setPen(ColorFromBgr(m_foreColor));
     for (const QGlyphRun& run : sl.runs)
         p->drawGlyphRun(QPointF(x, y), run);
+    return sl.advance;
 }
 
 void DrawSurface::print(const QString& text)
@@ -336,6 +338,13 @@ void DrawSurface::print(const QString& text)
 
 void DrawSurface::printInline(const QString& text)
 {
+    if (!HasLineBreak(text)) {
+        // One line: shaped once for drawing and for the move.
+        const double advance = drawTextLine(text);
+        if (m_pxPerUnitX != 0)
+            m_currentX += advance / m_pxPerUnitX;
+        return;
+    }
     const double step = textHeight(QString());
     const QStringList lines = SplitLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {

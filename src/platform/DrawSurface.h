@@ -186,7 +186,8 @@ private:
     double unitsPerInch(int unit, bool horizontal) const;
     void fontChanged();
     const QFontMetricsF& metrics() const;
-    void drawTextLine(const QString& line);
+    // Draws one line at the current position; returns its width in device pixels.
+    double drawTextLine(const QString& line);
     void setCompositionFor(QPainter& p, bool rasterOp);
 
     Kind m_kind;

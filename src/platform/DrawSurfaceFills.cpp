@@ -231,12 +231,12 @@ void DrawSurface::commitFills()
         QPainter* p = painter();
         if (!p)
             return;
-        p->save();
-        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // No save and restore around it: every drawing sets the pen and brush it needs, and
+        // each state change costs the page content a new graphics state.
+        setCompositionFor(*p, false);
         p->setPen(Qt::NoPen);
         p->setBrush(colour);
         p->drawRects(rects.data(), int(rects.size()));
-        p->restore();
         return;
     }
     if (!img || b.bottom > img->height()) {

@@ -10,7 +10,6 @@
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
 #include "render/TextTags.h"
-#include "merge/MergeSource.h"
 #include "printing/FormPrintTarget.h"
 #include "printing/PrintLoop.h"
 #include "render/LabelPainter.h"
@@ -27,32 +26,16 @@ double Number(const QLineEdit* box, double fallback) { return box ? ParseNumber(
 
 }  // namespace
 
-FormPrintTarget::FormPrintTarget(frmMain& f) : m_f(f), m_sheets(gDrawTarget) {}
-
-void FormPrintTarget::openMergeSource() { OpenMergeSource(m_f.MergeSource); }
-
-bool FormPrintTarget::readNextMergeRecord() { return ReadNextMergeRecord(m_f.MergeSource); }
-
-void FormPrintTarget::closeMergeSource() { CloseMergeSource(m_f.MergeSource); }
-
-LabelPaintResult FormPrintTarget::paintLabel(double x, double y)
+FormPrintTarget::FormPrintTarget(frmMain& f)
+    : DesignPrintTarget(f.Document, f.View, gDrawTarget, PaintOptions{}, &f.MergeSource), m_f(f)
 {
-    LabelPaintResult r;
-    if (!m_sheets.beginLabel()) {
-        r.failed = true;
-        return r;
-    }
-    m_f.SerialUsedOnLabel = false;
-    RenderLabel(x, y, true);
-    r.serialUsed = m_f.SerialUsedOnLabel;
-    r.tagMissing = LastRenderReport().BarcodeRefused();
-    return r;
 }
 
-bool FormPrintTarget::pageBreak()
+PaintReport FormPrintTarget::paint(double x, double y)
 {
-    m_sheets.endSheet();
-    return true;
+    m_f.SerialUsedOnLabel = false;
+    RenderLabel(x, y, true);
+    return LastRenderReport();
 }
 
 void frmMain::PrintLabels()

@@ -37,8 +37,10 @@ QString PrinterRefusedMessage(const QString& printer)
 
 QString LabelsLackingTagMessage(long long labels)
 {
-    return (labels == 1 ? QStringLiteral("1 label was") : QString::number(labels) + QStringLiteral(" labels were")) +
-           QStringLiteral(" printed without a barcode, because its data cannot be encoded in the chosen barcode type.");
+    const QString which = labels == 1 ? QStringLiteral("1 label was printed without a barcode, because its data cannot")
+                                      : QString::number(labels) +
+                                            QStringLiteral(" labels were printed without a barcode, because their data cannot");
+    return which + QStringLiteral(" be encoded in the chosen barcode type.");
 }
 
 namespace {

@@ -53,9 +53,9 @@ void SurfaceSheets::endSheet()
     if (m_surface && m_surface->isPrinter()) m_breakPending = true;
 }
 
-DesignPrintTarget::DesignPrintTarget(const LabelDocument& doc, LabelView& view, DrawSurface& surface,
+DesignPrintTarget::DesignPrintTarget(const LabelDocument& doc, LabelView& view, DrawSurface* surface,
                                      const PaintOptions& options, MergeState* merge)
-    : m_doc(doc), m_view(view), m_surface(surface), m_options(options), m_merge(merge), m_sheets(&surface)
+    : m_doc(doc), m_view(view), m_surface(surface), m_options(options), m_merge(merge), m_sheets(surface)
 {
     m_options.ToPrinter = true;
 }
@@ -79,13 +79,18 @@ LabelPaintResult DesignPrintTarget::paintLabel(double x, double y)
         r.failed = true;
         return r;
     }
-    m_options.XOffset = x;
-    m_options.YOffset = y;
-    const MergeValues merge{gMergeFields.data(), static_cast<int>(gMergeFields.size())};
-    const PaintReport report = PaintLabel(m_doc, m_view, m_surface, merge, m_options);
+    const PaintReport report = paint(x, y);
     r.serialUsed = report.SerialUsed;
     r.tagMissing = report.BarcodeRefused();
     return r;
+}
+
+PaintReport DesignPrintTarget::paint(double x, double y)
+{
+    m_options.XOffset = x;
+    m_options.YOffset = y;
+    const MergeValues merge{gMergeFields.data(), static_cast<int>(gMergeFields.size())};
+    return PaintLabel(m_doc, m_view, *m_surface, merge, m_options);
 }
 
 bool DesignPrintTarget::pageBreak()

@@ -33,12 +33,13 @@ private:
     bool m_breakPending = false;
 };
 
-// A run of a design on a surface, with the merge source `merge` (null: no merge data) read
-// before each label into the merge fields.
+// A run of a design on a surface (null: every label fails), with the merge source `merge`
+// (null: no merge data) read before each label into the merge fields. Each label counts as
+// showing the serial number, or lacking a barcode, as the painter's report says.
 class DesignPrintTarget : public PrintRunTarget {
 public:
     // `options` gives the label size, offsets and fonts of every pass; its place is set per label.
-    DesignPrintTarget(const LabelDocument& doc, LabelView& view, DrawSurface& surface, const PaintOptions& options,
+    DesignPrintTarget(const LabelDocument& doc, LabelView& view, DrawSurface* surface, const PaintOptions& options,
                       MergeState* merge);
 
     void openMergeSource() override;
@@ -47,10 +48,14 @@ public:
     LabelPaintResult paintLabel(double x, double y) override;
     bool pageBreak() override;
 
+protected:
+    // Paints the label with its top-left corner at (x, y) on the surface.
+    virtual PaintReport paint(double x, double y);
+
 private:
     const LabelDocument& m_doc;
     LabelView& m_view;
-    DrawSurface& m_surface;
+    DrawSurface* m_surface;
     PaintOptions m_options;
     MergeState* m_merge;
     SurfaceSheets m_sheets;

@@ -118,6 +118,12 @@ TEST_F(FileCommandsTest, DesignWithEveryKindSerialSettingsAndMergeSourceComesBac
     EXPECT_EQ(CheckValue(form->chkQuote), 0);
     EXPECT_FALSE(gModified);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Pelmora [every.pmp]"));
+    // The window's design holds what was opened.
+    EXPECT_EQ(form->Document.ProjectPath, path);
+    EXPECT_EQ(form->Document.Serial, serial);
+    EXPECT_EQ(form->Document.MergeSource.Path, DatabaseFixture());
+    EXPECT_EQ(form->Document.MergeSource.ImportType, 0);
+    EXPECT_EQ(form->Document.LayoutIndex(), 2);
     for (int i = 0; i < 8; ++i) EXPECT_TRUE(form->lblHold(i)->Visible()) << i;
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
 }

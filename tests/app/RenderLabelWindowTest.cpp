@@ -7,6 +7,7 @@
 #include "model/ProgramSettings.h"
 #include "platform/DrawSurface.h"
 #include "render/LabelPainter.h"
+#include "render/RenderFixture.h"
 #include "render/RenderLabel.h"
 #include "support/ScriptedDialogs.h"
 
@@ -19,17 +20,10 @@
 
 namespace {
 
-ObjectRecord Box(float x, float y)
-{
-    ObjectRecord o;
-    o.Kind = KindRectangle;
-    o.X = x;
-    o.Y = y;
-    o.Width = 20;
-    o.Height = 10;
-    o.Extra = 0;   // black fill
-    return o;
-}
+using rt::Shape;
+
+// A black box of 20 x 10 mm.
+ObjectRecord Box(float x, float y) { return Shape(KindRectangle, x, y, 20, 10, 0, 0, 0x000000); }
 
 ObjectRecord Picture(const QString& path, float x, float y)
 {
@@ -121,13 +115,8 @@ TEST_F(WindowPass, BlankFontNameAndSizeComeFromTheWindowsFontLists)
     form->cboSize = new QComboBox(form.get());
     form->cboSize->setEditable(true);
     form->cboSize->setEditText(QStringLiteral("20"));
-    ObjectRecord t;
-    t.Kind = KindText;
-    t.X = 10;
-    t.Y = 10;
-    t.Width = 60;
-    t.Height = 10;
-    t.setText(QStringLiteral("H"));
+    ObjectRecord t = rt::Text(QStringLiteral("H"), 10, 10, 60, 10, 0, 0);
+    t.FontName.clear();
     form->Objects.push_back(t);
     form->Zoom = 2.0;   // not applied to the size from the list
     RenderLabel(0, 0, false);

@@ -62,7 +62,7 @@ TEST(DrawBarcodeSurface, RefusedDataDrawNothingAndRestoreTheSurface)
         board.surface.setDrawMode(vbCopyPen);
         board.surface.setDrawStyle(vbDot);
         QString data = QString::fromLatin1(c.data);
-        DrawBarcode(board.surface, data, int16_t(c.type), 10, 10, 15, 60, true, 8, QStringLiteral("Liberation Sans"));
+        EXPECT_FALSE(DrawBarcode(board.surface, data, int16_t(c.type), 10, 10, 15, 60, true, 8, QStringLiteral("Liberation Sans")));
         EXPECT_TRUE(board.inkBox().isNull());
         EXPECT_EQ(board.surface.drawMode(), vbCopyPen);
         EXPECT_EQ(board.surface.drawStyle(), vbSolid);
@@ -78,7 +78,7 @@ TEST(DrawBarcodeSurface, BlankDataLeaveTheSurfaceUntouched)
     board.surface.setDrawStyle(vbDot);
     board.surface.setDrawMode(7);
     QString data = QStringLiteral("   ");
-    DrawBarcode(board.surface, data, BarcodeCode39, 10, 10, 15, 60, true, 8, QStringLiteral("Liberation Sans"));
+    EXPECT_FALSE(DrawBarcode(board.surface, data, BarcodeCode39, 10, 10, 15, 60, true, 8, QStringLiteral("Liberation Sans")));
     EXPECT_EQ(board.surface.fontName(), QStringLiteral("Liberation Serif"));
     EXPECT_TRUE(board.surface.fontBold());
     EXPECT_EQ(board.surface.drawStyle(), vbDot);

@@ -162,13 +162,14 @@ TEST_F(BoardControlsTest, ControlThatTookThePressKeepsTheMouseUntilTheRelease)
         EXPECT_EQ(e.index, 0);
     }
     // Twips from the label's corner at 96 pixels an inch: 15 a pixel, also outside it.
+    const double left = board->unitsToPixelsX(label->Left()), top = board->unitsToPixelsY(label->Top());
     EXPECT_EQ(events[0].shift, 2);
-    EXPECT_FLOAT_EQ(events[0].x, 4 * 15.0f);
-    EXPECT_FLOAT_EQ(events[0].y, 3 * 15.0f);
+    EXPECT_NEAR(events[0].x, (press.x() - left) * 15, 1e-3);
+    EXPECT_NEAR(events[0].y, (press.y() - top) * 15, 1e-3);
     EXPECT_EQ(events[1].phase, Phase::Move);
     EXPECT_EQ(events[1].button, 1);   // the buttons held
-    EXPECT_FLOAT_EQ(events[2].x, -10 * 15.0f);
-    EXPECT_FLOAT_EQ(events[2].y, -5 * 15.0f);
+    EXPECT_NEAR(events[2].x, (r.left() - 10 - left) * 15, 1e-3);
+    EXPECT_NEAR(events[2].y, (r.top() - 5 - top) * 15, 1e-3);
     EXPECT_EQ(events[3].phase, Phase::Up);
 
     // Free again: a move without a button goes to what lies under the pointer.

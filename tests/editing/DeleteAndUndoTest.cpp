@@ -141,15 +141,6 @@ TEST_F(EditingScenario, CtrlXHeldLeavesNothingSelected)
 TEST_F(EditingScenario, CuttingATextJustTypedLeavesTheNextTextWhole)
 {
     Label({TextObject("first"), TextObject("second", 10, 30)});
-    // What the in-place editor does while it types and when it loses the keyboard: the
-    // selected record follows the box.
-    auto follow = [this] {
-        const int k = form->SelectedIndex;
-        if (k >= 0 && k <= form->ObjectUpper()) form->Objects[static_cast<size_t>(k)].setText(form->txtTool->text());
-    };
-    QObject::connect(form->txtTool, &QLineEdit::textChanged, form.get(), follow);
-    OnLostFocus(form->txtTool, follow);
-
     Select(0);
     SetText(form->txtTool, QString(), ChangeEvent::Raise);
     form->txtTool->setFocus();

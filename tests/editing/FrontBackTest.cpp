@@ -70,16 +70,30 @@ TEST_F(EditingScenario, BringToFrontAndSendToBackReorderTheTable)
 TEST_F(EditingScenario, WhereTwoObjectsOverlapTheClickReachesTheTopmost)
 {
     Label({Box("low", 10, 10, 30, 20), Box("high", 20, 15, 30, 20)});
-    // The overlap: x 20..40, y 15..30.
+    form->ActiveTool = ToolSelect;
+    // The overlap: x 20..40, y 15..30. A click there with the select tool selects the object
+    // it reaches.
+    const QPoint overlap(static_cast<int>(form->picBoard->unitsToPixelsX(form->OriginX + 27)),
+                         static_cast<int>(form->picBoard->unitsToPixelsY(form->OriginY + 22)));
+    auto clicked = [&] {
+        QTest::mouseClick(form->picBoard, Qt::LeftButton, {}, overlap);
+        const int k = form->SelectedIndex;
+        return k >= 0 && k <= form->ObjectUpper() ? form->Objects[static_cast<size_t>(k)].Text.toStdString() : "";
+    };
     auto topmost = [&] { return ClickTarget(*form, 22, 17, 10, 10); };
     ASSERT_EQ(topmost(), HitLabel(*form, 1));
+    EXPECT_EQ(clicked(), "high");
+
     Select(0);
     form->BringObjectToFront();
     ASSERT_EQ(Order(), "high low");
     EXPECT_EQ(topmost(), HitLabel(*form, 1));   // slot 1 holds "low" now
+    EXPECT_EQ(clicked(), "low");
+
     form->SendObjectToBack();
     ASSERT_EQ(Order(), "low high");
     EXPECT_EQ(topmost(), HitLabel(*form, 1));
+    EXPECT_EQ(clicked(), "high");
     // Outside the overlap each object keeps its own hit label.
     EXPECT_EQ(ClickTarget(*form, 10, 10, 4, 4), HitLabel(*form, 0));
 }

@@ -221,6 +221,18 @@ TEST(AccessDatabase, DamagedCopiesAreReadOrRefusedWithoutCrashing)
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Runs `work` in a child process with a little memory and a time limit, so that a reader that
 // loops or allocates without end fails the test instead of holding the machine. The child's
 // exit code is work's result.
@@ -228,9 +240,13 @@ int RunBounded(const std::function<int()>& work)
 {
     const pid_t child = fork();
     if (child == 0) {
-        const rlim_t limit = rlim_t(1) << 30;   // 1 GiB of address space
-        const rlimit bound{limit, limit};
-        setrlimit(RLIMIT_AS, &bound);
+        // AddressSanitizer reserves terabytes of address space for its shadow memory and cannot
+        // run under such a bound: there the time limit alone bounds the child.
+        if (!kAddressSanitizer) {
+            const rlim_t limit = rlim_t(1) << 30;   // 1 GiB of address space
+            const rlimit bound{limit, limit};
+            setrlimit(RLIMIT_AS, &bound);
+        }
         alarm(30);
         _exit(work());
     }

@@ -213,6 +213,41 @@ TEST(Controls, FocusSinkTakesTheFocusAndTheLoserCommitsFirst)
     EXPECT_TRUE(log.empty());
 }
 
+TEST(Controls, DeletingAFormRunsNoneOfItsFocusHandlers)
+{
+    // Qt takes the focus from a control that is deleted with its form; the form's members are
+    // gone by then, so its handlers must not run: a panel deleted from a shown window, a
+    // dialog deleted after it was closed.
+    struct Form : QWidget {
+        explicit Form(QWidget* parent) : QWidget(parent) {}
+        std::vector<QString> log;
+        QLineEdit* box = new QLineEdit(this);
+        QLineEdit* other = new QLineEdit(this);
+    };
+    for (const bool dialog : {false, true}) {
+        SCOPED_TRACE(dialog ? "dialog" : "panel");
+        Window w;
+        w.showActive();
+        int handled = 0;
+        auto* form = new Form(w.top.get());
+        if (dialog) form->setWindowFlags(Qt::Dialog);
+        form->other->move(0, 40);
+        OnLostFocus(form->box, [form, &handled] { ++handled; form->log.push_back(QStringLiteral("box lost")); });
+        OnGotFocus(form->other, [form, &handled] { ++handled; form->log.push_back(QStringLiteral("other got")); });
+        form->show();
+        QApplication::setActiveWindow(form->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
+        form->box->setFocus(Qt::OtherFocusReason);
+        form->other->setFocus(Qt::OtherFocusReason);   // a real change still runs both
+        form->box->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(form->log, (std::vector<QString>{QStringLiteral("box lost"), QStringLiteral("other got")}));
+        if (dialog) form->close();
+        handled = 0;
+        delete form;
+        EXPECT_EQ(handled, 0);
+    }
+}
+
 TEST(Controls, KeyPressHandlerDropsOrReplacesTypedCharacters)
 {
     Window w;

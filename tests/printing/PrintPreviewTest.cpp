@@ -164,6 +164,10 @@ TEST_F(PrintPreview, PrintFailuresAreReported)
     printer.setOutputFileName(work.filePath(QStringLiteral("x.pdf")));
     ASSERT_TRUE(form->PrintOnPrinter(printer));
     EXPECT_EQ(form->LastPrintRun.labelsLackingTag, 14);
+    EXPECT_EQ(LabelsLackingTagMessage(14), QStringLiteral("14 labels were printed without a barcode, because their data "
+                                                          "cannot be encoded in the chosen barcode type."));
+    EXPECT_EQ(LabelsLackingTagMessage(1), QStringLiteral("1 label was printed without a barcode, because its data "
+                                                         "cannot be encoded in the chosen barcode type."));
 
     // A document that cannot be started fails the run at its first label.
     QPrinter refusing(QPrinter::HighResolution);

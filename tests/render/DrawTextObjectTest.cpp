@@ -1,6 +1,8 @@
 // Texts and data fields: the date and serial-number tags, the field formats and field
 // barcodes, with a fixed clock and locale; the board's captions and format marks.
 #include "RenderFixture.h"
+
+#include "barcode/BarcodeType.h"
 #include "ZbarDecode.h"
 
 #include "platform/LocaleServices.h"
@@ -142,6 +144,7 @@ TEST_F(TextPrinting, SerialNumberAsABarcodeEndsTheObject)
     const QImage img =
         Print(Text("before [#SRNO] after\r\nWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 10, 10, 100, 10), 300);
     EXPECT_TRUE(form->SerialUsedOnLabel);
+    EXPECT_FALSE(report.SerialRefused);
     EXPECT_EQ(ZbarDecode(img), QStringList{"SN4321"});
     // Only the barcode shows: nothing of the line's other text or of the long second line.
     const QRect ink = InkBox(img, img.rect());
@@ -198,6 +201,7 @@ TEST_F(TextPrinting, DataFieldBarcodes)
         const QRect ink = InkBox(img, img.rect());
         EXPECT_NEAR(ink.width(), 20 * pxPerMm, 3);
         EXPECT_NEAR(ink.height(), 12 * pxPerMm, 3);
+        EXPECT_FALSE(report.BarcodeRefused());
     }
     // Near the bottom and the right edge the symbol shrinks to 90 % of the room left.
     {
@@ -210,11 +214,13 @@ TEST_F(TextPrinting, DataFieldBarcodes)
     for (auto [x, y] : {std::pair<float, float>{10, 61}, std::pair<float, float>{101, 10}}) {
         const QImage img = Print(Field(0, 109, x, y));
         EXPECT_TRUE(InkBox(img, img.rect()).isNull()) << x << ", " << y;
+        EXPECT_FALSE(report.BarcodeRefused()) << "no room is no refusal";
     }
     // The Bookland formats are barcode formats that draw nothing, whatever the value.
     for (int32_t format : {114, 115}) {
         const QImage img = Print(Field(1, format, 10, 10, 40, 15));
         EXPECT_TRUE(InkBox(img, img.rect()).isNull()) << format;
+        EXPECT_EQ(report.FieldBarcodesRefused, 1) << format;
     }
     // Code 128 from a field.
     EXPECT_EQ(ZbarDecode(Print(Field(0, 107, 10, 10, 40, 15))), QStringList{"ABC123"});
@@ -226,6 +232,32 @@ TEST_F(TextPrinting, DataFieldBarcodes)
     const QImage plainAfter = Print(Text("03600029145", 10, 50, 80, 10));
     EXPECT_TRUE(both.copy(0, int(48 * pxPerMm), both.width(), int(20 * pxPerMm)) ==
                 plainAfter.copy(0, int(48 * pxPerMm), both.width(), int(20 * pxPerMm)));
+}
+
+TEST_F(TextPrinting, TheReportCountsEveryRefusedBarcodeOfTheLabel)
+{
+    gMergeFields[0] = QStringLiteral("abc");        // Code 39 takes no small letters
+    gMergeFields[1] = QStringLiteral("12345678");
+    struct Case { const char* name; std::vector<ObjectRecord> objects; int16_t serialType; QString prefix;
+                  bool serialUsed, serialRefused; int fieldsRefused; };
+    const Case cases[] = {
+        {"serial as text", {Text("No [#SRNO]", 10, 10, 60, 10)}, -1, QStringLiteral("X"), true, false, 0},
+        {"serial barcode drawn", {Text("[#SRNO]", 10, 10, 60, 10)}, BarcodeCode128A, QStringLiteral("SN"), true, false, 0},
+        {"serial barcode refused", {Text("[#SRNO]", 10, 10, 60, 10)}, BarcodeEan13, QStringLiteral("SN"), true, true, 0},
+        {"no tag, no serial", {Text("plain", 10, 10, 60, 10)}, BarcodeEan13, QStringLiteral("SN"), false, false, 0},
+        {"two fields refused, one drawn",
+         {Field(0, 109, 10, 10), Field(0, 109, 10, 30), Field(1, 109, 50, 10)}, -1, QString(), false, false, 2},
+        {"a refused field outside the label is not printed", {Field(0, 109, 150, 10)}, -1, QString(), false, false, 0},
+    };
+    for (const Case& c : cases) {
+        gSerialBarcodeType = c.serialType;
+        gSerialPrefix = c.prefix;
+        Print(c.objects);
+        EXPECT_EQ(report.SerialUsed, c.serialUsed) << c.name;
+        EXPECT_EQ(report.SerialRefused, c.serialRefused) << c.name;
+        EXPECT_EQ(report.FieldBarcodesRefused, c.fieldsRefused) << c.name;
+        EXPECT_EQ(report.BarcodeRefused(), c.serialRefused || c.fieldsRefused > 0) << c.name;
+    }
 }
 
 TEST_F(TextPrinting, BoardShowsTheCaptionWithAHalfSizeBlueMark)

@@ -133,17 +133,7 @@ public:
         Objects.clear();
     }
 
-    BoardControls controls()
-    {
-        BoardControls b;
-        b.picBoard = picBoard;
-        b.lblHold = &lblHold;
-        b.shpBox = shpBox;
-        b.lblHandle = lblHandle;
-        b.lnMX = lnMX;
-        b.lnMY = lnMY;
-        return b;
-    }
+    BoardControls controls() { return BoardArea->controls(lblHold); }
 
     LabelDocument& Document = MainDesign();
     LabelView View;

@@ -1,0 +1,176 @@
+// A text typed in place on the board, and the end of the selection that commits or drops it.
+#include "BoardFixture.h"
+
+#include "platform/AnsiText.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMenu>
+
+using namespace bt;
+
+namespace {
+
+class TextInPlace : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        SetComboText(form->cboFont, QStringLiteral("Liberation Sans"), ChangeEvent::Silent);
+        SetComboText(form->cboSize, QStringLiteral("14"), ChangeEvent::Silent);
+        SetCheckValue(form->chkBold, 1, ChangeEvent::Silent);
+        SetCheckValue(form->chkItalic, 0, ChangeEvent::Silent);
+    }
+    BoardLabel* Label(int k) { return form->lblHold(k); }
+};
+
+TEST_F(TextInPlace, TypedTextShowsInItsHitLabelAndIsStored)
+{
+    // A slot that held something before: the new text inherits none of it.
+    ObjectRecord old;
+    old.Kind = KindDataField;
+    old.Style = 2;
+    old.Extra = 105;
+    form->Objects.push_back(old);
+    form->Objects.pop_back();
+
+    Arm(ToolText);
+    Press(BX(20), BY(15));
+    Release(BX(20), BY(15));
+    ASSERT_EQ(form->Objects.size(), 1u);
+    const ObjectRecord& o = form->Objects[0];
+    EXPECT_EQ(o.Kind, KindText);
+    EXPECT_EQ(o.Style, 0);
+    EXPECT_EQ(o.Extra, 0);
+    EXPECT_EQ(o.FontName, QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(o.FontSize, 14);
+    EXPECT_TRUE(o.Flag1);
+    EXPECT_EQ(form->SelectedIndex, 0);
+    EXPECT_EQ(form->ActiveTool, ToolSelect);
+    BoardLabel* l = Label(0);
+    EXPECT_EQ(l->Caption(), QStringLiteral("|"));
+    // The press marks the end of the first line: the label's top is one line above it.
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(14);
+    const double line = board->surface().ScaleY(QFontMetricsF(f, board).height(), vbPixels, vbUser);
+    EXPECT_NEAR(l->Top(), BY(15) - line, 1e-3);
+    EXPECT_TRUE(form->txtTool->hasFocus());
+    EXPECT_TRUE(form->TextEntryActive);
+    EXPECT_FALSE(gModified);
+
+    QTest::keyClicks(form->txtTool, QStringLiteral("Hi"));
+    EXPECT_EQ(l->Caption(), QStringLiteral("Hi"));
+    EXPECT_EQ(o.Text, QStringLiteral("Hi"));
+    EXPECT_TRUE(gModified);
+    const float oneLine = l->Height();
+    QTest::keyClick(form->txtTool, Qt::Key_Return);
+    QTest::keyClicks(form->txtTool, QStringLiteral("there"));
+    EXPECT_EQ(o.Text, QStringLiteral("Hi\r\nthere"));
+    EXPECT_NEAR(l->Height(), 2 * oneLine, 1e-3);
+    EXPECT_FLOAT_EQ(form->shpBox->Height(), l->Height());   // the frame follows the text
+    // Backspace is an edit too.
+    gModified = false;
+    QTest::keyClick(form->txtTool, Qt::Key_Backspace);
+    EXPECT_EQ(o.Text, QStringLiteral("Hi\r\nther"));
+    EXPECT_TRUE(gModified);
+    // A character the project file cannot store is not taken.
+    QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x03A9)));
+    QApplication::sendEvent(form->txtTool, &omega);
+    EXPECT_EQ(o.Text, QStringLiteral("Hi\r\nther"));
+    // At most 250 characters, a line break counting two.
+    QTest::keyClicks(form->txtTool, QString(300, QLatin1Char('x')));
+    EXPECT_EQ(o.Text.size(), 250);
+    EXPECT_EQ(form->txtTool->text().size(), 250);
+
+    // A press elsewhere commits the text and ends the selection with one repaint.
+    gRenderLabelPasses = 0;
+    Press(BX(80), BY(35));
+    Release(BX(80), BY(35));
+    ASSERT_EQ(form->Objects.size(), 1u);
+    EXPECT_EQ(form->Objects[0].Text.size(), 250);
+    EXPECT_EQ(form->Objects[0].Kind, KindText);
+    EXPECT_NEAR(form->Objects[0].X, 20, 1e-3);
+    EXPECT_EQ(form->SelectedIndex, -1);
+    EXPECT_FALSE(form->TextEntryActive);
+    EXPECT_EQ(l->Caption(), QString());
+    EXPECT_FALSE(l->AutoSize());
+    EXPECT_EQ(Passes(), 1);
+}
+
+TEST_F(TextInPlace, DeselectionKeepsOrDropsTheTextAlone)
+{
+    struct Case {
+        const char* what;
+        bool last;
+        const char* text;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"last, blanks only", true, "   ", false},
+        {"last, line breaks only", true, "\r\n\r\n", true},
+        {"last, real text", true, "Price", true},
+        {"not last, blanks only", false, "  ", false},
+        {"not last, line breaks only", false, "\r\n", true},
+        {"not last, real text", false, "Price", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        ObjectRecord box;
+        box.Kind = KindRectangle;
+        box.Width = 5;
+        box.Height = 5;
+        ObjectRecord blankText = box;   // a second blank text, which must stay
+        blankText.Kind = KindText;
+        blankText.setText(QStringLiteral(" "));
+        ObjectRecord text;
+        text.Kind = KindText;
+        text.X = 30;
+        text.Y = 10;
+        text.setText(QString::fromLatin1(c.text));
+        text.setFontName(QStringLiteral("Liberation Sans"));
+        text.FontSize = 12;
+        form->Objects = c.last ? ObjectTable{box, blankText, text} : ObjectTable{blankText, text, box};
+        const int k = c.last ? 2 : 1;
+        RenderLabel(0, 0, false);
+        form->SelectedIndex = static_cast<int16_t>(k);
+        BoardLabel* l = Label(k);
+        l->setAutoSize(true);
+        l->setCaption(QString::fromLatin1(c.text));
+        form->shpBox->show();
+        form->mnuEditCopy->setEnabled(true);
+        gRenderLabelPasses = 0;
+        form->DeselectObject(true);
+        EXPECT_EQ(form->Objects.size(), c.kept ? 3u : 2u);
+        EXPECT_EQ(form->SelectedIndex, -1);
+        EXPECT_EQ(form->GroupUpper, -1);
+        EXPECT_FALSE(form->mnuEditCopy->isEnabled());
+        EXPECT_FALSE(form->mnuArrangeBTF->isEnabled());
+        EXPECT_FALSE(form->shpBox->Visible());
+        EXPECT_EQ(form->txtDSize[0]->text(), QStringLiteral("0.00"));
+        EXPECT_EQ(Passes(), 1);
+        // The other objects stay, in their order.
+        const ObjectTable& t = form->Objects;
+        EXPECT_EQ(t[0].Kind, c.last ? KindRectangle : KindText);
+        EXPECT_EQ(t.back().Kind, c.last ? (c.kept ? KindText : KindText) : KindRectangle);
+        if (c.kept) {
+            EXPECT_EQ(t[static_cast<size_t>(k)].Text, QString::fromLatin1(c.text));
+            EXPECT_EQ(l->Caption(), QString());
+        }
+    }
+    // A selection that is no text ends without a repaint; with a modifier held, nothing ends.
+    form->SelectedIndex = 0;
+    form->ModifierDown = true;
+    form->DeselectObject(true);
+    EXPECT_EQ(form->SelectedIndex, 0);
+    form->ModifierDown = false;
+    form->Objects[0].Kind = KindRectangle;
+    gRenderLabelPasses = 0;
+    form->DeselectObject(false);
+    EXPECT_EQ(form->SelectedIndex, -1);
+    EXPECT_EQ(Passes(), 0);
+}
+
+}  // namespace

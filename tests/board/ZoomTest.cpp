@@ -1,0 +1,196 @@
+// Zooming: the zoom tools' clicks and box, the fly-out's fit, and the repaint each makes.
+#include "BoardFixture.h"
+
+#include <QAction>
+#include <QPushButton>
+
+using namespace bt;
+
+namespace {
+
+class Zooming : public BoardTest {
+protected:
+    void At(const char* step) { form->ApplyZoomIndex(form->cboZoom->findText(QString::fromLatin1(step))); }
+    QString Step() const { return form->cboZoom->currentText(); }
+    // A click of the armed zoom tool at a board point.
+    void ClickAt(double x, double y)
+    {
+        Press(x, y);
+        Release(x, y);
+    }
+    void Centre() { ClickAt(ScaleW() / 2, ScaleH() / 2); }
+};
+
+TEST_F(Zooming, ClicksStepThroughTheListWithOneRepaintEach)
+{
+    struct Case {
+        const char* from;
+        int16_t tool;
+        const char* to;
+        int16_t toolAfter;
+    };
+    const Case cases[] = {
+        {"100%", ToolZoomIn, "150%", ToolZoomIn},
+        {"150%", ToolZoomIn, "225%", ToolZoomIn},
+        {"225%", ToolZoomIn, "300%", ToolZoomIn},
+        {"500%", ToolZoomIn, "750%", ToolZoomIn},    // 7.5 is the last step, not past it
+        {"750%", ToolZoomIn, "750%", ToolSelect},    // nothing beyond: back to the select tool
+        {"100%", ToolZoomOut, "70%", ToolZoomOut},
+        {"20%", ToolZoomOut, "20%", ToolSelect},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        At(c.from);
+        Arm(c.tool);
+        gModified = false;
+        gRenderLabelPasses = 0;
+        Centre();
+        EXPECT_EQ(Step(), QString::fromLatin1(c.to));
+        EXPECT_DOUBLE_EQ(form->Zoom, frmMain::ZoomTextToFactor(QString::fromLatin1(c.to)));
+        EXPECT_NEAR(ScaleW(), board->surface().ScaleX(board->width(), vbPixels, vbMillimeters) / form->Zoom, 1e-9);
+        EXPECT_EQ(form->ActiveTool, c.toolAfter);
+        EXPECT_EQ(Passes(), c.toolAfter == ToolSelect ? 0 : 1);
+        // No slot appended and nothing selected: a later Delete has nothing to take.
+        EXPECT_TRUE(form->Objects.empty());
+        EXPECT_EQ(form->SelectedIndex, -1);
+        EXPECT_FALSE(form->shpBox->Visible());
+        EXPECT_FALSE(gModified);
+    }
+}
+
+TEST_F(Zooming, ClickKeepsTheClickedLabelPointUnderTheCentre)
+{
+    // A design, so that a phantom selection would show.
+    form->Objects.push_back(ObjectRecord{});
+    form->Objects.back().Kind = KindRectangle;
+    form->Objects.back().Width = 10;
+    form->Objects.back().Height = 10;
+    RenderLabel(0, 0, false);
+    Arm(ToolZoomIn);
+    form->ModifierDown = true;   // a zoom with Shift held
+    Centre();
+    form->ModifierDown = false;
+    EXPECT_EQ(form->hS1->value(), 250);
+    EXPECT_EQ(form->Objects.size(), 1u);
+    At("100%");
+    Arm(ToolZoomIn);
+    Centre();
+    EXPECT_EQ(Step(), QStringLiteral("150%"));
+    EXPECT_EQ(form->hS1->value(), 250);
+    EXPECT_EQ(form->vS1->value(), 250);
+    EXPECT_EQ(form->SelectedIndex, -1);
+    EXPECT_EQ(form->Objects.size(), 1u);
+
+    // Off the centre: the label point under the pointer comes to the middle of the view.
+    At("100%");
+    form->hS1->setValue(250);
+    form->vS1->setValue(250);
+    Arm(ToolZoomIn);
+    const double px = form->OriginX + 20, py = form->OriginY + 10;   // label point (20, 10)
+    ClickAt(px, py);
+    EXPECT_EQ(Step(), QStringLiteral("150%"));
+    EXPECT_NEAR(form->OriginX + 20, ScaleW() / 2, 1.0);
+    EXPECT_NEAR(form->OriginY + 10, ScaleH() / 2, 1.0);
+}
+
+TEST_F(Zooming, BoxFillsTheBoardOrFitsTheLabel)
+{
+    struct Case {
+        const char* what;
+        double w, h;
+        const char* step;
+        bool cornerAtCorner;
+    };
+    const Case cases[] = {
+        {"80 x 60 mm on 200 x 150: the height governs, 250 %", 80, 60, "250%", true},
+        {"20 x 10 mm: beyond the last step, 750 %", 20, 10, "750%", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gLabelWidth = 100;
+        gLabelHeight = 100;   // larger than either box
+        At("100%");
+        form->hS1->setValue(250);
+        form->vS1->setValue(250);
+        RenderLabel(0, 0, false);
+        Arm(ToolZoomIn);
+        const double x = form->OriginX + 5, y = form->OriginY + 7;
+        Press(x, y);
+        MoveTo(x + c.w, y + c.h);
+        gRenderLabelPasses = 0;
+        Release(x + c.w, y + c.h);
+        EXPECT_EQ(Step(), QString::fromLatin1(c.step));
+        EXPECT_EQ(Passes(), 1);
+        EXPECT_EQ(form->ActiveTool, ToolSelect);
+        if (c.cornerAtCorner) {
+            // The box's corner (label point 5, 7) at the board's top-left corner.
+            EXPECT_NEAR(form->OriginX + 5, 0, 1.0);
+            EXPECT_NEAR(form->OriginY + 7, 0, 1.0);
+        }
+    }
+    // A box larger than the label both ways fits the whole label (100 x 40 on 200 x 150 mm:
+    // the width, 0.95 x 0.95 x 200 / 100 = 1.805, the 175 % step).
+    gLabelWidth = 100;
+    gLabelHeight = 40;
+    At("100%");
+    RenderLabel(0, 0, false);
+    Arm(ToolZoomIn);
+    Press(form->OriginX - 5, form->OriginY - 5);
+    MoveTo(form->OriginX + 110, form->OriginY + 50);
+    Release(form->OriginX + 110, form->OriginY + 50);
+    EXPECT_EQ(Step(), QStringLiteral("175%"));
+    EXPECT_EQ(form->hS1->value(), 250);
+}
+
+TEST_F(Zooming, FitToHeightWithAndWithoutRulers)
+{
+    board->setBoardSize(int(std::lround(200 * kPxPerMm)), int(std::lround(200 * kPxPerMm)));
+    gLabelWidth = 40;
+    gLabelHeight = 50;
+    for (bool rulers : {true, false}) {
+        SCOPED_TRACE(rulers);
+        form->mnuFileRulers->setChecked(rulers);
+        At("100%");
+        form->hS1->setValue(260);
+        gRenderLabelPasses = 0;
+        form->cmdMagnify[1]->click();   // "Zoom to Height"
+        EXPECT_EQ(Step(), rulers ? QStringLiteral("300%") : QStringLiteral("350%"));
+        EXPECT_EQ(form->hS1->value(), 250);
+        EXPECT_EQ(Passes(), 1);
+        EXPECT_FALSE(form->picMag->isVisible());
+    }
+    // A label between 90 and 100 % of the board's height already fits: nothing changes but
+    // the dotted box, which goes (57.1 units at 350 %).
+    gLabelHeight = 55;
+    form->SelectedIndex = -1;
+    form->shpBox->show();
+    gRenderLabelPasses = 0;
+    form->cmdMagnify[1]->click();
+    EXPECT_EQ(Step(), QStringLiteral("350%"));
+    EXPECT_EQ(Passes(), 0);
+    EXPECT_FALSE(form->shpBox->Visible());
+    // "View Same Size": 100 %, centred, one repaint, also when the list shows 100 % already.
+    for (int i = 0; i < 2; ++i) {
+        form->hS1->setValue(270);
+        gRenderLabelPasses = 0;
+        form->cmdMagnify[3]->click();
+        EXPECT_EQ(Step(), QStringLiteral("100%"));
+        EXPECT_DOUBLE_EQ(form->Zoom, 1.0);
+        EXPECT_EQ(form->hS1->value(), 250);
+        EXPECT_GE(Passes(), 1);
+    }
+}
+
+TEST_F(Zooming, ZoomTextReadsOnlyPercentages)
+{
+    struct Case {
+        const char* text;
+        double factor;
+    };
+    for (const Case& c : {Case{"150%", 1.5}, Case{"20%", 0.2}, Case{"150", 0}, Case{"abc%", 0}, Case{"%", 0}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(frmMain::ZoomTextToFactor(QString::fromLatin1(c.text)), c.factor);
+    }
+}
+
+}  // namespace
