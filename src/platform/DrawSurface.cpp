@@ -268,8 +268,10 @@ const QFontMetricsF& DrawSurface::metrics() const
 
 ShapedLine DrawSurface::shaped(const QString& line) const
 {
-    const FontEntry& e = currentFont();
-    return m_shapes.shape(e.key, e.font, const_cast<DrawSurface*>(this)->device(), line);
+    FontEntry& e = currentFont();
+    if (!e.lines)
+        e.lines = m_shapes.fontLines(e.key);
+    return m_shapes.shape(*e.lines, e.font, const_cast<DrawSurface*>(this)->device(), line);
 }
 
 double DrawSurface::textWidth(const QString& text) const

@@ -208,6 +208,7 @@ private:
         QFont font;
         std::optional<QFontMetricsF> metrics;
         QString key;   // font and device resolution, for the shaped-text cache
+        std::shared_ptr<TextShapeCache::FontLines> lines;   // its shaped lines
     };
     struct FontId {
         QString family;

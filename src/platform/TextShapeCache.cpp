@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qsizetype kMaxLines = 8192;   // about a megabyte of glyphs at most
+constexpr qsizetype kMaxLinesPerFont = 2048;   // a few hundred kilobytes of glyphs at most
 constexpr qsizetype kMaxFonts = 64;
 
 // The printable ASCII characters that lines may be put together from.
@@ -163,13 +163,17 @@ struct TextShapeCache::PlainGlyphs {
     }
 };
 
+struct TextShapeCache::FontLines {
+    QHash<QString, ShapedLine> lines;
+    std::unique_ptr<PlainGlyphs> plain;   // learnt at the first line not seen before
+};
+
 TextShapeCache::TextShapeCache() = default;
 TextShapeCache::~TextShapeCache() = default;
 
 void TextShapeCache::clear()
 {
-    m_lines.clear();
-    m_plain.clear();
+    m_fonts.clear();
 }
 
 ShapedLine TextShapeCache::shapeWhole(const QFont& font, QPaintDevice* device, const QString& line)
@@ -181,37 +185,35 @@ ShapedLine TextShapeCache::shapeWhole(const QFont& font, QPaintDevice* device, c
     return shaped;
 }
 
-const TextShapeCache::PlainGlyphs& TextShapeCache::plainGlyphs(const QString& fontKey, const QFont& font,
-                                                               QPaintDevice* device)
+std::shared_ptr<TextShapeCache::FontLines> TextShapeCache::fontLines(const QString& fontKey)
 {
-    std::shared_ptr<PlainGlyphs>& p = m_plain[fontKey];
-    if (!p) {
-        if (m_plain.size() > kMaxFonts) {
-            m_plain.clear();
-            return plainGlyphs(fontKey, font, device);
-        }
-        p = std::make_shared<PlainGlyphs>();
-        p->learn(font, device);
+    auto it = m_fonts.find(fontKey);
+    if (it != m_fonts.end())
+        return *it;
+    if (m_fonts.size() >= kMaxFonts)
+        m_fonts.clear();
+    return *m_fonts.insert(fontKey, std::make_shared<FontLines>());
+}
+
+ShapedLine TextShapeCache::shape(FontLines& f, const QFont& font, QPaintDevice* device, const QString& line)
+{
+    auto it = f.lines.constFind(line);
+    if (it != f.lines.constEnd())
+        return *it;
+    if (f.lines.size() >= kMaxLinesPerFont)
+        f.lines.clear();
+    if (!f.plain) {
+        f.plain = std::make_unique<PlainGlyphs>();
+        f.plain->learn(font, device);
     }
-    return *p;
+    ShapedLine shaped;
+    if (!f.plain->compose(line, shaped))
+        shaped = shapeWhole(font, device, line);
+    f.lines.insert(line, shaped);
+    return shaped;
 }
 
 ShapedLine TextShapeCache::shape(const QString& fontKey, const QFont& font, QPaintDevice* device, const QString& line)
 {
-    QString key;
-    key.reserve(fontKey.size() + 1 + line.size());
-    key += fontKey;
-    key += QChar(0x1F);
-    key += line;
-    auto it = m_lines.constFind(key);
-    if (it != m_lines.constEnd())
-        return *it;
-    if (m_lines.size() >= kMaxLines)
-        m_lines.clear();
-
-    ShapedLine shaped;
-    if (!plainGlyphs(fontKey, font, device).compose(line, shaped))
-        shaped = shapeWhole(font, device, line);
-    m_lines.insert(key, shaped);
-    return shaped;
+    return shape(*fontLines(fontKey), font, device, line);
 }

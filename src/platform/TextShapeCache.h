@@ -26,8 +26,14 @@ public:
     TextShapeCache(const TextShapeCache&) = delete;
     TextShapeCache& operator=(const TextShapeCache&) = delete;
 
-    // The line shaped in the font for the device (fontKey identifies font and device). A
-    // copy: the cache may be cleared while it is in use (its glyphs are shared, not copied).
+    // The lines kept for one font on one device (fontKey identifies font and device); a
+    // caller that keeps it finds its lines without the key. It stays valid after clear().
+    struct FontLines;
+    std::shared_ptr<FontLines> fontLines(const QString& fontKey);
+
+    // The line shaped in the font for the device. A copy: the cache may be cleared while it
+    // is in use (its glyphs are shared, not copied).
+    ShapedLine shape(FontLines& lines, const QFont& font, QPaintDevice* device, const QString& line);
     ShapedLine shape(const QString& fontKey, const QFont& font, QPaintDevice* device, const QString& line);
     void clear();
 
@@ -36,7 +42,5 @@ public:
 
 private:
     struct PlainGlyphs;
-    const PlainGlyphs& plainGlyphs(const QString& fontKey, const QFont& font, QPaintDevice* device);
-    QHash<QString, ShapedLine> m_lines;
-    QHash<QString, std::shared_ptr<PlainGlyphs>> m_plain;
+    QHash<QString, std::shared_ptr<FontLines>> m_fonts;
 };
