@@ -342,6 +342,7 @@ public:
 
     // The board's events (BoardPress.cpp, PointerTracking.cpp; X, Y board units).
     void picBoard_MouseDown(int Button, int Shift, float X, float Y);
+    void PressOnBoard(int Button, int Shift, float X, float Y);
     void picBoard_MouseMove(int Button, int Shift, float X, float Y);
     void picBoard_MouseUp(int Button, int Shift, float X, float Y);
     // A plain left press on the board or over an object: the selection ends and the active

@@ -13,7 +13,15 @@
 #include <QLineEdit>
 #include <QWidget>
 
-void frmMain::picBoard_MouseDown(int Button, int, float X, float Y)
+void frmMain::picBoard_MouseDown(int Button, int Shift, float X, float Y)
+{
+    PressOnBoard(Button, Shift, X, Y);
+    // A press that did not end the typing (a right press, a guide line, a modifier held)
+    // leaves the keyboard with the typing box, and so the Delete key with the text.
+    if (txtTool && txtTool->hasFocus()) TextEntryActive = true;
+}
+
+void frmMain::PressOnBoard(int Button, int, float X, float Y)
 {
     // 1.
     TextEntryActive = false;

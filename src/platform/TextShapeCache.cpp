@@ -77,6 +77,7 @@ struct TextShapeCache::PlainGlyphs {
     bool usable = false;
     QGlyphRun pattern;                     // the font and flags of a run
     double baseline = 0;                   // the glyphs' vertical position
+    double top = 0, height = 0;            // of a run's box (a box is not computed glyph by glyph when drawn)
     std::array<quint32, kChars> glyph{};
     std::array<double, kChars> advance{};
     std::array<double, kChars> lastWidth{};   // what a character adds to a line's width when it ends it
@@ -127,7 +128,8 @@ struct TextShapeCache::PlainGlyphs {
                 kerned[size_t(a * kChars + b)] = true;
         }
         pattern = run;
-        pattern.setBoundingRect(QRectF());
+        top = run.boundingRect().top();
+        height = run.boundingRect().height();
         usable = true;
     }
 
@@ -157,6 +159,7 @@ struct TextShapeCache::PlainGlyphs {
         QGlyphRun run = pattern;
         run.setGlyphIndexes(glyphs);
         run.setPositions(positions);
+        run.setBoundingRect(QRectF(0, top, x, height));
         out.advance = width;
         out.runs = {run};
         return true;

@@ -84,6 +84,13 @@ TEST_F(TextInPlace, TypedTextShowsInItsHitLabelAndIsStored)
     EXPECT_EQ(o.Text.size(), 250);
     EXPECT_EQ(form->txtTool->text().size(), 250);
 
+    // A right press on the board ends nothing: the box keeps the keyboard and the Delete key.
+    Press(BX(80), BY(35), Qt::RightButton);
+    Release(BX(80), BY(35), Qt::RightButton);
+    EXPECT_EQ(form->SelectedIndex, 0);
+    EXPECT_TRUE(form->txtTool->hasFocus());
+    EXPECT_TRUE(form->TextEntryActive);
+
     // A press elsewhere commits the text and ends the selection with one repaint.
     gRenderLabelPasses = 0;
     Press(BX(80), BY(35));

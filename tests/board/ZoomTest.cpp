@@ -181,6 +181,51 @@ TEST_F(Zooming, FitToHeightWithAndWithoutRulers)
     }
 }
 
+TEST_F(Zooming, SelectedTextKeepsItsHitLabelTheSizeOfTheTextAtTheNewZoom)
+{
+    ObjectRecord t;
+    t.Kind = KindText;
+    t.X = 10;
+    t.Y = 10;
+    t.setText(QStringLiteral("Sized"));
+    t.setFontName(QStringLiteral("Liberation Sans"));
+    t.FontSize = 12;
+    form->Objects.push_back(t);
+    form->SelectedIndex = 0;
+    RenderLabel(0, 0, false);
+    BoardLabel* l = form->lblHold(0);
+    l->setCaptionFont(QStringLiteral("Liberation Sans"), 12, false, false);
+    l->setAutoSize(true);
+    l->setCaption(QStringLiteral("Sized"));
+    const float width = l->Width();
+    At("200%");
+    EXPECT_EQ(l->Caption(), QStringLiteral("Sized"));
+    EXPECT_NEAR(l->captionFont().pointSizeF(), 24, 1e-9);
+    EXPECT_NEAR(l->Width(), width, width * 0.05);   // the same label millimetres
+    EXPECT_TRUE(form->shpBox->Visible());
+    EXPECT_NEAR(form->shpBox->Width(), l->Width(), 1e-4);
+}
+
+TEST_F(Zooming, ScrollBarsGiveTheKeyboardAwayAndTheCornerButtonCentres)
+{
+    for (QScrollBar* bar : {form->hS1, form->vS1}) {
+        bar->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(form->txtSetFocus0->hasFocus());
+    }
+    form->hS1->setValue(240);
+    form->vS1->setValue(260);
+    EXPECT_NEAR(form->OriginX, std::nearbyint((ScaleW() - gLabelWidth) / 2) + 10, 1e-9);
+    gRenderLabelPasses = 0;
+    form->cmdXC->click();
+    EXPECT_EQ(form->hS1->value(), 250);
+    EXPECT_EQ(form->vS1->value(), 250);
+    EXPECT_EQ(Passes(), 1);
+    // Typing into the zoom list changes nothing.
+    form->cboZoom->setFocus();
+    QTest::keyClicks(form->cboZoom, QStringLiteral("33"));
+    EXPECT_EQ(Step(), QStringLiteral("100%"));
+}
+
 TEST_F(Zooming, ZoomTextReadsOnlyPercentages)
 {
     struct Case {

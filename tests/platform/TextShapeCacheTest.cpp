@@ -27,6 +27,11 @@ void ExpectSameShape(const ShapedLine& got, const ShapedLine& want, const std::s
         EXPECT_EQ(got.runs[r].glyphIndexes(), want.runs[r].glyphIndexes()) << what;
         EXPECT_EQ(got.runs[r].positions(), want.runs[r].positions()) << what;
         EXPECT_TRUE(got.runs[r].rawFont() == want.runs[r].rawFont()) << what;
+        const QRectF a = got.runs[r].boundingRect(), b = want.runs[r].boundingRect();
+        EXPECT_NEAR(a.left(), b.left(), 1e-9) << what;
+        EXPECT_NEAR(a.top(), b.top(), 1e-9) << what;
+        EXPECT_NEAR(a.width(), b.width(), 1e-9) << what;
+        EXPECT_NEAR(a.height(), b.height(), 1e-9) << what;
     }
 }
 
