@@ -64,6 +64,7 @@ bool frmMain::event(QEvent* e)
 {
     switch (e->type()) {
     case QEvent::WindowActivate:
+        ApplyPendingPlacement();
         Form_Activate();
         break;
     case QEvent::WindowDeactivate:

@@ -16,6 +16,7 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -110,6 +111,11 @@ public:
     void ApplyPlacementTwips(double left, double top, double width, double height);
     // The placement to store at exit: the normal (not maximised or minimised) frame.
     QRectF PlacementTwips() const;
+    // A stored placement applied before the window manager framed the window: its outer
+    // frame in pixels, given again once the frame is known (first activation), so that the
+    // window does not grow by its frame at every start.
+    std::optional<QRect> PendingOuterPlacement;
+    void ApplyPendingPlacement();
     // The smallest outer height of the window, twips.
     static constexpr double kMinWindowHeightTwips = 8250;
 

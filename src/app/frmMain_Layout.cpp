@@ -357,13 +357,34 @@ void frmMain::ApplyPlacementTwips(double left, double top, double width, double 
         frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() - frame.width() + 1));
         frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() - frame.height() + 1));
     }
-    const QMargins m = frameGeometry().isValid() && frameGeometry() != geometry()
-                           ? QMargins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                                      frameGeometry().right() - geometry().right(),
-                                      frameGeometry().bottom() - geometry().bottom())
-                           : QMargins();
+    const bool framed = frameGeometry().isValid() && frameGeometry() != geometry();
+    const QMargins m = framed ? QMargins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                                         frameGeometry().right() - geometry().right(),
+                                         frameGeometry().bottom() - geometry().bottom())
+                              : QMargins();
     move(frame.topLeft());
     resize(frame.width() - m.left() - m.right(), frame.height() - m.top() - m.bottom());
+    // Before the window is shown its frame is not known yet: the size above is then the
+    // client's, and the frame is taken off once the window manager has put it on.
+    if (framed || isVisible()) PendingOuterPlacement.reset();
+    else PendingOuterPlacement = frame;
+}
+
+void frmMain::ApplyPendingPlacement()
+{
+    if (!PendingOuterPlacement) return;
+    const QRect frame = *PendingOuterPlacement;
+    if (isMaximized() || isMinimized() || isFullScreen()) {
+        PendingOuterPlacement.reset();
+        return;
+    }
+    const QRect outer = frameGeometry(), inner = geometry();
+    if (!outer.isValid() || outer == inner) return;   // still no frame: try at the next activation
+    PendingOuterPlacement.reset();
+    const QMargins m(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                     outer.bottom() - inner.bottom());
+    resize(std::max(1, frame.width() - m.left() - m.right()), std::max(1, frame.height() - m.top() - m.bottom()));
+    move(frame.topLeft());
 }
 
 QRectF frmMain::PlacementTwips() const
