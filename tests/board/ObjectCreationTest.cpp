@@ -61,6 +61,19 @@ QByteArray SmallWmf()
     return head + rec;
 }
 
+// The same drawing behind a placeable header whose box is w x h units at `inch` units an inch.
+QByteArray PlaceableWmf(int w, int h, int inch)
+{
+    QByteArray head;
+    PutWord(head, 0xCDD7);
+    PutWord(head, 0x9AC6);
+    for (int v : {0, 0, 0, w, h, inch, 0, 0}) PutWord(head, v);
+    int sum = 0;
+    for (int i = 0; i < head.size(); i += 2) sum ^= uint8_t(head[i]) | (uint8_t(head[i + 1]) << 8);
+    PutWord(head, sum);
+    return head + SmallWmf();
+}
+
 class Creation : public BoardTest {
 protected:
     void SetUp() override
@@ -241,6 +254,8 @@ TEST_F(Creation, PicturesTakeTheFrameOrTheirCappedNaturalSize)
         {"a click: 90 % of the label's width, aspect kept", wide, 0, 90, 30},
         {"a frame: the frame's size", wide, 20, 20, 20},
         {"a metafile", File(QStringLiteral("small.wmf"), SmallWmf()), 15, 15, 15},
+        // 567 x 189 units at 96 an inch: 150 x 50 mm, as the wide picture above.
+        {"a metafile click: capped as a picture", File(QStringLiteral("wide.wmf"), PlaceableWmf(567, 189, 96)), 0, 90, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

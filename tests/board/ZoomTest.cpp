@@ -181,6 +181,59 @@ TEST_F(Zooming, FitToHeightWithAndWithoutRulers)
     }
 }
 
+TEST_F(Zooming, ShowAllFitsTheLongerSideAndASquareLabelByItsHeight)
+{
+    // On the 200 x 150 mm board with the rulers shown the two sides give different steps:
+    // the width 200 x 0.95 x 0.95 / w, the height 150 x 0.85 x 0.95 / h.
+    form->mnuFileRulers->setChecked(true);
+    struct Case {
+        const char* what;
+        float w, h;
+        const char* step;
+    };
+    const Case cases[] = {
+        {"wide, by its width (1.805)", 100, 40, "175%"},         // by the height it would be 300 %
+        {"square, by its height (2.42)", 50, 50, "225%"},        // by the width it would be 350 %
+        {"tall, by its height (2.42)", 40, 50, "225%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gLabelWidth = c.w;
+        gLabelHeight = c.h;
+        At("100%");
+        form->picMag->show();
+        form->cmdMagnify[0]->click();   // "Show All"
+        EXPECT_EQ(Step(), QString::fromLatin1(c.step));
+        EXPECT_EQ(form->hS1->value(), 250);
+        EXPECT_EQ(form->vS1->value(), 250);
+        EXPECT_FALSE(form->picMag->isVisible());
+    }
+}
+
+TEST_F(Zooming, ViewAllObjectsOnlyClosesTheFlyOut)
+{
+    ObjectRecord r;
+    r.Kind = KindRectangle;
+    r.X = 10;
+    r.Y = 10;
+    r.Width = 20;
+    r.Height = 10;
+    form->Objects.push_back(r);
+    At("150%");
+    form->hS1->setValue(260);
+    RenderLabel(0, 0, false);
+    form->SelectedIndex = 0;
+    form->picMag->show();
+    gRenderLabelPasses = 0;
+    form->cmdMagnify[4]->click();   // "View All Objects"
+    EXPECT_FALSE(form->picMag->isVisible());
+    EXPECT_EQ(Step(), QStringLiteral("150%"));
+    EXPECT_DOUBLE_EQ(form->Zoom, 1.5);
+    EXPECT_EQ(form->hS1->value(), 260);
+    EXPECT_EQ(form->SelectedIndex, 0);
+    EXPECT_EQ(Passes(), 0);
+}
+
 TEST_F(Zooming, SelectedTextKeepsItsHitLabelTheSizeOfTheTextAtTheNewZoom)
 {
     ObjectRecord t;
