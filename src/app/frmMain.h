@@ -4,8 +4,7 @@
 // (the board in src/render and src/board, the panels in src/editing and src/printing, the
 // shell in src/app). Add members in the section of your subsystem.
 #include "barcode/BarcodeType.h"
-#include "model/LabelDocument.h"
-#include "model/LabelView.h"
+#include "model/DesignNames.h"
 #include "model/ObjectRecord.h"
 #include "printing/PrintLoop.h"
 #include "merge/MergeSource.h"
@@ -50,7 +49,7 @@ class PrintPanelWidget;
 class LayoutPanelWidget;
 class ToolPalette;
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public DesignNames {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -59,26 +58,8 @@ public:
     void Form_Load();
 
     // ---- the design and how it is looked at -----------------------------------------------
-    // The design (MainDesign()) and the board's view of it. The handlers reach their fields
-    // under the names below.
-    LabelDocument& Document = MainDesign();
-    LabelView View;
-
-    ObjectTable& Objects = Document.Objects;          // paint order; index 0 first
-    int ObjectUpper() const { return Document.ObjectUpper(); }
-    int16_t& SelectedIndex = View.SelectedIndex;      // single selection, -1 none
-    std::vector<int16_t>& GroupList = View.GroupList; // group members in entries 0..GroupUpper
-    int16_t& GroupUpper = View.GroupUpper;            // -1 no group
-
-    double& Zoom = View.Zoom;
-    double& OriginX = View.OriginX;
-    double& OriginY = View.OriginY;
-    int16_t& SkipDrawIndex = View.SkipDrawIndex;
-    double& UnitDivisor = View.UnitDivisor;
-    double& MagLineX = View.MagLineX;
-    double& MagLineY = View.MagLineY;
-    double& ZoomBoxLeft = View.ZoomBoxLeft;
-    double& ZoomBoxTop = View.ZoomBoxTop;
+    // The design (MainDesign()) and the board's view of it, with the names the handlers give
+    // their fields (Document, View, Objects, SelectedIndex, Zoom, OriginX ...: DesignNames).
 
     // ---- flags -----------------------------------------------------------------------------
     bool FormActivated = false;
@@ -97,7 +78,6 @@ public:
     // Start-up (StartUp.cpp).
     void Form_Activate();
     bool CrossHairsChecked = false;
-    QString& ProjectPath = Document.ProjectPath;
     // Layout (frmMain_Layout.cpp). Runs on every size or state change.
     void Form_Resize();
     // Keys (frmMain_Keys.cpp): the window previews every key of its controls.
