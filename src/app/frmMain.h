@@ -302,7 +302,7 @@ public:
     // panels' handlers are members of the panel widgets above.
     ToolPalette* Palette = nullptr;
     QString PictureFile;          // the picture chosen for the picture tool, placed by the board
-    // The window's pointer in the run time's codes: 0 arrow, 2 cross, 3 I-beam, 6 and 8 the
+    // The window's pointer in the run time's codes: 0 arrow, 2 cross, 3 I-beam, 5 four arrows, 6 and 8 the
     // diagonal sizing pointers, 99 the tool's own icon MouseIcon (MousePointer.cpp).
     int16_t MousePointer = 0;
     QCursor MouseIcon;
@@ -334,9 +334,9 @@ public:
     // A plain left press on the board or over an object: the selection ends and the active
     // tool starts at the press point.
     void StartActiveTool(float X, float Y);
-    // A hit label's and a handle's events (X, Y twips inside the control). The press on an
-    // object and the drags of objects and handles are handled with the object commands; the
-    // board part of them is here (ObjectGestures.cpp).
+    // A hit label's and a handle's events (X, Y twips inside the control): the press on an
+    // object (ObjectPress.cpp), moving objects (ObjectDrag.cpp) and resizing them by their
+    // handles (ResizeHandles.cpp).
     void lblHold_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void lblHold_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void lblHold_MouseUp(int Index, int Button, int Shift, float X, float Y);
@@ -510,6 +510,8 @@ public:
     void ShowSizeBoxes(const ObjectRecord& o);
     std::array<QString, 4> SizeBoxTyped;   // what the user last typed in each box
     std::array<bool, 4> SizeBoxEdited{};   // typed since the boxes were last applied
+    // The selected hit label's width when a handle was pressed (ResizeHandles.cpp).
+    double PressWidth = 0;
 
 private:
     ObjectTable m_undoTableAfter;   // the table as the snapshot's command left it
