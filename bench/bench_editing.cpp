@@ -51,6 +51,13 @@ std::unique_ptr<frmMain> MakeForm(int count)
     return form;
 }
 
+// Puts the label back as it was before a timed command changed it, hit labels and all.
+void Restore(frmMain& form, const ObjectTable& all)
+{
+    form.Objects = all;
+    RenderLabel(0, 0, false);
+}
+
 void BM_SelectAll(benchmark::State& state)
 {
     auto form = MakeForm(static_cast<int>(state.range(0)));
@@ -70,8 +77,7 @@ void BM_DeleteAll(benchmark::State& state)
     const ObjectTable all = form->Objects;
     for (auto _ : state) {
         state.PauseTiming();
-        form->Objects = all;
-        RenderLabel(0, 0, false);
+        Restore(*form, all);
         form->mnuEditSelectAll_Click();
         state.ResumeTiming();
         form->DeleteSelection();
@@ -85,8 +91,7 @@ void BM_UndoDeleteAll(benchmark::State& state)
     const ObjectTable all = form->Objects;
     for (auto _ : state) {
         state.PauseTiming();
-        form->Objects = all;
-        RenderLabel(0, 0, false);
+        Restore(*form, all);
         form->mnuEditSelectAll_Click();
         form->DeleteSelection();
         state.ResumeTiming();
@@ -102,8 +107,7 @@ void BM_UndoDeleteEveryOther(benchmark::State& state)
     const ObjectTable all = form->Objects;
     for (auto _ : state) {
         state.PauseTiming();
-        form->Objects = all;
-        RenderLabel(0, 0, false);
+        Restore(*form, all);
         form->SelectedIndex = -1;
         form->View.ClearGroup();
         for (int i = 0; i < static_cast<int>(all.size()); i += 2) form->View.AddGroupMember(i);
