@@ -1,5 +1,6 @@
 // The design board with 250 objects in the main window: a zoom change (every hit label laid
 // again, one repaint), one pointer move of a rubber-band drag, and one repaint of the board.
+#include "BenchSupport.h"
 #include "app/frmMain.h"
 #include "board/BoardControls.h"
 #include "model/Globals.h"
@@ -53,13 +54,9 @@ struct Window {
     std::unique_ptr<frmMain> form;
     Window()
     {
-        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-        InitAppFolder();
+        benchsupport::UseDataFolderIn(dir);
         form = std::make_unique<frmMain>();
-        form->Form_Load();
-        form->show();
-        form->activateWindow();
-        for (int i = 0; i < 100 && !form->FormActivated; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        benchsupport::ShowMainWindow(*form);
         gLabelWidth = 100;
         gLabelHeight = 40;
         form->Objects = Design(250);
@@ -118,11 +115,5 @@ BENCHMARK(BM_BoardRepaint250)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pelmora"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QApplication>(argc, argv, QStringLiteral("Pelmora"));
 }

@@ -1,5 +1,6 @@
 // Select All, Delete and Undo on a label of 2,000 mixed objects, each command as the user
 // runs it (with the repaint it makes).
+#include "BenchSupport.h"
 #include "app/frmMain.h"
 #include "model/Globals.h"
 #include "board/BoardControls.h"
@@ -117,10 +118,5 @@ BENCHMARK(BM_UndoDeleteEveryOther)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Opening a design as large as the project file allows (32,768 objects) in the main window
 // and showing it: the load, the painter's pass over every object with its hit label laid,
 // and the board's first paint.
+#include "BenchSupport.h"
 #include "app/ProjectFile.h"
 #include "app/frmMain.h"
 #include "board/BoardControls.h"
@@ -43,8 +44,7 @@ ObjectTable FullDesign()
 void BM_OpenFullDesignAndFirstRepaint(benchmark::State& state)
 {
     QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-    InitAppFolder();
+    benchsupport::UseDataFolderIn(dir);
     const QString path = dir.filePath(QStringLiteral("full.pmp"));
     if (!WriteProjectFile(path, FullDesign(), SerialSettings{}, MergeSourceDescription{})) {
         state.SkipWithError("could not write the design");
@@ -53,10 +53,7 @@ void BM_OpenFullDesignAndFirstRepaint(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto form = std::make_unique<frmMain>();
-        form->Form_Load();
-        form->show();
-        form->activateWindow();
-        for (int i = 0; i < 100 && !form->FormActivated; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        benchsupport::ShowMainWindow(*form);
         const int passes = gRenderLabelPasses;
         state.ResumeTiming();
         if (!form->LoadProject(path)) state.SkipWithError("load failed");
@@ -76,11 +73,5 @@ BENCHMARK(BM_OpenFullDesignAndFirstRepaint)->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pelmora"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QApplication>(argc, argv, QStringLiteral("Pelmora"));
 }

@@ -2,6 +2,7 @@
 // field on each label) through the print run to a PDF file: labels per second and the peak
 // memory of the process, at 1,000, 10,000 and 100,000 records. Barcodes are drawn as vector
 // boxes on the PDF page. The job is a design, its layout and its merge source: no window.
+#include "BenchSupport.h"
 #include "merge/MergeSource.h"
 #include "model/LabelDocument.h"
 #include "model/LabelLayout.h"
@@ -191,10 +192,5 @@ BENCHMARK(BM_PrintMergedLabelsWithPictureToPdf)->Arg(1000)->Arg(10000)->Iteratio
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QApplication>(argc, argv);
 }

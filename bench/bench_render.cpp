@@ -1,5 +1,6 @@
 // The label painter: a board pass over a label of 250 mixed objects, and one printing pass
 // of the same label to a PDF printer (document begun and finished).
+#include "BenchSupport.h"
 #include "app/frmMain.h"
 #include "model/Globals.h"
 #include "platform/DrawSurface.h"
@@ -102,10 +103,5 @@ BENCHMARK(BM_PrintPassToPdf250Objects)->Unit(benchmark::kMillisecond)->Repetitio
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QApplication>(argc, argv);
 }

@@ -1,4 +1,5 @@
 // Drawing-surface speed: the bars of a barcode on a 300-dpi image, and a board repaint.
+#include "BenchSupport.h"
 #include "platform/DrawSurface.h"
 #include "platform/Gdi.h"
 
@@ -145,11 +146,5 @@ BENCHMARK(BM_TextWidth);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -9,6 +9,7 @@ void frmMain::SetMousePointer(int16_t Code)
     switch (Code) {
     case 2: setCursor(Qt::CrossCursor); break;
     case 3: setCursor(Qt::IBeamCursor); break;
+    case 5: setCursor(Qt::SizeAllCursor); break;
     case 6: setCursor(Qt::SizeBDiagCursor); break;
     case 8: setCursor(Qt::SizeFDiagCursor); break;
     case 99: setCursor(MouseIcon); break;

@@ -4,13 +4,12 @@
 
 #include "app/frmMain.h"
 #include "board/DesignBoard.h"
-#include "model/Globals.h"
 #include "model/MergeGlobals.h"
-#include "model/ProgramSettings.h"
 #include "platform/DialogService.h"
 #include "platform/DrawSurface.h"
 #include "platform/ParseNumber.h"
 #include "render/LabelPainter.h"
+#include "render/PassOptions.h"
 #include "render/SelectionHandles.h"
 
 #include <QAction>
@@ -54,20 +53,11 @@ BoardControls frmMain::DesignBoardControls() { return BoardArea ? BoardArea->con
 
 PaintOptions frmMain::PaintOptionsFor(double XOffset, double YOffset, bool ToPrinter) const
 {
-    PaintOptions o;
-    o.ToPrinter = ToPrinter;
-    o.Preview = ToPrinter && PreviewMode;
-    o.XOffset = XOffset;
-    o.YOffset = YOffset;
-    o.PrintOffsetX = gSettings.PrintOffsetX;
-    o.PrintOffsetY = gSettings.PrintOffsetY;
-    o.LabelWidth = gLabelWidth;
-    o.LabelHeight = gLabelHeight;
+    PaintOptions o = SettingsPaintOptions(XOffset, YOffset, ToPrinter, PreviewMode);
     if (cboFont && !cboFont->currentText().trimmed().isEmpty()) o.ListFontName = cboFont->currentText().trimmed();
     if (cboSize) o.ListFontSize = ParseNumber(cboSize->currentText());
     if (!ToPrinter) {
         o.Rulers = RulersShown(*this);
-        o.RulerStep = gRulerStep;
         o.ScrollX = ScrollValue(hS1);
         o.ScrollY = ScrollValue(vS1);
     }

@@ -18,7 +18,7 @@ void frmMain::LoadRecentFiles() { RecentMenu->LoadRecentFiles(); }
 
 void frmMain::AddRecentFile(const QString& Path) { RecentMenu->AddRecentFile(Path); }
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), DesignNames(MainDesign())
 {
     gMainForm = this;
     SetDialogOwner(this);

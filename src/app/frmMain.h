@@ -4,8 +4,7 @@
 // (the board in src/render and src/board, the panels in src/editing and src/printing, the
 // shell in src/app). Add members in the section of your subsystem.
 #include "barcode/BarcodeType.h"
-#include "model/LabelDocument.h"
-#include "model/LabelView.h"
+#include "model/DesignNames.h"
 #include "model/ObjectRecord.h"
 #include "printing/PrintLoop.h"
 #include "merge/MergeSource.h"
@@ -50,7 +49,7 @@ class PrintPanelWidget;
 class LayoutPanelWidget;
 class ToolPalette;
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public DesignNames {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -59,26 +58,8 @@ public:
     void Form_Load();
 
     // ---- the design and how it is looked at -----------------------------------------------
-    // The design (MainDesign()) and the board's view of it. The handlers reach their fields
-    // under the names below.
-    LabelDocument& Document = MainDesign();
-    LabelView View;
-
-    ObjectTable& Objects = Document.Objects;          // paint order; index 0 first
-    int ObjectUpper() const { return Document.ObjectUpper(); }
-    int16_t& SelectedIndex = View.SelectedIndex;      // single selection, -1 none
-    std::vector<int16_t>& GroupList = View.GroupList; // group members in entries 0..GroupUpper
-    int16_t& GroupUpper = View.GroupUpper;            // -1 no group
-
-    double& Zoom = View.Zoom;
-    double& OriginX = View.OriginX;
-    double& OriginY = View.OriginY;
-    int16_t& SkipDrawIndex = View.SkipDrawIndex;
-    double& UnitDivisor = View.UnitDivisor;
-    double& MagLineX = View.MagLineX;
-    double& MagLineY = View.MagLineY;
-    double& ZoomBoxLeft = View.ZoomBoxLeft;
-    double& ZoomBoxTop = View.ZoomBoxTop;
+    // The design (MainDesign()) and the board's view of it, with the names the handlers give
+    // their fields (Document, View, Objects, SelectedIndex, Zoom, OriginX ...: DesignNames).
 
     // ---- flags -----------------------------------------------------------------------------
     bool FormActivated = false;
@@ -97,7 +78,6 @@ public:
     // Start-up (StartUp.cpp).
     void Form_Activate();
     bool CrossHairsChecked = false;
-    QString& ProjectPath = Document.ProjectPath;
     // Layout (frmMain_Layout.cpp). Runs on every size or state change.
     void Form_Resize();
     // Keys (frmMain_Keys.cpp): the window previews every key of its controls.
@@ -322,7 +302,7 @@ public:
     // panels' handlers are members of the panel widgets above.
     ToolPalette* Palette = nullptr;
     QString PictureFile;          // the picture chosen for the picture tool, placed by the board
-    // The window's pointer in the run time's codes: 0 arrow, 2 cross, 3 I-beam, 6 and 8 the
+    // The window's pointer in the run time's codes: 0 arrow, 2 cross, 3 I-beam, 5 four arrows, 6 and 8 the
     // diagonal sizing pointers, 99 the tool's own icon MouseIcon (MousePointer.cpp).
     int16_t MousePointer = 0;
     QCursor MouseIcon;
@@ -354,9 +334,9 @@ public:
     // A plain left press on the board or over an object: the selection ends and the active
     // tool starts at the press point.
     void StartActiveTool(float X, float Y);
-    // A hit label's and a handle's events (X, Y twips inside the control). The press on an
-    // object and the drags of objects and handles are handled with the object commands; the
-    // board part of them is here (ObjectGestures.cpp).
+    // A hit label's and a handle's events (X, Y twips inside the control): the press on an
+    // object (ObjectPress.cpp), moving objects (ObjectDrag.cpp) and resizing them by their
+    // handles (ResizeHandles.cpp).
     void lblHold_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void lblHold_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void lblHold_MouseUp(int Index, int Button, int Shift, float X, float Y);
@@ -530,6 +510,8 @@ public:
     void ShowSizeBoxes(const ObjectRecord& o);
     std::array<QString, 4> SizeBoxTyped;   // what the user last typed in each box
     std::array<bool, 4> SizeBoxEdited{};   // typed since the boxes were last applied
+    // The selected hit label's width when a handle was pressed (ResizeHandles.cpp).
+    double PressWidth = 0;
 
 private:
     ObjectTable m_undoTableAfter;   // the table as the snapshot's command left it

@@ -31,6 +31,23 @@ std::vector<int> SnapshotMembers(const frmMain& f)
     return {};
 }
 
+// Copies the records at `members` into the undo buffer and offers them on Edit > Undo.
+void TakeSnapshot(frmMain& f, const std::vector<int>& members, int16_t kind, const QString& caption)
+{
+    f.UndoRecords.clear();
+    f.UndoIndexes.clear();
+    for (int i : members) {
+        f.UndoRecords.push_back(f.Objects[static_cast<size_t>(i)]);
+        f.UndoIndexes.push_back(i);
+    }
+    f.UndoUpper = static_cast<int32_t>(members.size()) - 1;
+    f.UndoKind = kind;
+    if (f.mnuUndo) {
+        f.mnuUndo->setText(caption);
+        f.mnuUndo->setEnabled(true);
+    }
+}
+
 }  // namespace
 
 void frmMain::SaveUndoDelete()
@@ -39,19 +56,8 @@ void frmMain::SaveUndoDelete()
     if (members.empty()) return;
     // In ascending index order, that is in paint order.
     std::sort(members.begin(), members.end());
-    UndoRecords.clear();
-    UndoIndexes.clear();
-    for (int i : members) {
-        UndoRecords.push_back(Objects[static_cast<size_t>(i)]);
-        UndoIndexes.push_back(i);
-    }
-    UndoUpper = static_cast<int32_t>(members.size()) - 1;
-    UndoKind = UndoDelete;
+    TakeSnapshot(*this, members, UndoDelete, QStringLiteral("Undo Object Delete"));
     m_undoSealed = false;
-    if (mnuUndo) {
-        mnuUndo->setText(QStringLiteral("Undo Object Delete"));
-        mnuUndo->setEnabled(true);
-    }
     QueueUndoSeal();
 }
 
@@ -59,19 +65,8 @@ void frmMain::SaveUndoMove()
 {
     const std::vector<int> members = SnapshotMembers(*this);
     if (members.empty()) return;
-    UndoRecords.clear();
-    UndoIndexes.clear();
-    for (int i : members) {
-        UndoRecords.push_back(Objects[static_cast<size_t>(i)]);
-        UndoIndexes.push_back(i);
-    }
-    UndoUpper = static_cast<int32_t>(members.size()) - 1;
-    UndoKind = UndoMove;
+    TakeSnapshot(*this, members, UndoMove, QStringLiteral("Undo Object Move"));
     m_undoSealed = false;
-    if (mnuUndo) {
-        mnuUndo->setText(QStringLiteral("Undo Object Move"));
-        mnuUndo->setEnabled(true);
-    }
     QueueUndoSeal();
 }
 

@@ -5,14 +5,14 @@
 #include "board/BoardControls.h"
 #include "board/DesignBoard.h"
 #include "model/Globals.h"
-#include "model/LabelDocument.h"
-#include "model/LabelView.h"
+#include "model/DesignNames.h"
 #include "model/MergeGlobals.h"
 #include "model/ProgramSettings.h"
 #include "model/SerialGlobals.h"
 #include "platform/DrawSurface.h"
 #include "platform/ParseNumber.h"
 #include "render/LabelPainter.h"
+#include "render/PassOptions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -117,9 +117,9 @@ inline QRect InkBox(const QImage& source, QRect area, QColor background = Qt::wh
 
 // The design board with its controls and the design and view it shows, under the names
 // the painter's callers give them.
-class PainterHost : public QWidget {
+class PainterHost : public QWidget, public DesignNames {
 public:
-    PainterHost()
+    PainterHost() : DesignNames(MainDesign())
     {
         BoardArea = new DesignBoard(this);
         picBoard = BoardArea->board();
@@ -134,21 +134,6 @@ public:
     }
 
     BoardControls controls() { return BoardArea->controls(lblHold); }
-
-    LabelDocument& Document = MainDesign();
-    LabelView View;
-    ObjectTable& Objects = Document.Objects;
-    int16_t& SelectedIndex = View.SelectedIndex;
-    std::vector<int16_t>& GroupList = View.GroupList;
-    int16_t& GroupUpper = View.GroupUpper;
-    double& Zoom = View.Zoom;
-    double& OriginX = View.OriginX;
-    double& OriginY = View.OriginY;
-    int16_t& SkipDrawIndex = View.SkipDrawIndex;
-    double& MagLineX = View.MagLineX;
-    double& MagLineY = View.MagLineY;
-    double& ZoomBoxLeft = View.ZoomBoxLeft;
-    double& ZoomBoxTop = View.ZoomBoxTop;
 
     DesignBoard* BoardArea = nullptr;
     BoardPicture* picBoard = nullptr;
@@ -198,22 +183,13 @@ protected:
     // One painter pass: on the board, or with the label's corner at (x, y) on `target`.
     void paintPass(double x, double y, bool toPrinter)
     {
-        PaintOptions o;
-        o.ToPrinter = toPrinter;
-        o.Preview = toPrinter && form->PreviewMode;
-        o.XOffset = x;
-        o.YOffset = y;
-        o.PrintOffsetX = gSettings.PrintOffsetX;
-        o.PrintOffsetY = gSettings.PrintOffsetY;
-        o.LabelWidth = gLabelWidth;
-        o.LabelHeight = gLabelHeight;
+        PaintOptions o = SettingsPaintOptions(x, y, toPrinter, form->PreviewMode);
         if (auto* font = form->findChild<QComboBox*>(QStringLiteral("cboFont")))
             o.ListFontName = font->currentText().trimmed();
         if (auto* size = form->findChild<QComboBox*>(QStringLiteral("cboSize")))
             o.ListFontSize = ParseNumber(size->currentText());
         auto* rulers = form->findChild<QAction*>(QStringLiteral("mnuFileRulers"));
         o.Rulers = !toPrinter && rulers && rulers->isChecked();
-        o.RulerStep = gRulerStep;
         o.ScrollX = form->hS1->value();
         o.ScrollY = form->vS1->value();
         const MergeValues merge{gMergeFields.data(), static_cast<int>(gMergeFields.size())};

@@ -4,6 +4,7 @@
 //   board-shot OUT_DIR
 // Writes OUT_DIR/board-band.png, board-text.png and board-guide.png. Run it under a display
 // (xvfb-run) with XDG_DATA_HOME pointing at a scratch folder.
+#include "ShotSupport.h"
 #include "app/frmMain.h"
 #include "board/BoardControls.h"
 #include "model/ObjectRecord.h"
@@ -21,12 +22,7 @@
 
 namespace {
 
-void Wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using shotsupport::Wait;
 
 void Mouse(BoardPicture* board, QEvent::Type type, double x, double y, Qt::MouseButton button, Qt::MouseButtons held)
 {
@@ -54,18 +50,10 @@ bool Save(frmMain& w, const QString& path)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: board-shot OUT_DIR\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
-    InitAppFolder();
+    const QString out = shotsupport::OutputFolder(argc, argv, "board-shot");
+    if (out.isEmpty()) return 2;
     frmMain window;
-    window.Form_Load();
-    window.show();
-    window.activateWindow();
-    Wait(500);
+    shotsupport::OpenMainWindow(window);
     BoardPicture* board = window.picBoard;
     const double ox = window.OriginX, oy = window.OriginY;
     bool ok = true;

@@ -3,6 +3,7 @@
 //   window-shot OUT_DIR
 // Writes OUT_DIR/window-NAME.png for each panel. Run it under a display (xvfb-run) with
 // XDG_DATA_HOME pointing at a scratch folder, so that no user settings are read.
+#include "ShotSupport.h"
 #include "app/frmMain.h"
 #include "platform/AppFolder.h"
 
@@ -14,31 +15,15 @@
 #include <QTimer>
 #include <cstdio>
 
-namespace {
-// Lets the event loop run for a while, so that the window is shown and laid out.
-void Wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-}  // namespace
+using shotsupport::Wait;
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window-shot OUT_DIR\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
-    InitAppFolder();
+    const QString out = shotsupport::OutputFolder(argc, argv, "window-shot");
+    if (out.isEmpty()) return 2;
     frmMain window;
-    window.Form_Load();
-    window.show();
-    window.activateWindow();
-    Wait(500);
+    shotsupport::OpenMainWindow(window);
     struct Shot {
         QWidget* panel;
         int paletteButton;   // -1: brought to the front directly

@@ -1,0 +1,236 @@
+// A press on an object's hit label: with a modifier key the object joins or leaves the group;
+// on a group member the group starts moving; otherwise the object becomes the single
+// selection and, by button and tool, its popup menu opens, a move begins and its properties
+// show, or a new text, line or band starts over it. The press changes no record and leaves
+// the modified flag and the undo as they were.
+#include "app/frmMain.h"
+
+#include "app/StatusBar.h"
+#include "app/modFont.h"
+#include "editing/GroupSelection.h"
+#include "platform/AnsiText.h"
+#include "platform/Controls.h"
+#include "platform/LocaleServices.h"
+#include "platform/PanelBuilder.h"
+#include "render/SelectionHandles.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <cmath>
+
+namespace {
+
+void HideFrameAndHandles(frmMain& f)
+{
+    if (f.shpBox) f.shpBox->hide();
+    for (BoardLabel* h : f.lblHandle)
+        if (h) h->hide();
+}
+
+int FrameShapeFor(int kind)
+{
+    if (kind == KindRoundedRectangle) return BoardShape::ShapeRoundedRectangle;
+    if (kind == KindEllipse) return BoardShape::ShapeOval;
+    return BoardShape::ShapeRectangle;
+}
+
+// Sets the font lists from an object without running their handlers: a press restyles
+// nothing.
+void PresetFontLists(frmMain& f, const ObjectRecord& o)
+{
+    if (f.cboFont) {
+        const int i = FontEntryFor(f.cboFont, TrimBlanks(o.FontName));
+        if (i >= 0) SetListIndex(f.cboFont, i, ChangeEvent::Silent);
+    }
+    if (f.cboSize && std::isfinite(o.FontSize)) {
+        const QString size = FormatGeneral(o.FontSize);
+        const int i = f.cboSize->findText(size, Qt::MatchExactly);
+        if (i >= 0) SetListIndex(f.cboSize, i, ChangeEvent::Silent);
+        else SetComboText(f.cboSize, size, ChangeEvent::Silent);
+    }
+}
+
+}  // namespace
+
+void frmMain::lblHold_MouseDown(int Index, int Button, int, float X, float Y)
+{
+    // 1.
+    SetMousePointer(0);
+    ToolPointer = 0;
+    // 2. A hit label left over above the table.
+    if (Index < 0 || Index > ObjectUpper()) {
+        if (BoardLabel* stale = lblHold.existing(Index)) stale->hide();
+        HideFrameAndHandles(*this);
+        return;
+    }
+    BoardLabel* hit = lblHold(Index);
+    if (!hit || !picBoard) return;
+    // 3.
+    TextEntryActive = false;
+    if (sB1) sB1->SetPanelText(3, QString());
+    const ImageSurface& s = picBoard->surface();
+    const double xs = s.ScaleX(X, vbTwips, vbUser);
+    const double ys = s.ScaleY(Y, vbTwips, vbUser);
+
+    // 4. A modifier key: group membership only.
+    if (ModifierDown) {
+        if (SelectedIndex >= 0 && SelectedIndex <= ObjectUpper())
+            if (BoardLabel* sel = lblHold.existing(SelectedIndex)) sel->setAutoSize(false);
+        ToggleGroupMember(Index);
+        SelectedIndex = -1;
+        if (GroupUpper >= 0) {
+            ShowPanel(picSellAll);
+            for (QComboBox* list : {cboFont, cboSize}) {
+                if (!list) continue;
+                list->move(panelkit::Px(7000), list->y());
+                list->show();
+                list->raise();
+            }
+            ShowGroupSelection(0);
+        } else {
+            HideFrameAndHandles(*this);
+        }
+        ShowSelectionCommands();
+        return;
+    }
+
+    // 5. A press on the group.
+    if (GroupUpper > -1) {
+        bool member = false;
+        for (int g : GroupMembers(*this))
+            if (g == Index) member = true;
+        if (!member) {
+            View.ClearGroup();
+        } else {
+            if (Button != 1) return;
+            DragStartLeft = hit->Left();
+            DragStartTop = hit->Top();
+            if (shpBox) {
+                BoxStartLeft = shpBox->Left();
+                BoxStartTop = shpBox->Top();
+                shpBox->setBorderStyle(BoardShape::BorderDot);
+                shpBox->setShape(BoardShape::ShapeRectangle);
+                shpBox->show();
+            }
+            Dragging = true;
+            GrabX = xs;
+            GrabY = ys;
+            SetMousePointer(5);
+            return;
+        }
+    }
+
+    // 6. The single selection. The deselection may drop a blank text: the pressed object
+    // then stands one place lower when the dropped text stood below it, and the press ends
+    // when it was the pressed object itself.
+    const int before = ObjectUpper();
+    const int previous = SelectedIndex;
+    DeselectObject(true);
+    if (ObjectUpper() < before) {
+        if (previous == Index) return;
+        if (previous >= 0 && previous < Index) --Index;
+    }
+    if (Index < 0 || Index > ObjectUpper()) return;
+    hit = lblHold(Index);
+    if (!hit) return;
+    SelectedIndex = static_cast<int16_t>(Index);
+    ShowSelectionCommands();
+
+    // 7. The popup menu of the kind; its item runs before the press goes on.
+    if (Button == 2) {
+        const QPoint at = picBoard->mapToGlobal(
+            hit->pixelRect().topLeft() + QPoint(static_cast<int>(picBoard->twipsToPixels(X)),
+                                                static_cast<int>(picBoard->twipsToPixels(Y))));
+        const int kind = Objects[static_cast<size_t>(Index)].Kind;
+        QMenu* menu = nullptr;
+        if (kind == KindPicture) menu = mnuGraphic;
+        else if (kind >= KindRectangle && kind <= KindEllipse) menu = mnuDrawing;
+        else if (kind == KindDataField) {
+            PrepareFieldsMenu();
+            menu = mnuFields;
+        }
+        if (menu && PopupMenu) PopupMenu(menu, at);
+        if (kind >= KindRectangle && kind <= KindEllipse && cboFont) cboFont->hide();
+        if (Index > ObjectUpper() || SelectedIndex != Index) return;
+        hit = lblHold(Index);
+        if (!hit) return;
+    }
+
+    if (ActiveTool == ToolSelect) {
+        // 8. The select tool: a left press starts a move; any press shows the properties.
+        if (Button == 1) {
+            SkipDrawIndex = -1;
+            const ObjectRecord& o = Objects[static_cast<size_t>(Index)];
+            if (o.Kind == KindText || (o.Kind == KindDataField && o.Extra < 100)) {
+                // The label takes the text's extent at this zoom and shows nothing.
+                const bool isText = o.Kind == KindText;
+                const double points = o.FontSize * Zoom;
+                hit->setAutoSize(true);
+                if (std::isfinite(points) && points > 0)
+                    hit->setCaptionFont(TrimBlanks(o.FontName), points, isText && o.Flag1, isText && o.Flag2);
+                hit->setCaption(TrimBlanks(o.Text));
+                hit->setAutoSize(false);
+                hit->setCaption(QString());
+            }
+            GrabX = xs;
+            GrabY = ys;
+            if (shpBox) {
+                shpBox->setShape(FrameShapeFor(o.Kind));
+                shpBox->show();
+                shpBox->setBorderStyle(BoardShape::BorderDot);
+            }
+            DragStartLeft = hit->Left();
+            DragStartTop = hit->Top();
+            Dragging = true;
+            ShowSelectionHandles(hit);
+        }
+        LoadingProps = true;
+        ShowObjectProperties();
+        LoadingProps = false;
+    } else if (Button == 1) {
+        // 9. A creation tool starts at the board point under the pointer.
+        const double bx = hit->Left() + xs;
+        const double by = hit->Top() + ys;
+        if (ActiveTool == ToolText) {
+            StartTextObjectAt(static_cast<float>(bx), static_cast<float>(by));
+        } else if (ActiveTool == ToolLine) {
+            // A new line always has a pen.
+            if (cboWeight && cboWeight->currentIndex() == 0) SetListIndex(cboWeight, 1, ChangeEvent::Raise);
+            GrabX = SnapToMagneticX(bx);
+            GrabY = SnapToMagneticY(by);
+            DrawingLine = true;
+            if (shpLine) {
+                shpLine->setLine(static_cast<float>(GrabX), static_cast<float>(GrabY), static_cast<float>(GrabX),
+                                 static_cast<float>(GrabY));
+                shpLine->show();
+                shpLine->ZOrderFront();
+            }
+        } else {
+            DragStartLeft = hit->Left();
+            DragStartTop = hit->Top();
+            DrawingBox = true;
+            GrabX = SnapToMagneticX(bx);
+            GrabY = ActiveTool == ToolDataField ? SnapToMagneticY(by - PanelTextLineHeight()) : SnapToMagneticY(by);
+            if (shpBox) {
+                shpBox->Move(static_cast<float>(GrabX), static_cast<float>(GrabY), 0, 0);
+                shpBox->setShape(ActiveTool == ToolRoundedRectangle ? BoardShape::ShapeRoundedRectangle
+                                 : ActiveTool == ToolEllipse        ? BoardShape::ShapeOval
+                                                                    : BoardShape::ShapeRectangle);
+                shpBox->setBorderStyle(BoardShape::BorderDot);
+                shpBox->show();
+                shpBox->ZOrderFront();
+            }
+        }
+    }
+
+    // 10. The font lists and the size read-out of the pressed object.
+    if (Index <= ObjectUpper()) {
+        RedrawSuspended = true;
+        const ObjectRecord& o = Objects[static_cast<size_t>(Index)];
+        if (o.Kind == KindBarcode || o.Kind == KindText || o.Kind == KindDataField) PresetFontLists(*this, o);
+        RedrawSuspended = false;
+        if (BoardLabel* pressed = lblHold.existing(Index); pressed && sB1)
+            sB1->SetPanelText(2, QStringLiteral("Width: ") + FormatFixed(pressed->Width() / UnitDivisor, 1) +
+                                     QStringLiteral(" Height: ") + FormatFixed(pressed->Height() / UnitDivisor, 1));
+    }
+}
