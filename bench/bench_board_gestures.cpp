@@ -16,55 +16,7 @@
 
 namespace {
 
-ObjectTable Design(int count)
-{
-    ObjectTable t;
-    for (int i = 0; i < count; ++i) {
-        ObjectRecord r;
-        r.X = static_cast<float>((i % 25) * 4);
-        r.Y = static_cast<float>((i / 25) * 4);
-        r.Width = 3.5;
-        r.Height = 3;
-        r.Extra = -1;
-        switch (i % 5) {
-        case 0:
-            r.Kind = KindText;
-            r.setText(QStringLiteral("T%1").arg(i));
-            r.setFontName(QStringLiteral("Liberation Sans"));
-            r.FontSize = 6;
-            break;
-        case 1:
-            r.Kind = KindBarcode;
-            r.Style = 7;
-            r.setText(QStringLiteral("AB%1").arg(i));
-            r.setFontName(QStringLiteral("Liberation Sans"));
-            r.FontSize = 4;
-            break;
-        case 2: r.Kind = KindLine; r.Height = 0.1; r.Style = 1; break;
-        case 3: r.Kind = KindEllipse; r.Style = 1; r.Extra = 0x00FFFF; break;
-        default: r.Kind = KindRectangle; r.Style = 1; r.Extra = 0x808080; break;
-        }
-        t.push_back(r);
-    }
-    return t;
-}
-
-struct Window {
-    QTemporaryDir dir;
-    std::unique_ptr<frmMain> form;
-    Window()
-    {
-        benchsupport::UseDataFolderIn(dir);
-        form = std::make_unique<frmMain>();
-        benchsupport::ShowMainWindow(*form);
-        gLabelWidth = 100;
-        gLabelHeight = 40;
-        form->Objects = Design(250);
-        RenderLabel(0, 0, false);
-        QApplication::processEvents();
-    }
-    ~Window() { gModified = false; }
-};
+using benchsupport::Window;
 
 void BM_ZoomChange250(benchmark::State& state)
 {

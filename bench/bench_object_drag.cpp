@@ -1,6 +1,7 @@
 // Dragging objects on a board of 250 objects in the main window: one pointer move while one
 // object is dragged (the label, the frame and the handles follow; nothing is repainted), and
 // the release of a group drag of all 250 (every record shifted, one repaint).
+#include "BenchSupport.h"
 #include "app/frmMain.h"
 #include "board/BoardControls.h"
 #include "editing/GroupSelection.h"
@@ -19,59 +20,7 @@
 
 namespace {
 
-ObjectTable Design(int count)
-{
-    ObjectTable t;
-    for (int i = 0; i < count; ++i) {
-        ObjectRecord r;
-        r.X = static_cast<float>((i % 25) * 4);
-        r.Y = static_cast<float>((i / 25) * 4);
-        r.Width = 3.5;
-        r.Height = 3;
-        r.Extra = -1;
-        switch (i % 5) {
-        case 0:
-            r.Kind = KindText;
-            r.setText(QStringLiteral("T%1").arg(i));
-            r.setFontName(QStringLiteral("Liberation Sans"));
-            r.FontSize = 6;
-            break;
-        case 1:
-            r.Kind = KindBarcode;
-            r.Style = 7;
-            r.setText(QStringLiteral("AB%1").arg(i));
-            r.setFontName(QStringLiteral("Liberation Sans"));
-            r.FontSize = 4;
-            break;
-        case 2: r.Kind = KindLine; r.Height = 0.1; r.Style = 1; break;
-        case 3: r.Kind = KindEllipse; r.Style = 1; r.Extra = 0x00FFFF; break;
-        default: r.Kind = KindRectangle; r.Style = 1; r.Extra = 0x808080; break;
-        }
-        t.push_back(r);
-    }
-    return t;
-}
-
-struct Window {
-    QTemporaryDir dir;
-    std::unique_ptr<frmMain> form;
-    Window()
-    {
-        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-        InitAppFolder();
-        form = std::make_unique<frmMain>();
-        form->Form_Load();
-        form->show();
-        form->activateWindow();
-        for (int i = 0; i < 100 && !form->FormActivated; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
-        gLabelWidth = 100;
-        gLabelHeight = 40;
-        form->Objects = Design(250);
-        RenderLabel(0, 0, false);
-        QApplication::processEvents();
-    }
-    ~Window() { gModified = false; }
-};
+using benchsupport::Window;
 
 void Send(BoardPicture* board, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
 {
@@ -133,11 +82,5 @@ BENCHMARK(BM_GroupDragRelease250)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pelmora"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QApplication>(argc, argv, QStringLiteral("Pelmora"));
 }

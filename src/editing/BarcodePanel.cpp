@@ -2,6 +2,7 @@
 
 #include "app/ToolIcons.h"
 #include "app/frmMain.h"
+#include "editing/DiscardTyping.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
@@ -10,8 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -44,22 +43,6 @@ const DataRule kDataRules[14] = {
 constexpr int16_t kPostNet = 12;
 constexpr int16_t kRoyalMail = 13;
 constexpr double kMmPerInch = 25.4;
-
-// The symbology list takes no typing: it is chosen from the open list.
-class DiscardTyping final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(event);
-            if (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab &&
-                k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter && k->key() != Qt::Key_Escape)
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 }  // namespace
 
@@ -94,7 +77,8 @@ void BarcodePanel::Connect(frmMain& form)
 {
     if (f) return;
     f = &form;
-    cboBCode->installEventFilter(new DiscardTyping(cboBCode));
+    // The symbology list takes no typing: it is chosen from the open list.
+    cboBCode->installEventFilter(new DiscardTyping(cboBCode, /*passEnter=*/true));
     connect(cboBCode, &QComboBox::currentIndexChanged, this, [this](int) { cboBCode_Click(); });
     connect(txtBCodeData, &QLineEdit::textChanged, this, [this](const QString&) { txtBCodeData_Change(); });
     OnGotFocus(txtBCodeData, [this] { txtBCodeData_GotFocus(); });
@@ -140,15 +124,7 @@ void BarcodePanel::TypeChosen(bool Apply)
     cmdBCode->setEnabled(false);
     const auto type = static_cast<int16_t>(cboBCode->currentIndex());
     // The data as typed: a space the data box's own check passes over is refused here.
-    const QString refused = CheckBarcodeChars(type, data);
-    if (!refused.isEmpty()) {
-        MsgBox(RefusedCharactersMessage(refused, cboBCode->currentText()), vbOKOnly);
-        return;
-    }
-    if (MaxDataLen > -1 && data.size() > MaxDataLen) {
-        MsgBox(DataTooLongMessage(data), vbOKOnly);
-        return;
-    }
+    if (RefuseData(type, data, data)) return;
     cmdBCode->setEnabled(true);
     ObjectRecord* o = Apply ? SelectedBarcode() : nullptr;
     if (!o || type < 0) return;
@@ -173,6 +149,20 @@ void BarcodePanel::TypeChosen(bool Apply)
     }
 }
 
+bool BarcodePanel::RefuseData(int16_t type, const QString& Checked, const QString& Data)
+{
+    const QString refused = CheckBarcodeChars(type, Checked);
+    if (!refused.isEmpty()) {
+        MsgBox(RefusedCharactersMessage(refused, cboBCode->currentText()), vbOKOnly);
+        return true;
+    }
+    if (MaxDataLen > -1 && Data.size() > MaxDataLen) {
+        MsgBox(DataTooLongMessage(Data), vbOKOnly);
+        return true;
+    }
+    return false;
+}
+
 bool BarcodePanel::DataAccepted(const QString& Data)
 {
     const int type = cboBCode->currentIndex();
@@ -189,15 +179,7 @@ void BarcodePanel::txtBCodeData_Change()
     const int type = cboBCode->currentIndex();
     if (type < 0) return;
     // The characters without the blanks at both ends; the length with them.
-    const QString refused = CheckBarcodeChars(static_cast<int16_t>(type), TrimBlanks(data));
-    if (!refused.isEmpty()) {
-        MsgBox(RefusedCharactersMessage(refused, cboBCode->currentText()), vbOKOnly);
-        return;
-    }
-    if (MaxDataLen > -1 && data.size() > MaxDataLen) {
-        MsgBox(DataTooLongMessage(data), vbOKOnly);
-        return;
-    }
+    if (RefuseData(static_cast<int16_t>(type), TrimBlanks(data), data)) return;
     cmdBCode->setEnabled(true);
     if (ObjectRecord* o = SelectedBarcode()) {
         o->Style = static_cast<int16_t>(type);

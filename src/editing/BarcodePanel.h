@@ -52,6 +52,9 @@ private:
     void TypeChosen(bool Apply);
     // Whether Data passes the data box's checks for the chosen symbology (no message).
     bool DataAccepted(const QString& Data);
+    // Tells the user why Data is refused, when it is: characters of Checked the symbology
+    // `type` does not encode, or more characters than it holds. True when it is refused.
+    bool RefuseData(int16_t type, const QString& Checked, const QString& Data);
     frmMain* f = nullptr;
 };
 

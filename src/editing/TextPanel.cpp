@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "app/modPublicFunctions.h"
+#include "editing/DiscardTyping.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
@@ -17,8 +18,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QEvent>
-#include <QKeyEvent>
 
 #include <cmath>
 
@@ -49,22 +48,6 @@ TextPanel::TextPanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral("picT
 }
 
 namespace {
-
-// The size list takes no typing.
-class DiscardTyping final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(event);
-            if (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab &&
-                k->key() != Qt::Key_Escape)
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // The number in the size list's text; false when it holds none.
 bool SizeFromList(const QComboBox* list, double& size)
@@ -100,6 +83,7 @@ void TextPanel::Connect(frmMain& form)
     OnLostFocus(font, [this, font] {
         if (f->TypedSinceFocus) SelectComboItem(font);
     });
+    // The size list takes no typing.
     size->installEventFilter(new DiscardTyping(size));
     if (size->lineEdit()) size->lineEdit()->installEventFilter(new DiscardTyping(size->lineEdit()));
     for (int i = 0; i < 3; ++i)

@@ -50,30 +50,8 @@ protected:
     static ObjectTable Design(bool withField)
     {
         ObjectTable objects;
-        ObjectRecord mark;
-        mark.Kind = KindRectangle;
-        mark.X = float(kMarkX);
-        mark.Y = float(kMarkY);
-        mark.Width = kMarkW;
-        mark.Height = kMarkH;
-        mark.Style = 0;
-        mark.Color = 0;
-        mark.Extra = 0;
-        objects.push_back(mark);
-        if (withField) {
-            ObjectRecord code;
-            code.Kind = KindDataField;
-            code.X = float(kCodeX);
-            code.Y = float(kCodeY);
-            code.Width = kCodeW;
-            code.Height = kCodeH;
-            code.setText(QStringLiteral("Code"));
-            code.Style = 0;
-            code.setFontName(QStringLiteral("Liberation Sans"));
-            code.FontSize = 10;
-            code.Extra = FieldBarcodeBase + 7;
-            objects.push_back(code);
-        }
+        objects.push_back(MarkerRecord());
+        if (withField) objects.push_back(FieldBarcodeRecord(QStringLiteral("Liberation Sans")));
         return objects;
     }
 

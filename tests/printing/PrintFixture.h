@@ -39,6 +39,36 @@ constexpr double kMarkX = 2, kMarkY = 2, kMarkW = 8, kMarkH = 5;
 // The field barcode: merge field 0 as Code 128-B at (14, 3), 45 by 15 mm, no text.
 constexpr double kCodeX = 14, kCodeY = 3, kCodeW = 45, kCodeH = 15;
 
+inline ObjectRecord MarkerRecord()
+{
+    ObjectRecord o;
+    o.Kind = KindRectangle;
+    o.X = float(kMarkX);
+    o.Y = float(kMarkY);
+    o.Width = kMarkW;
+    o.Height = kMarkH;
+    o.Style = 0;   // no outline
+    o.Color = 0;
+    o.Extra = 0;   // black fill
+    return o;
+}
+
+inline ObjectRecord FieldBarcodeRecord(const QString& fontName)
+{
+    ObjectRecord o;
+    o.Kind = KindDataField;
+    o.X = float(kCodeX);
+    o.Y = float(kCodeY);
+    o.Width = kCodeW;
+    o.Height = kCodeH;
+    o.setText(QStringLiteral("Code"));
+    o.Style = 0;
+    o.setFontName(fontName);
+    o.FontSize = 10;
+    o.Extra = FieldBarcodeBase + 7;   // Code 128-B
+    return o;
+}
+
 inline QString RecordText(int record) { return QStringLiteral("REC%1").arg(record, 4, 10, QLatin1Char('0')); }
 
 // The bounding box of the pixels darker than `threshold` inside `area`.
@@ -158,35 +188,13 @@ protected:
 
     const LabelLayout& layout() const { return *LabelLayoutAt(form->cboLabelLayout->currentIndex()); }
 
-    void addMarker()
-    {
-        ObjectRecord o;
-        o.Kind = KindRectangle;
-        o.X = float(kMarkX);
-        o.Y = float(kMarkY);
-        o.Width = kMarkW;
-        o.Height = kMarkH;
-        o.Style = 0;   // no outline
-        o.Color = 0;
-        o.Extra = 0;   // black fill
-        form->Objects.push_back(o);
-    }
+    void addMarker() { form->Objects.push_back(MarkerRecord()); }
 
     void addFieldBarcode()
     {
         gMergeFields[0] = QStringLiteral("Code");
         gMergeFieldUpper = 0;
-        ObjectRecord o;
-        o.Kind = KindDataField;
-        o.X = float(kCodeX);
-        o.Y = float(kCodeY);
-        o.Width = kCodeW;
-        o.Height = kCodeH;
-        o.setText(QStringLiteral("Code"));
-        o.Style = 0;
-        o.setFontName(QStringLiteral("Arial"));
-        o.FontSize = 10;
-        o.Extra = FieldBarcodeBase + 7;   // Code 128-B
+        ObjectRecord o = FieldBarcodeRecord(QStringLiteral("Arial"));
         o.Flag2 = false;
         form->Objects.push_back(o);
     }
