@@ -27,5 +27,7 @@ QString StatusBar::PanelText(int panel) const
 
 void StatusBar::SetPanelText(int panel, const QString& text)
 {
-    if (panel >= 1 && panel <= 3) m_panels[panel - 1]->setText(text);
+    // A text that stays as it is neither measures nor paints again (the pointer read-outs
+    // are set at every move of the mouse).
+    if (panel >= 1 && panel <= 3 && m_panels[panel - 1]->text() != text) m_panels[panel - 1]->setText(text);
 }

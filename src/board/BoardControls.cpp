@@ -352,10 +352,20 @@ void BoardItem::update()
     // nothing on screen wherever it lies.
     QRect now;
     if (m_visible && drawsSomething()) now = pixelRect();
-    const QRect dirty = now.united(m_shownRect);
+    if (now == m_shownRect) {
+        // In place, but perhaps drawn otherwise (another shape or colour): all of it.
+        if (!now.isEmpty()) m_board->update(now.adjusted(-1, -1, 1, 1));
+        return;
+    }
+    // The old place and the new one, not all that lies between them.
+    QRegion dirty;
+    if (!m_shownRect.isEmpty()) dirty = drawnArea(m_shownRect);
+    if (!now.isEmpty()) dirty += drawnArea(now);
     m_shownRect = now;
-    if (!dirty.isEmpty()) m_board->update(dirty.adjusted(-1, -1, 1, 1));
+    if (!dirty.isEmpty()) m_board->update(dirty);
 }
+
+QRegion BoardItem::drawnArea(const QRect& where) const { return QRegion(where.adjusted(-1, -1, 1, 1)); }
 
 // ---- BoardLabel ------------------------------------------------------------------------------
 
@@ -456,6 +466,18 @@ void BoardShape::paint(QPainter& p, const QRect& where) const
     }
 }
 
+QRegion BoardShape::drawnArea(const QRect& where) const
+{
+    // A rectangle's outline lies on its edge pixels: a rubber band dragged across the board
+    // shows again only the edges it left and the ones it reached. Ovals and rounded corners
+    // reach inside the edges, and take the whole rectangle.
+    const QRect outer = where.adjusted(-1, -1, 1, 1);
+    const bool straight = m_shape == ShapeRectangle || m_shape == ShapeSquare;
+    const QRect inner = where.adjusted(2, 2, -2, -2);
+    if (!straight || inner.isEmpty()) return QRegion(outer);
+    return QRegion(outer).subtracted(QRegion(inner));
+}
+
 // ---- BoardLine -------------------------------------------------------------------------------
 
 BoardLine::BoardLine(BoardPicture* board) : BoardItem(board) {}
@@ -482,6 +504,12 @@ QRect BoardLine::pixelRect() const
 
 void BoardLine::paint(QPainter& p, const QRect& where) const
 {
+    // A level or upright line (the guide lines, the cross hairs) is a strip one pixel wide:
+    // filled as such it gives the pixels the pen gives, without stroking it.
+    if ((where.width() == 1 && where.height() > 1) || (where.height() == 1 && where.width() > 1)) {
+        p.fillRect(where, ColorFromBgr(m_color));
+        return;
+    }
     p.setPen(QPen(ColorFromBgr(m_color), 1));
     const bool down = (m_x1 <= m_x2) == (m_y1 <= m_y2);
     const QRectF r(where);

@@ -13,6 +13,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -175,6 +176,9 @@ public:
     virtual void paint(QPainter& p, const QRect& where) const = 0;
 
 protected:
+    // The pixels of the board that may change when the control is shown at or taken from
+    // `where`: all of it, unless the control draws only part of its rectangle.
+    virtual QRegion drawnArea(const QRect& where) const;
     // Asks the board to show the control again (its old and new place).
     void update();
 
@@ -233,6 +237,9 @@ public:
 
     bool drawsSomething() const override { return m_borderStyle != BorderTransparent; }
     void paint(QPainter& p, const QRect& where) const override;
+
+protected:
+    QRegion drawnArea(const QRect& where) const override;
 
 private:
     int m_borderStyle = BorderSolid;
