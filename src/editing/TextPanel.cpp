@@ -61,6 +61,19 @@ bool SizeFromList(const QComboBox* list, double& size)
 // A data field printed as a barcode keeps its box: its font is that of the characters only.
 bool IsFieldShownAsBarcode(const ObjectRecord& o) { return o.Kind == KindDataField && o.Extra >= FieldBarcodeBase; }
 
+// Chooses the item of `list` whose text is `text`, with or without its change event; false
+// when there is no list or no such item (the list is left as it is).
+bool ChooseListItem(QComboBox* list, const QString& text, ChangeEvent event)
+{
+    if (!list) return false;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i) == text) {
+            SetListIndex(list, i, event);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 void TextPanel::Connect(frmMain& form)
@@ -176,47 +189,25 @@ void TextPanel::ApplyTextProperties()
 
 void TextPanel::SelectFontInList(const QString& FontName)
 {
-    QComboBox* list = f ? f->cboFont : nullptr;
-    if (!list) return;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->itemText(i) == FontName) {
-            SetListIndex(list, i, ChangeEvent::Raise);
-            return;
-        }
+    ChooseListItem(f ? f->cboFont : nullptr, FontName, ChangeEvent::Raise);
 }
 
 void TextPanel::SelectSizeInList(const QString& SizeText)
 {
     QComboBox* list = f ? f->cboSize : nullptr;
-    if (!list) return;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->itemText(i) == SizeText) {
-            SetListIndex(list, i, ChangeEvent::Raise);
-            return;
-        }
+    if (!list || ChooseListItem(list, SizeText, ChangeEvent::Raise)) return;
     SetComboText(list, SizeText, ChangeEvent::Silent);
 }
 
 void TextPanel::PresetFont(const QString& FontName)
 {
-    QComboBox* list = f ? f->cboFont : nullptr;
-    if (!list) return;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->itemText(i) == FontName) {
-            SetListIndex(list, i, ChangeEvent::Silent);
-            return;
-        }
+    ChooseListItem(f ? f->cboFont : nullptr, FontName, ChangeEvent::Silent);
 }
 
 void TextPanel::PresetSize(const QString& SizeText)
 {
     QComboBox* list = f ? f->cboSize : nullptr;
-    if (!list) return;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->itemText(i) == SizeText) {
-            SetListIndex(list, i, ChangeEvent::Silent);
-            return;
-        }
+    if (!list || ChooseListItem(list, SizeText, ChangeEvent::Silent)) return;
     SetComboText(list, SizeText, ChangeEvent::Silent);
 }
 
