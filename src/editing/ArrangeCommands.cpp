@@ -35,6 +35,22 @@ std::vector<int> SortGroupByEdge(frmMain& f, Edge edge)
     return members;
 }
 
+// Spaces the group evenly along one edge (X or Y): the first and last members by that edge
+// stay, the others are set at equal steps between them.
+void SpaceEvenly(frmMain& f, float ObjectRecord::*edge)
+{
+    if (ArrangeGroup(f).empty()) return;
+    const std::vector<int> members = SortGroupByEdge(f, [edge](const ObjectRecord& o) { return o.*edge; });
+    f.EndPendingUndo();
+    const int steps = static_cast<int>(members.size()) - 1;
+    const double first = f.Objects[static_cast<size_t>(members.front())].*edge;
+    const double last = f.Objects[static_cast<size_t>(members.back())].*edge;
+    const double step = (last - first) / steps;
+    for (int i = 1; i <= steps; ++i) f.Objects[static_cast<size_t>(members[i])].*edge = static_cast<float>(i * step + first);
+    gModified = true;
+    RenderLabel(0, 0, false);
+}
+
 }  // namespace
 
 void frmMain::cmdSAllAlign_Click(int Index)
@@ -83,30 +99,12 @@ void frmMain::cmdSS_Click(int Index)
 
 void frmMain::cmdSpcVert_Click()
 {
-    if (ArrangeGroup(*this).empty()) return;
-    const std::vector<int> members = SortGroupByEdge(*this, [](const ObjectRecord& o) { return o.Y; });
-    EndPendingUndo();
-    const int steps = static_cast<int>(members.size()) - 1;
-    const double first = Objects[static_cast<size_t>(members.front())].Y;
-    const double last = Objects[static_cast<size_t>(members.back())].Y;
-    const double step = (last - first) / steps;
-    for (int i = 1; i <= steps; ++i) Objects[static_cast<size_t>(members[i])].Y = static_cast<float>(i * step + first);
-    gModified = true;
-    RenderLabel(0, 0, false);
+    SpaceEvenly(*this, &ObjectRecord::Y);
 }
 
 void frmMain::cmdSpcHor_Click()
 {
-    if (ArrangeGroup(*this).empty()) return;
-    const std::vector<int> members = SortGroupByEdge(*this, [](const ObjectRecord& o) { return o.X; });
-    EndPendingUndo();
-    const int steps = static_cast<int>(members.size()) - 1;
-    const double first = Objects[static_cast<size_t>(members.front())].X;
-    const double last = Objects[static_cast<size_t>(members.back())].X;
-    const double step = (last - first) / steps;
-    for (int i = 1; i <= steps; ++i) Objects[static_cast<size_t>(members[i])].X = static_cast<float>(i * step + first);
-    gModified = true;
-    RenderLabel(0, 0, false);
+    SpaceEvenly(*this, &ObjectRecord::X);
 }
 
 void frmMain::cmdCenterLab_Click()

@@ -52,6 +52,18 @@ std::optional<double> AskLength(const frmMain& f, const QString& what)
     return mm;
 }
 
+// Asks the selected field barcode's width or height and sets it; nothing changes on Cancel or
+// a length that is no length.
+void SetFieldBarcodeLength(frmMain& f, const QString& what, double ObjectRecord::*length)
+{
+    if (!SelectedOfKind(f, {KindDataField})) return;
+    const std::optional<double> mm = AskLength(f, what);
+    ObjectRecord* o = SelectedOfKind(f, {KindDataField});
+    if (!mm || !o) return;
+    o->*length = *mm;
+    Changed(f);
+}
+
 // The picture's own natural size (pixels at 96 dpi); nothing when it cannot be read or has
 // no extent.
 std::optional<QSize> NaturalSize(const ObjectRecord& o)
@@ -127,22 +139,12 @@ void frmMain::mnuFBC_Click(int Index)
 
 void frmMain::mnuBCSetWid_Click()
 {
-    if (!SelectedOfKind(*this, {KindDataField})) return;
-    const std::optional<double> mm = AskLength(*this, QStringLiteral("width"));
-    ObjectRecord* o = SelectedOfKind(*this, {KindDataField});
-    if (!mm || !o) return;
-    o->Width = *mm;
-    Changed(*this);
+    SetFieldBarcodeLength(*this, QStringLiteral("width"), &ObjectRecord::Width);
 }
 
 void frmMain::mnuBCSetHgt_Click()
 {
-    if (!SelectedOfKind(*this, {KindDataField})) return;
-    const std::optional<double> mm = AskLength(*this, QStringLiteral("height"));
-    ObjectRecord* o = SelectedOfKind(*this, {KindDataField});
-    if (!mm || !o) return;
-    o->Height = *mm;
-    Changed(*this);
+    SetFieldBarcodeLength(*this, QStringLiteral("height"), &ObjectRecord::Height);
 }
 
 void frmMain::mnuBCSetChars_Click()
