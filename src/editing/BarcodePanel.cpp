@@ -2,6 +2,7 @@
 
 #include "app/ToolIcons.h"
 #include "app/frmMain.h"
+#include "barcode/BarcodeType.h"
 #include "editing/DiscardTyping.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
@@ -18,30 +19,6 @@ using namespace panelkit;
 
 namespace {
 
-const QString kDigits = QStringLiteral("0123456789");
-const QString kSetA = QStringLiteral("!#$%&'()*+.-/0123456789:;<=>?@ ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_\"");
-const QString kSetB =
-    QStringLiteral("!#$%&'()*+.-/0123456789:;<=>?@ ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_` abcdefghijklmnopqrstuvwxyz{|}~\"");
-const QString kSetC = QStringLiteral(" -.*$/+%0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-const QString kSetD =
-    QStringLiteral("!#$%&'()*+,-./0123456789:;<=>?@ ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_` abcdefghijklmnopqrstuvwxyz{|}~\"");
-const QString kSetE = QStringLiteral("0123456789-$:/.+abcdtn*e");
-const QString kSetF = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ()");
-
-struct DataRule {
-    const QString* allowed;
-    int16_t maxLength;   // -1 no limit
-};
-
-// By barcode type index: UPC-A, UPC-E, EAN-13, EAN-8, Code 2 of 5, Interleaved 2 of 5,
-// Code 128-A, -B, -C, Code 39, Code 39 Extended, Codabar, PostNet, Royal Mail CBC.
-const DataRule kDataRules[14] = {
-    {&kDigits, 12}, {&kDigits, 8}, {&kDigits, 13}, {&kDigits, 8}, {&kDigits, -1}, {&kDigits, -1}, {&kSetA, -1},
-    {&kSetB, -1},   {&kDigits, -1}, {&kSetC, -1}, {&kSetD, -1},  {&kSetE, -1},   {&kDigits, -1}, {&kSetF, -1},
-};
-
-constexpr int16_t kPostNet = 12;
-constexpr int16_t kRoyalMail = 13;
 constexpr double kMmPerInch = 25.4;
 
 }  // namespace
@@ -90,9 +67,10 @@ void BarcodePanel::Connect(frmMain& form)
 
 QString BarcodePanel::CheckBarcodeChars(int16_t TypeIndex, const QString& Data)
 {
-    if (TypeIndex >= 0 && TypeIndex < static_cast<int16_t>(std::size(kDataRules))) {
-        AllowedChars = *kDataRules[TypeIndex].allowed;
-        MaxDataLen = kDataRules[TypeIndex].maxLength;
+    if (BarcodeTypeDraws(TypeIndex)) {
+        AllowedChars = BarcodeAllowedCharacters(TypeIndex);
+        const int longest = BarcodeMaxLength(TypeIndex);
+        MaxDataLen = longest > 0 ? static_cast<int16_t>(longest) : int16_t(-1);
     }
     QString refused;
     for (const QChar c : Data)
@@ -133,12 +111,12 @@ void BarcodePanel::TypeChosen(bool Apply)
     RenderLabel(0, 0, false);
     const auto length = static_cast<double>(data.size());
     bool resized = false;
-    if (type == kPostNet) {
+    if (type == BarcodePostNet) {
         const double bars = (length + 1) * 5 + 2;
         o->Height = 0.125 * kMmPerInch;
         o->Width = (bars * 0.02 + (bars - 1) * 0.026) * kMmPerInch;
         resized = true;
-    } else if (type == kRoyalMail) {
+    } else if (type == BarcodeRoyalMail) {
         o->Height = 5.0;
         o->Width = ((length + 1) * 4 + 1.5) * 1.1;
         resized = true;

@@ -7,6 +7,7 @@
 // stored value the type does not take is reported), a text's hit label becomes its in-place
 // editor. Nothing here writes into the record or marks the design modified.
 #include "app/frmMain.h"
+#include "editing/BarcodePanel.h"
 
 #include "barcode/BarcodeType.h"
 #include "board/BoardControls.h"
@@ -86,12 +87,9 @@ QString BarcodeDataMessage(int type, const QString& data, const QString& caption
     QString refused;
     for (QChar c : data.trimmed())
         if (!allowed.contains(c)) refused += c;
-    if (!refused.isEmpty())
-        return QStringLiteral("The following characters ") + refused + QStringLiteral(" are not allowed in the ") + caption +
-               QStringLiteral(" barcode format");
+    if (!refused.isEmpty()) return RefusedCharactersMessage(refused, caption);
     const int max = BarcodeMaxLength(type);
-    if (max > 0 && data.size() > max)
-        return QStringLiteral("The barcode ") + data + QStringLiteral(" is too long for this format");
+    if (max > 0 && data.size() > max) return DataTooLongMessage(data);
     return {};
 }
 
