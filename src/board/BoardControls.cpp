@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -126,6 +127,20 @@ void BoardPicture::sendToBack(BoardItem* item)
     const auto it = std::find(m_items.begin(), m_items.end(), item);
     if (it == m_items.end()) return;
     std::rotate(m_items.begin(), it, it + 1);
+}
+
+void BoardPicture::update() { update(QRegion(rect())); }
+
+void BoardPicture::update(const QRect& area) { update(QRegion(area)); }
+
+void BoardPicture::update(const QRegion& area)
+{
+    QRegion dirty = area;
+    for (QObject* child : children()) {
+        auto* bar = qobject_cast<QScrollBar*>(child);
+        if (bar && bar->isVisible()) dirty -= bar->geometry();
+    }
+    if (!dirty.isEmpty()) QWidget::update(dirty);
 }
 
 void BoardPicture::relayoutItems()

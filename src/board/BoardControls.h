@@ -77,6 +77,13 @@ public:
     // Shows the image as it now stands.
     void refresh() { update(); }
 
+    // Marks part of the board to be shown again. The scroll bars lie on the board and cover
+    // what is under them: their places are left out, so that a change of the board does not
+    // paint them again.
+    void update();
+    void update(const QRect& area);
+    void update(const QRegion& area);
+
     // The controls, back to front. The board owns them: they go with it.
     const std::vector<BoardItem*>& items() const { return m_items; }
     void registerItem(BoardItem* item);
