@@ -3,67 +3,15 @@
 // lines, a plain file without the placeable header, and a placeable file whose header box
 // does not match the window it sets up (drawn far outside the header's box).
 #include "platform/WmfRender.h"
+#include "support/MetafileWriter.h"
 
 #include <QByteArray>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <initializer_list>
 
 namespace {
 
-void PutWord(QByteArray& b, int v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
-
-void PutDword(QByteArray& b, uint32_t v)
-{
-    PutWord(b, int(v & 0xFFFF));
-    PutWord(b, int(v >> 16));
-}
-
-class WmfWriter {
-public:
-    void record(int function, std::initializer_list<int> words)
-    {
-        m_largest = std::max<uint32_t>(m_largest, uint32_t(3 + words.size()));
-        PutDword(m_records, uint32_t(3 + words.size()));
-        PutWord(m_records, function);
-        for (int w : words) PutWord(m_records, w);
-    }
-    // The file, with a placeable header of (0, 0)-(w, h) at `inch` units to the inch, or none.
-    QByteArray bytes(bool placeable, int w, int h, int inch)
-    {
-        QByteArray records = m_records;
-        PutDword(records, 3);
-        PutWord(records, 0);
-        QByteArray header;
-        PutWord(header, 1);
-        PutWord(header, 9);
-        PutWord(header, 0x0300);
-        PutDword(header, uint32_t((18 + records.size()) / 2));
-        PutWord(header, 8);
-        PutDword(header, m_largest);
-        PutWord(header, 0);
-        if (!placeable) return header + records;
-        QByteArray head;
-        PutDword(head, 0x9AC6CDD7);
-        PutWord(head, 0);
-        for (int v : {0, 0, w, h}) PutWord(head, v);
-        PutWord(head, inch);
-        PutDword(head, 0);
-        uint16_t sum = 0;
-        for (int i = 0; i < 20; i += 2) sum ^= uint16_t(uint8_t(head[i]) | (uint8_t(head[i + 1]) << 8));
-        PutWord(head, sum);
-        return head + header + records;
-    }
-
-private:
-    QByteArray m_records;
-    uint32_t m_largest = 3;
-};
+using WmfWriter = metafile::Writer;
 
 enum Kind { Boxes, Shapes, Plain, WindowElsewhere };
 
@@ -101,24 +49,28 @@ QByteArray Metafile(Kind kind)
         w.record(0x02FC, {0, 0, 0x00FF, 0});
         w.record(0x012D, {2});
         w.record(0x041B, {1000, 2000, 0, 1000});
-        return w.bytes(true, 2000, 1000, 1000);
+        w.record(0x0000, {});
+        return w.placeable(8, 2000, 1000, 1000);
     case Shapes:
         w.record(0x020B, {0, 0});
         w.record(0x020C, {1000, 2000});
         AddShapes(w, 0, 0, 400);
-        return w.bytes(true, 2000, 1000, 1000);
+        w.record(0x0000, {});
+        return w.placeable(8, 2000, 1000, 1000);
     case Plain:
         w.record(0x0103, {8});                              // MM_ANISOTROPIC
         w.record(0x020B, {0, 0});
         w.record(0x020C, {1000, 2000});
         AddShapes(w, 0, 0, 400);
-        return w.bytes(false, 0, 0, 0);
+        w.record(0x0000, {});
+        return w.plain(8);
     case WindowElsewhere:
         w.record(0x020B, {5000, 5000});
         w.record(0x020C, {1000, 2000});
         w.record(0x0103, {8});
         AddShapes(w, 5000, 5000, 400);
-        return w.bytes(true, 1000, 500, 1000);
+        w.record(0x0000, {});
+        return w.placeable(8, 1000, 500, 1000);
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "BoardFixture.h"
 
 #include "platform/AnsiText.h"
+#include "support/MetafileWriter.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -23,56 +24,26 @@ void SetSwatch(QLabel* swatch, QColor c)
     swatch->setPalette(pal);
 }
 
-void PutWord(QByteArray& b, int v)
+// A small metafile: a red and a blue rectangle over a window of 200 x 100 units.
+metafile::Writer SmallDrawing()
 {
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
+    metafile::Writer w;
+    w.record(0x020B, {0, 0});
+    w.record(0x020C, {100, 200});
+    w.record(0x02FA, {5, 0, 0, 0, 0});
+    w.record(0x012D, {0});
+    w.record(0x02FC, {0, 0x00FF, 0, 0});
+    w.record(0x012D, {1});
+    w.record(0x041B, {100, 100, 0, 0});
+    w.record(0x0000, {});
+    return w;
 }
 
-// A small Windows metafile (no placeable header): a red and a blue rectangle.
-QByteArray SmallWmf()
-{
-    QByteArray rec;
-    auto record = [&rec](int fn, std::initializer_list<int> words) {
-        PutWord(rec, int(3 + words.size()));
-        PutWord(rec, 0);
-        PutWord(rec, fn);
-        for (int w : words) PutWord(rec, w);
-    };
-    record(0x020B, {0, 0});
-    record(0x020C, {100, 200});
-    record(0x02FA, {5, 0, 0, 0, 0});
-    record(0x012D, {0});
-    record(0x02FC, {0, 0x00FF, 0, 0});
-    record(0x012D, {1});
-    record(0x041B, {100, 100, 0, 0});
-    record(0x0000, {});
-    QByteArray head;
-    PutWord(head, 1);
-    PutWord(head, 9);
-    PutWord(head, 0x0300);
-    const int words = int((18 + rec.size()) / 2);
-    PutWord(head, words & 0xFFFF);
-    PutWord(head, words >> 16);
-    PutWord(head, 3);
-    PutWord(head, 8);
-    PutWord(head, 0);
-    PutWord(head, 0);
-    return head + rec;
-}
+// The drawing without a placeable header.
+QByteArray SmallWmf() { return SmallDrawing().plain(3); }
 
 // The same drawing behind a placeable header whose box is w x h units at `inch` units an inch.
-QByteArray PlaceableWmf(int w, int h, int inch)
-{
-    QByteArray head;
-    PutWord(head, 0xCDD7);
-    PutWord(head, 0x9AC6);
-    for (int v : {0, 0, 0, w, h, inch, 0, 0}) PutWord(head, v);
-    int sum = 0;
-    for (int i = 0; i < head.size(); i += 2) sum ^= uint8_t(head[i]) | (uint8_t(head[i + 1]) << 8);
-    PutWord(head, sum);
-    return head + SmallWmf();
-}
+QByteArray PlaceableWmf(int w, int h, int inch) { return SmallDrawing().placeable(3, w, h, inch); }
 
 class Creation : public BoardTest {
 protected:

@@ -3,6 +3,7 @@
 // photograph and a metafile played at each surface's size).
 #include "platform/DrawSurface.h"
 #include "platform/PictureCache.h"
+#include "support/MetafileWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,42 +12,20 @@
 
 namespace {
 
-void PutWord(QByteArray& b, int v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
-
 // A plain metafile, 200 x 100 units: a red box and a blue ellipse.
 QByteArray SmallWmf()
 {
-    QByteArray rec;
-    auto record = [&rec](int fn, std::initializer_list<int> words) {
-        PutWord(rec, int(3 + words.size()));
-        PutWord(rec, 0);
-        PutWord(rec, fn);
-        for (int w : words) PutWord(rec, w);
-    };
-    record(0x020B, {0, 0});
-    record(0x020C, {100, 200});
-    record(0x02FC, {0, 0x00FF, 0, 0});
-    record(0x012D, {0});
-    record(0x041B, {100, 100, 0, 0});
-    record(0x02FC, {0, 0, 0x00FF, 0});
-    record(0x012D, {1});
-    record(0x0418, {100, 200, 0, 100});
-    record(0x0000, {});
-    QByteArray head;
-    PutWord(head, 1);
-    PutWord(head, 9);
-    PutWord(head, 0x0300);
-    PutWord(head, int((18 + rec.size()) / 2));
-    PutWord(head, 0);
-    PutWord(head, 2);
-    PutWord(head, 7);
-    PutWord(head, 0);
-    PutWord(head, 0);
-    return head + rec;
+    metafile::Writer w;
+    w.record(0x020B, {0, 0});
+    w.record(0x020C, {100, 200});
+    w.record(0x02FC, {0, 0x00FF, 0, 0});
+    w.record(0x012D, {0});
+    w.record(0x041B, {100, 100, 0, 0});
+    w.record(0x02FC, {0, 0, 0x00FF, 0});
+    w.record(0x012D, {1});
+    w.record(0x0418, {100, 200, 0, 100});
+    w.record(0x0000, {});
+    return w.plain(2);
 }
 
 struct Job {

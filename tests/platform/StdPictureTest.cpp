@@ -3,6 +3,7 @@
 #include "platform/DrawSurface.h"
 #include "platform/StdPicture.h"
 #include "platform/SurfaceProbe.h"
+#include "support/MetafileWriter.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,16 +16,8 @@ using probe::Near;
 
 namespace {
 
-void PutWord(QByteArray& b, int v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
-void PutDword(QByteArray& b, uint32_t v)
-{
-    PutWord(b, int(v & 0xFFFF));
-    PutWord(b, int(v >> 16));
-}
+using metafile::PutDword;
+using metafile::PutWord;
 
 // A placeable metafile of 1000 x 500 logical units at 1000 to the inch (96 x 48 pixels at
 // 96 dpi): the left half filled red, the right half blue, no outlines. With `redOnly`, only
@@ -33,49 +26,21 @@ void PutDword(QByteArray& b, uint32_t v)
 QByteArray TwoColourWmf(bool redOnly = false, QRect red = QRect(QPoint(0, 0), QPoint(500, 500)),
                         bool placeable = true)
 {
-    QByteArray records;
-    auto record = [&records](int function, std::initializer_list<int> words) {
-        PutDword(records, uint32_t(3 + words.size()));
-        PutWord(records, function);
-        for (int w : words)
-            PutWord(records, w);
-    };
-    record(0x020B, {0, 0});                          // SetWindowOrg y, x
-    record(0x020C, {500, 1000});                     // SetWindowExt y, x
-    record(0x02FA, {5, 0, 0, 0, 0});                 // CreatePenIndirect: PS_NULL
-    record(0x012D, {0});                             // SelectObject
-    record(0x02FC, {0, 0x00FF, 0x0000, 0});          // CreateBrushIndirect: solid red
-    record(0x012D, {1});
-    record(0x041B, {red.bottom(), red.right(), red.top(), red.left()});   // Rectangle
+    metafile::Writer w;
+    w.record(0x020B, {0, 0});                          // SetWindowOrg y, x
+    w.record(0x020C, {500, 1000});                     // SetWindowExt y, x
+    w.record(0x02FA, {5, 0, 0, 0, 0});                 // CreatePenIndirect: PS_NULL
+    w.record(0x012D, {0});                             // SelectObject
+    w.record(0x02FC, {0, 0x00FF, 0x0000, 0});          // CreateBrushIndirect: solid red
+    w.record(0x012D, {1});
+    w.record(0x041B, {red.bottom(), red.right(), red.top(), red.left()});   // Rectangle
     if (!redOnly) {
-        record(0x02FC, {0, 0x0000, 0x00FF, 0});      // solid blue
-        record(0x012D, {2});
-        record(0x041B, {500, 1000, 0, 500});
+        w.record(0x02FC, {0, 0x0000, 0x00FF, 0});      // solid blue
+        w.record(0x012D, {2});
+        w.record(0x041B, {500, 1000, 0, 500});
     }
-    record(0x0000, {});                              // end of file
-
-    QByteArray header;                               // the plain metafile header
-    const uint32_t totalWords = uint32_t((18 + records.size()) / 2);
-    PutWord(header, 1);                              // in memory
-    PutWord(header, 9);                              // header size in words
-    PutWord(header, 0x0300);
-    PutDword(header, totalWords);
-    PutWord(header, 3);                              // objects
-    PutDword(header, 8);                             // largest record in words
-    PutWord(header, 0);
-
-    QByteArray head;
-    PutDword(head, 0x9AC6CDD7);
-    PutWord(head, 0);
-    for (int v : {0, 0, 1000, 500})
-        PutWord(head, v);
-    PutWord(head, 1000);                             // units per inch
-    PutDword(head, 0);
-    uint16_t sum = 0;
-    for (int i = 0; i < 20; i += 2)
-        sum ^= uint16_t(uint8_t(head[i]) | (uint8_t(head[i + 1]) << 8));
-    PutWord(head, sum);
-    return (placeable ? head : QByteArray()) + header + records;
+    w.record(0x0000, {});                              // end of file
+    return placeable ? w.placeable(3, 1000, 500, 1000) : w.plain(3);
 }
 
 // A GIF without compression: every code is a literal, with a clear code often enough that
@@ -321,53 +286,24 @@ namespace {
 // blue on the right, with a few ellipses and polygons over it.
 QByteArray WindowElsewhereWmf()
 {
-    QByteArray records;
-    uint32_t largest = 3;
-    auto record = [&](int function, std::initializer_list<int> words) {
-        largest = std::max<uint32_t>(largest, uint32_t(3 + words.size()));
-        PutDword(records, uint32_t(3 + words.size()));
-        PutWord(records, function);
-        for (int w : words)
-            PutWord(records, w);
-    };
-    record(0x020B, {5000, 5000});                    // SetWindowOrg y, x
-    record(0x020C, {1000, 2000});                    // SetWindowExt y, x
-    record(0x0103, {8});                             // SetMapMode MM_ANISOTROPIC
-    record(0x02FA, {5, 0, 0, 0, 0});                 // CreatePenIndirect: PS_NULL
-    record(0x012D, {0});
-    record(0x02FC, {0, 0x00FF, 0x0000, 0});          // solid red
-    record(0x012D, {1});
-    record(0x041B, {6000, 6000, 5000, 5000});        // Rectangle b, r, t, l
+    metafile::Writer w;
+    w.record(0x020B, {5000, 5000});                    // SetWindowOrg y, x
+    w.record(0x020C, {1000, 2000});                    // SetWindowExt y, x
+    w.record(0x0103, {8});                             // SetMapMode MM_ANISOTROPIC
+    w.record(0x02FA, {5, 0, 0, 0, 0});                 // CreatePenIndirect: PS_NULL
+    w.record(0x012D, {0});
+    w.record(0x02FC, {0, 0x00FF, 0x0000, 0});          // solid red
+    w.record(0x012D, {1});
+    w.record(0x041B, {6000, 6000, 5000, 5000});        // Rectangle b, r, t, l
     for (int i = 0; i < 10; ++i) {
-        record(0x0418, {5600 - i * 10, 5900, 5400 + i * 10, 5100});                      // Ellipse
-        record(0x0324, {4, 5000, 5000 + i * 40, 6000, 5000, 6000, 6000, 5000, 6000});   // Polygon
+        w.record(0x0418, {5600 - i * 10, 5900, 5400 + i * 10, 5100});                      // Ellipse
+        w.record(0x0324, {4, 5000, 5000 + i * 40, 6000, 5000, 6000, 6000, 5000, 6000});   // Polygon
     }
-    record(0x02FC, {0, 0x0000, 0x00FF, 0});          // solid blue
-    record(0x012D, {2});
-    record(0x041B, {6000, 7000, 5000, 6000});
-    record(0x0000, {});
-
-    QByteArray header;
-    PutWord(header, 1);
-    PutWord(header, 9);
-    PutWord(header, 0x0300);
-    PutDword(header, uint32_t((18 + records.size()) / 2));
-    PutWord(header, 3);
-    PutDword(header, largest);
-    PutWord(header, 0);
-
-    QByteArray head;
-    PutDword(head, 0x9AC6CDD7);
-    PutWord(head, 0);
-    for (int v : {0, 0, 1000, 500})
-        PutWord(head, v);
-    PutWord(head, 1000);
-    PutDword(head, 0);
-    uint16_t sum = 0;
-    for (int i = 0; i < 20; i += 2)
-        sum ^= uint16_t(uint8_t(head[i]) | (uint8_t(head[i + 1]) << 8));
-    PutWord(head, sum);
-    return head + header + records;
+    w.record(0x02FC, {0, 0x0000, 0x00FF, 0});          // solid blue
+    w.record(0x012D, {2});
+    w.record(0x041B, {6000, 7000, 5000, 6000});
+    w.record(0x0000, {});
+    return w.placeable(3, 1000, 500, 1000);
 }
 
 } // namespace

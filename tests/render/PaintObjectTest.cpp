@@ -2,6 +2,7 @@
 // their box, outlines and fills, rounded corners, ellipses, pen widths, text alignment and
 // pictures stretched into their box (a JPEG and a metafile written here).
 #include "RenderFixture.h"
+#include "support/MetafileWriter.h"
 
 
 #include <QComboBox>
@@ -210,55 +211,22 @@ TEST_F(PaintKinds, FontOfTextsAndFields)
 
 // --- pictures --------------------------------------------------------------------------------
 
-void PutWord(QByteArray& b, int v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
-void PutDword(QByteArray& b, uint32_t v)
-{
-    PutWord(b, int(v & 0xFFFF));
-    PutWord(b, int(v >> 16));
-}
-
 // A placeable metafile, 200 x 100 logical units: left half red, right half blue.
 QByteArray HalfAndHalfWmf()
 {
-    QByteArray rec;
-    auto record = [&rec](int fn, std::initializer_list<int> words) {
-        PutDword(rec, uint32_t(3 + words.size()));
-        PutWord(rec, fn);
-        for (int w : words) PutWord(rec, w);
-    };
-    record(0x020B, {0, 0});                       // SetWindowOrg
-    record(0x020C, {100, 200});                   // SetWindowExt y, x
-    record(0x02FA, {5, 0, 0, 0, 0});              // CreatePenIndirect PS_NULL
-    record(0x012D, {0});
-    record(0x02FC, {0, 0x00FF, 0, 0});            // red brush
-    record(0x012D, {1});
-    record(0x041B, {100, 100, 0, 0});             // Rectangle b, r, t, l
-    record(0x02FC, {0, 0, 0x00FF, 0});            // blue brush
-    record(0x012D, {2});
-    record(0x041B, {100, 200, 0, 100});
-    record(0x0000, {});
-    QByteArray head;
-    PutWord(head, 1);
-    PutWord(head, 9);
-    PutWord(head, 0x0300);
-    PutDword(head, uint32_t((18 + rec.size()) / 2));
-    PutWord(head, 3);
-    PutDword(head, 8);
-    PutWord(head, 0);
-    QByteArray pl;
-    PutDword(pl, 0x9AC6CDD7);
-    PutWord(pl, 0);
-    for (int v : {0, 0, 200, 100}) PutWord(pl, v);
-    PutWord(pl, 1000);
-    PutDword(pl, 0);
-    uint16_t sum = 0;
-    for (int i = 0; i < 20; i += 2) sum ^= uint16_t(uint8_t(pl[i]) | (uint8_t(pl[i + 1]) << 8));
-    PutWord(pl, sum);
-    return pl + head + rec;
+    metafile::Writer w;
+    w.record(0x020B, {0, 0});                       // SetWindowOrg
+    w.record(0x020C, {100, 200});                   // SetWindowExt y, x
+    w.record(0x02FA, {5, 0, 0, 0, 0});              // CreatePenIndirect PS_NULL
+    w.record(0x012D, {0});
+    w.record(0x02FC, {0, 0x00FF, 0, 0});            // red brush
+    w.record(0x012D, {1});
+    w.record(0x041B, {100, 100, 0, 0});             // Rectangle b, r, t, l
+    w.record(0x02FC, {0, 0, 0x00FF, 0});            // blue brush
+    w.record(0x012D, {2});
+    w.record(0x041B, {100, 200, 0, 100});
+    w.record(0x0000, {});
+    return w.placeable(3, 200, 100, 1000);
 }
 
 QString WriteRaster(const QTemporaryDir& dir, const QString& name, const char* format)

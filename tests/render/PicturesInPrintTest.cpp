@@ -1,6 +1,7 @@
 // Pictures in a print run to PDF: each picture file is held in the PDF once, however many
 // labels show it.
 #include "RenderFixture.h"
+#include "support/MetafileWriter.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -26,48 +27,25 @@ QString WriteBusyJpeg(const QTemporaryDir& dir)
     return path;
 }
 
-void PutWord(QByteArray& b, int v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
-
 // A plain metafile, 200 x 100 units: a red box and a blue one.
 QString WriteWmf(const QTemporaryDir& dir)
 {
-    QByteArray rec;
-    auto record = [&rec](int fn, std::initializer_list<int> words) {
-        PutWord(rec, int(3 + words.size()));
-        PutWord(rec, 0);
-        PutWord(rec, fn);
-        for (int w : words) PutWord(rec, w);
-    };
-    record(0x020B, {0, 0});
-    record(0x020C, {100, 200});
-    record(0x02FA, {5, 0, 0, 0, 0});
-    record(0x012D, {0});
-    record(0x02FC, {0, 0x00FF, 0, 0});
-    record(0x012D, {1});
-    record(0x041B, {100, 100, 0, 0});
-    record(0x02FC, {0, 0, 0x00FF, 0});
-    record(0x012D, {2});
-    record(0x041B, {100, 200, 0, 100});
-    record(0x0000, {});
-    QByteArray head;
-    PutWord(head, 1);
-    PutWord(head, 9);
-    PutWord(head, 0x0300);
-    const int words = int((18 + rec.size()) / 2);
-    PutWord(head, words & 0xFFFF);
-    PutWord(head, words >> 16);
-    PutWord(head, 3);
-    PutWord(head, 8);
-    PutWord(head, 0);
-    PutWord(head, 0);
+    metafile::Writer w;
+    w.record(0x020B, {0, 0});
+    w.record(0x020C, {100, 200});
+    w.record(0x02FA, {5, 0, 0, 0, 0});
+    w.record(0x012D, {0});
+    w.record(0x02FC, {0, 0x00FF, 0, 0});
+    w.record(0x012D, {1});
+    w.record(0x041B, {100, 100, 0, 0});
+    w.record(0x02FC, {0, 0, 0x00FF, 0});
+    w.record(0x012D, {2});
+    w.record(0x041B, {100, 200, 0, 100});
+    w.record(0x0000, {});
     const QString path = dir.filePath(QStringLiteral("drawing.wmf"));
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(head + rec);
+    f.write(w.plain(3));
     return path;
 }
 
