@@ -72,7 +72,7 @@ void ResetPictureMessages()
     g_invalidShown = false;
 }
 
-void RenderLabel(double XOffset, double YOffset, bool ToPrinter)
+void RenderLabel(double XOffset, double YOffset, bool ToPrinter, PictureRun* pictures)
 {
     g_lastReport = PaintReport{};
     frmMain* f = gMainForm;
@@ -90,7 +90,8 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter)
 
     const BoardControls board = f->DesignBoardControls();
     const MergeValues merge{gMergeFields.data(), static_cast<int>(gMergeFields.size())};
-    const PaintOptions options = f->PaintOptionsFor(XOffset, YOffset, ToPrinter);
+    PaintOptions options = f->PaintOptionsFor(XOffset, YOffset, ToPrinter);
+    options.Pictures = ToPrinter ? pictures : nullptr;
     g_lastReport = PaintLabel(f->Document, f->View, *s, merge, options, &board);
     if (g_lastReport.SerialUsed) f->SerialUsedOnLabel = true;
     ShowPictureMessages(g_lastReport);

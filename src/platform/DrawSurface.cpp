@@ -5,6 +5,8 @@
 #include "platform/Rounding.h"
 #include "platform/StdPicture.h"
 
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QRectF>
 #include <algorithm>
@@ -251,17 +253,14 @@ DrawSurface::FontEntry& DrawSurface::currentFont() const
 
 QFont DrawSurface::font() const { return currentFont().font; }
 
-const QFontMetricsF& DrawSurface::metrics() const
+double DrawSurface::lineHeight() const
 {
     FontEntry& e = currentFont();
-    if (!e.metrics) {
+    if (e.height < 0) {
         QPaintDevice* dev = const_cast<DrawSurface*>(this)->device();
-        if (dev)
-            e.metrics.emplace(e.font, dev);
-        else
-            e.metrics.emplace(e.font);
+        e.height = dev ? QFontMetricsF(e.font, dev).height() : QFontMetricsF(e.font).height();
     }
-    return *e.metrics;
+    return e.height;
 }
 
 // --- text ------------------------------------------------------------------------------
@@ -294,7 +293,7 @@ double DrawSurface::textHeight(const QString& text) const
         return 0;
     QString t = text;
     const qsizetype lines = HasLineBreak(t) ? SplitLines(t).size() : 1;
-    return double(lines) * metrics().height() / m_pxPerUnitY;
+    return double(lines) * lineHeight() / m_pxPerUnitY;
 }
 
 double DrawSurface::drawTextLine(const QString& line)
@@ -304,20 +303,82 @@ double DrawSurface::drawTextLine(const QString& line)
     const ShapedLine sl = shaped(line);
     if (!std::isfinite(m_currentX) || !std::isfinite(m_currentY))
         return sl.advance;
+    const int x = RoundToDevicePixel(toPixelX(m_currentX));
+    const int y = RoundToDevicePixel(toPixelY(m_currentY));
+    const QColor colour = ColorFromBgr(m_foreColor);
+    if (isPrinter() && m_fontTransparent) {
+        if (!drawingPainter())
+            return sl.advance;
+        for (const QGlyphRun& run : sl.runs)
+            gatherText(run, QPointF(x, y), colour);
+        return sl.advance;
+    }
     QPainter* p = painter();
     if (!p)
         return sl.advance;
     setCompositionFor(*p, false);   // text is always drawn as copy
-    const int x = RoundToDevicePixel(toPixelX(m_currentX));
-    const int y = RoundToDevicePixel(toPixelY(m_currentY));
     if (!m_fontTransparent) {
-        const QRectF back(x, y, sl.advance, metrics().height());
+        const QRectF back(x, y, sl.advance, lineHeight());
         p->fillRect(back, ColorFromBgr(m_backColor));
     }
-    p->setPen(ColorFromBgr(m_foreColor));
+    p->setPen(colour);
     for (const QGlyphRun& run : sl.runs)
         p->drawGlyphRun(QPointF(x, y), run);
     return sl.advance;
+}
+
+void DrawSurface::gatherText(const QGlyphRun& run, QPointF at, const QColor& colour)
+{
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    // Decorations and right-to-left runs are drawn as they come: a run's decoration spans
+    // the whole run, and its direction belongs to it.
+    if (run.flags() != QGlyphRun::GlyphRunFlags() || glyphs.size() != positions.size()) {
+        commitText();
+        if (QPainter* p = drawingPainter()) {
+            setCompositionFor(*p, false);
+            p->setPen(colour);
+            p->drawGlyphRun(at, run);
+        }
+        return;
+    }
+    TextBatch& t = m_text;
+    if (!t.glyphs.isEmpty() && (t.font != run.rawFont() || t.colour != colour || t.glyphs.size() > 4096))
+        commitText();
+    if (t.glyphs.isEmpty()) {
+        t.font = run.rawFont();
+        t.colour = colour;
+    }
+    // Whole device pixels: a printer places nothing finer, and whole numbers are what the
+    // page content writes and compresses fastest.
+    t.glyphs.append(glyphs);
+    for (const QPointF& pos : positions)
+        t.positions.append(QPointF(std::round(pos.x() + at.x()), std::round(pos.y() + at.y())));
+}
+
+void DrawSurface::commitText()
+{
+    TextBatch& t = m_text;
+    if (t.glyphs.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(t.font);
+    run.setGlyphIndexes(t.glyphs);
+    run.setPositions(t.positions);
+    t.glyphs.clear();
+    t.positions.clear();
+    QPainter* p = drawingPainter();
+    if (!p)
+        return;
+    setCompositionFor(*p, false);
+    p->setPen(t.colour);
+    p->drawGlyphRun(QPointF(0, 0), run);
+}
+
+void DrawSurface::commitPending()
+{
+    commitText();
+    commitFills();
 }
 
 void DrawSurface::print(const QString& text)
@@ -479,6 +540,12 @@ HDC DrawSurface::hDC()
 
 QPainter* DrawSurface::painter()
 {
+    commitText();
+    return drawingPainter();
+}
+
+QPainter* DrawSurface::drawingPainter()
+{
     commitFills();
     if (!m_painter)
         m_painter = std::make_unique<QPainter>();
@@ -509,7 +576,7 @@ bool DrawSurface::painterActive() const
 
 void DrawSurface::endPainter()
 {
-    commitFills();
+    commitPending();
     if (m_painter && m_painter->isActive())
         m_painter->end();
     m_painterMode = -1;

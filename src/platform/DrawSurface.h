@@ -15,15 +15,14 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QRawFont>
 #include <QString>
 
 #include "platform/TextShapeCache.h"
 
-#include <QFontMetricsF>
 #include <QHashFunctions>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QPainter;
@@ -140,7 +139,8 @@ public:
     // --- GDI --------------------------------------------------------------------------
     HDC hDC();
 
-    // The painter drawing on the device, begun on first use and kept until flush().
+    // The painter drawing on the device, begun on first use and kept until flush(). What
+    // is gathered is written out first.
     QPainter* painter();
     // Ends the painter (image surfaces show what was drawn; printers keep the page open).
     virtual void flush();
@@ -153,8 +153,10 @@ protected:
     // Ends the painter if it is active (the device may then be resized or finished).
     void endPainter();
     // Fills of the same colour, mode and rows (the bars of a barcode) are gathered and
-    // written row by row; this writes out what is gathered. Every other drawing, flush()
-    // and reading the image do it first.
+    // written row by row; on a printer, lines of text of one font and colour drawn one
+    // after another are gathered into one run of glyphs. This writes out what is gathered;
+    // every other drawing, a new page, flush() and reading the image do it first.
+    void commitPending();
     void commitFills();
     // Called each time the painter is handed out for drawing.
     virtual void noteDrawing() {}
@@ -186,9 +188,14 @@ private:
     void recomputeFactors();
     double unitsPerInch(int unit, bool horizontal) const;
     void fontChanged();
-    const QFontMetricsF& metrics() const;
+    double lineHeight() const;   // device pixels
     // Draws one line at the current position; returns its width in device pixels.
     double drawTextLine(const QString& line);
+    // The painter with the gathered fills written out and the gathered text kept.
+    QPainter* drawingPainter();
+    // Adds a run of glyphs, drawn at `at`, to the gathered text.
+    void gatherText(const QGlyphRun& run, QPointF at, const QColor& colour);
+    void commitText();
     void setCompositionFor(QPainter& p, bool rasterOp);
 
     Kind m_kind;
@@ -207,7 +214,7 @@ private:
     // font and its metrics is dear, and a label switches fonts at every object.
     struct FontEntry {
         QFont font;
-        std::optional<QFontMetricsF> metrics;
+        double height = -1;   // line height in device pixels, once measured
         QString key;   // font and device resolution, for the shaped-text cache
         std::shared_ptr<TextShapeCache::FontLines> lines;   // its shaped lines
     };
@@ -224,6 +231,14 @@ private:
     mutable TextShapeCache m_shapes;
     ShapedLine shaped(const QString& line) const;
     int m_painterMode = -1;                          // composition mode set on the painter
+    // Each text object costs a printed page a graphics state, a font selection and a
+    // position: the labels' lines of one font are written as one.
+    struct TextBatch {
+        QRawFont font;
+        QColor colour;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;                    // device pixels
+    } m_text;
     struct FillBatch {
         std::vector<std::pair<int, int>> spans;      // [left, right) columns
         std::vector<uint32_t> keep, set;             // per-pixel masks of one row
@@ -244,8 +259,8 @@ public:
     void resizePixels(int width, int height, double dpi = 96.0);
     // The image with everything drawn so far (gathered fills are written out first; a
     // reference kept across later drawing sees those fills after flush() or image()).
-    QImage& image() { commitFills(); return m_image; }
-    const QImage& image() const { const_cast<ImageSurface*>(this)->commitFills(); return m_image; }
+    QImage& image() { commitPending(); return m_image; }
+    const QImage& image() const { const_cast<ImageSurface*>(this)->commitPending(); return m_image; }
     QPaintDevice* device() override;
 
 protected:

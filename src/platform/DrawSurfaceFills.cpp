@@ -227,7 +227,9 @@ void DrawSurface::commitFills()
         for (const auto& [l, r] : b.spans)
             rects.emplace_back(l, b.top, r - l, b.bottom - b.top);
         const QColor colour(int((b.rgb >> 16) & 0xFF), int((b.rgb >> 8) & 0xFF), int(b.rgb & 0xFF));
-        b.spans.clear();   // before the painter is asked for, which commits gathered fills
+        // Cleared before the painter is asked for, which writes the gathered fills (and,
+        // first, the text gathered before them).
+        b.spans.clear();
         QPainter* p = painter();
         if (!p)
             return;

@@ -60,7 +60,7 @@ bool PrinterSurface::beginPainter(QPainter& p)
 
 bool PrinterSurface::newPage()
 {
-    commitFills();   // gathered bars belong to this page
+    commitPending();   // gathered bars and text belong to this page
     if (!m_begun || !m_pageDrawn)
         return true;   // nothing on this page yet: no empty page is added
     m_pageDrawn = false;
@@ -69,7 +69,7 @@ bool PrinterSurface::newPage()
 
 bool PrinterSurface::endDoc()
 {
-    commitFills();
+    commitPending();
     if (!m_begun)
         return true;
     endPainter();

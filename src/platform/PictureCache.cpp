@@ -127,3 +127,14 @@ void ForgetPictures()
     store.pictures.clear();
     store.bytes = 0;
 }
+
+PictureLookup PictureRun::lookUp(const QString& path)
+{
+    const auto it = m_seen.constFind(path);
+    if (it != m_seen.constEnd())
+        return *it;
+    PictureLookup lookup = LookUpPicture(path);
+    if (m_seen.size() < kMaxKept)   // no more held for a run than the cache keeps
+        m_seen.insert(path, lookup);
+    return lookup;
+}

@@ -5,6 +5,7 @@
 // holds it once however many labels show it. Safe from several threads at once.
 #include "platform/StdPicture.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -17,3 +18,17 @@ struct PictureLookup {
 PictureLookup LookUpPicture(const QString& path);
 // Forgets every picture kept (the next look-up of each reads its file again).
 void ForgetPictures();
+
+// The pictures of one print run: each file is looked up once for the whole run, so every
+// label of the run shows the same picture and the file is not asked after on every label.
+// For one thread.
+class PictureRun {
+public:
+    PictureRun() = default;
+    PictureRun(const PictureRun&) = delete;
+    PictureRun& operator=(const PictureRun&) = delete;
+    PictureLookup lookUp(const QString& path);
+
+private:
+    QHash<QString, PictureLookup> m_seen;
+};

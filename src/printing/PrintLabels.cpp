@@ -34,7 +34,7 @@ FormPrintTarget::FormPrintTarget(frmMain& f)
 PaintReport FormPrintTarget::paint(double x, double y)
 {
     m_f.SerialUsedOnLabel = false;
-    RenderLabel(x, y, true);
+    RenderLabel(x, y, true, &runPictures());
     return LastRenderReport();
 }
 

@@ -58,6 +58,7 @@ DesignPrintTarget::DesignPrintTarget(const LabelDocument& doc, LabelView& view, 
     : m_doc(doc), m_view(view), m_surface(surface), m_options(options), m_merge(merge), m_sheets(surface)
 {
     m_options.ToPrinter = true;
+    m_options.Pictures = &m_pictures;
 }
 
 void DesignPrintTarget::openMergeSource()

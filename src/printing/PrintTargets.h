@@ -2,6 +2,7 @@
 // What a print run does on a surface, apart from the window: the sheets of a printer surface,
 // the printer set up for a layout's sheet, and a run target that paints a design with the
 // painter and reads the merge source before each label.
+#include "platform/PictureCache.h"
 #include "printing/PrintLoop.h"
 #include "render/LabelPainter.h"
 
@@ -51,6 +52,8 @@ public:
 protected:
     // Paints the label with its top-left corner at (x, y) on the surface.
     virtual PaintReport paint(double x, double y);
+    // The run's pictures: each file is looked up once for the whole run.
+    PictureRun& runPictures() { return m_pictures; }
 
 private:
     const LabelDocument& m_doc;
@@ -59,4 +62,5 @@ private:
     PaintOptions m_options;
     MergeState* m_merge;
     SurfaceSheets m_sheets;
+    PictureRun m_pictures;
 };

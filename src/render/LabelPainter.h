@@ -18,6 +18,7 @@ class BoardPicture;
 class BoardShape;
 class DrawSurface;
 class HitLabelArray;
+class PictureRun;
 
 // The merge values of the record being printed: the entries of the merge fields (a field
 // that no record has filled holds its name, or nothing).
@@ -46,6 +47,8 @@ struct PaintOptions {
     double RulerStep = 1.0;
     int ScrollX = 250;
     int ScrollY = 250;
+    // A print run's pictures, each file looked up once a run (null: looked up every pass).
+    PictureRun* Pictures = nullptr;
 };
 
 // The board and the controls on it that a pass places; any of them may be null.

@@ -73,9 +73,9 @@ void PaintObject(int Index, PaintContext& ctx)
         break;
     }
     case KindPicture: {
-        // Read once and kept while the file stays as it is.
+        // Read once and kept while the file stays as it is; once for a whole print run.
         const QString path = TrimBlanks(o.Text);
-        const PictureLookup picture = LookUpPicture(path);
+        const PictureLookup picture = ctx.options.Pictures ? ctx.options.Pictures->lookUp(path) : LookUpPicture(path);
         if (picture.result == StdPicture::LoadResult::Missing) {
             ctx.report.Pictures.push_back({path, false});
             return;

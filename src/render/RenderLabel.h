@@ -5,8 +5,10 @@
 // board or on gDrawTarget, and shows what the pass could not draw. It is defined with the
 // window, in src/app/RenderLabel.cpp.
 struct PaintReport;
+class PictureRun;
 
-void RenderLabel(double XOffset, double YOffset, bool ToPrinter);
+// `pictures`: a print run's pictures, each file looked up once a run (null: every pass).
+void RenderLabel(double XOffset, double YOffset, bool ToPrinter, PictureRun* pictures = nullptr);
 
 // The report of the last pass of RenderLabel that painted.
 const PaintReport& LastRenderReport();

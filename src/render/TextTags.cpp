@@ -7,6 +7,8 @@
 
 QStringList SplitTextLines(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\r')))
+        return {TrimBlanks(text)};
     QStringList lines = text.split(QStringLiteral("\r\n"));
     for (QString& l : lines) l = TrimBlanks(l);
     return lines;

@@ -108,3 +108,33 @@ TEST(PictureCache, PathsThatNameNoFile)
         EXPECT_FALSE(p.picture);
     }
 }
+
+// A print run looks each file up once: every label of the run shows the picture as it was
+// at the run's first label, and the next run sees the file as it is then.
+TEST(PictureCache, APrintRunLooksEachFileUpOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.jpg"));
+    const QString later = dir.filePath(QStringLiteral("later.jpg"));
+    WriteJpeg(path, Qt::red);
+    const QDateTime stamp = QDateTime::currentDateTime().addSecs(-60);
+    SetModified(path, stamp);
+
+    PictureRun run;
+    const PictureLookup first = run.lookUp(path);
+    ASSERT_EQ(first.result, StdPicture::LoadResult::Ok);
+    EXPECT_EQ(run.lookUp(later).result, StdPicture::LoadResult::Missing);
+
+    WriteJpeg(path, Qt::blue, 60);
+    SetModified(path, stamp.addSecs(5));
+    WriteJpeg(later, Qt::green);
+    EXPECT_EQ(run.lookUp(path).picture.get(), first.picture.get());
+    EXPECT_EQ(run.lookUp(later).result, StdPicture::LoadResult::Missing);
+
+    PictureRun next;
+    const PictureLookup changed = next.lookUp(path);
+    ASSERT_EQ(changed.result, StdPicture::LoadResult::Ok);
+    EXPECT_NE(changed.picture.get(), first.picture.get());
+    EXPECT_GT(Middle(changed).blue(), 200);
+    EXPECT_EQ(next.lookUp(later).result, StdPicture::LoadResult::Ok);
+}

@@ -233,3 +233,96 @@ TEST(PrinterSurfacePdf, NewPageOnlyAfterSomethingWasDrawn)
     EXPECT_NEAR(ink.left(), Px(30), 1);
     EXPECT_NEAR(ink.right() + 1, Px(60), 1);
 }
+
+namespace {
+
+// The page contents of a PDF written by Qt, uncompressed, in page order.
+QList<QByteArray> PageContents(const QString& pdf)
+{
+    QFile f(pdf);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray all = f.readAll();
+    QList<QByteArray> out;
+    qsizetype from = 0;
+    while ((from = all.indexOf("stream\n", from)) >= 0) {
+        const qsizetype start = from + 7;
+        const qsizetype end = all.indexOf("endstream", start);
+        if (end < 0)
+            break;
+        QByteArray packed = all.mid(start, end - start);
+        // qUncompress wants the length first; the content is far smaller than this.
+        packed.prepend(QByteArray("\x00\x10\x00\x00", 4));
+        const QByteArray plain = qUncompress(packed);
+        if (plain.contains(" Tf ") || plain.contains(" re\n"))
+            out.append(plain);
+        from = end + 9;   // past "endstream"
+    }
+    return out;
+}
+
+} // namespace
+
+// Lines of text are gathered into one run and boxes into one shape: what is drawn later
+// still covers what was drawn before, and each page keeps what was drawn on it.
+TEST(PrinterSurfacePdf, GatheredTextAndBoxesKeepTheirOrderAndTheirPage)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("order.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, pdf);
+    double width = 0;
+    {
+        PrinterSurface ps(&printer);
+        ps.setScaleMode(vbMillimeters);
+        ps.setDrawStyle(vbInvisible);
+        ps.setFontName(QStringLiteral("Arial"));
+        ps.setFontSize(24);
+        for (double y : {20.0, 30.0, 40.0}) {   // three lines of one font and colour
+            ps.setCurrentX(20);
+            ps.setCurrentY(y);
+            ps.printInline(QStringLiteral("HHHH"));
+        }
+        width = ps.textWidth(QStringLiteral("HHHH"));
+        ps.box(20, 15, 20 + width / 2, 50, kWhite, true);   // over the left halves
+        ps.setCurrentX(20);
+        ps.setCurrentY(60);
+        ps.print(QStringLiteral("HHHH"));        // after the box: not covered
+        ps.setForeColor(0x0000FF);               // red
+        ps.setCurrentX(20);
+        ps.setCurrentY(80);
+        ps.print(QStringLiteral("HHHH"));
+        EXPECT_TRUE(ps.newPage());
+        ps.setForeColor(kBlack);
+        ps.setCurrentX(100);
+        ps.setCurrentY(150);
+        ps.print(QStringLiteral("HHHH"));        // the last drawing of the document
+        EXPECT_TRUE(ps.endDoc());
+    }
+    ASSERT_EQ(PageCount(pdf), 2);
+    const QImage first = Rasterise(pdf, 1, dir);
+    const QImage second = Rasterise(pdf, 2, dir);
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    for (double y : {20.0, 30.0, 40.0}) {
+        EXPECT_TRUE(InkNear(first, 20, y, 20 + width / 2 - 0.5, y + 8).isEmpty()) << y;
+        EXPECT_FALSE(InkNear(first, 20 + width / 2 + 0.5, y, 20 + width, y + 8).isEmpty()) << y;
+    }
+    const QRect after = InkNear(first, 15, 58, 20 + width + 5, 70);
+    EXPECT_NEAR(after.left(), Px(20), 0.1 * Px(width));
+    const QRect red = InkNear(first, 15, 78, 20 + width + 5, 90);
+    ASSERT_FALSE(red.isEmpty());
+    const QColor c(first.pixel(red.left() + 2, red.center().y()));
+    EXPECT_GT(c.red(), 200);
+    EXPECT_LT(c.green(), 80);
+    EXPECT_TRUE(InkNear(first, 95, 145, 150, 160).isEmpty());
+    EXPECT_FALSE(InkNear(second, 95, 145, 150, 160).isEmpty());
+    EXPECT_TRUE(InkNear(second, 15, 15, 60, 90).isEmpty());
+
+    // The three lines in a row are one text object on the page; the line after the box and
+    // the red line are one each.
+    const QList<QByteArray> pages = PageContents(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0].count("BT\n"), 3);
+    EXPECT_EQ(pages[1].count("BT\n"), 1);
+}
