@@ -93,4 +93,37 @@ protected:
     ScopedScriptedDialogs dialogs;
 };
 
+// The board with objects on it; no test waits on a real menu.
+class ObjectBoardTest : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        form->PopupMenu = [](QMenu*, const QPoint&) {};
+    }
+    // A shape record at label millimetres, solid and unfilled.
+    static ObjectRecord Rect(float x, float y, double w = 10, double h = 8, int16_t kind = KindRectangle)
+    {
+        ObjectRecord r;
+        r.Kind = kind;
+        r.X = x;
+        r.Y = y;
+        r.Width = w;
+        r.Height = h;
+        r.Extra = -1;
+        r.Style = 1;
+        return r;
+    }
+    // The label holds these objects, each with its hit label shown over it.
+    void Objects(const ObjectTable& t)
+    {
+        Clear();
+        form->Objects = t;
+        for (int i = 0; i < static_cast<int>(t.size()); ++i) form->lblHold(i)->show();
+        RenderLabel(0, 0, false);
+        gModified = false;
+        gRenderLabelPasses = 0;
+    }
+};
+
 }  // namespace bt

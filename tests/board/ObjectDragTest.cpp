@@ -8,36 +8,10 @@
 
 namespace {
 
-using bt::BoardTest;
+using bt::ObjectBoardTest;
 
-class ObjectDragTest : public BoardTest {
+class ObjectDragTest : public ObjectBoardTest {
 protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        form->PopupMenu = [](QMenu*, const QPoint&) {};
-    }
-    static ObjectRecord Rect(float x, float y, double w = 10, double h = 8)
-    {
-        ObjectRecord r;
-        r.Kind = KindRectangle;
-        r.X = x;
-        r.Y = y;
-        r.Width = w;
-        r.Height = h;
-        r.Extra = -1;
-        r.Style = 1;
-        return r;
-    }
-    void Objects(const ObjectTable& t)
-    {
-        Clear();
-        form->Objects = t;
-        for (int i = 0; i < static_cast<int>(t.size()); ++i) form->lblHold(i)->show();
-        RenderLabel(0, 0, false);
-        gModified = false;
-        gRenderLabelPasses = 0;
-    }
     void SetZoom(double z)
     {
         form->Zoom = z;

@@ -9,38 +9,10 @@
 
 namespace {
 
-using bt::BoardTest;
+using bt::ObjectBoardTest;
 
-class ObjectPressTest : public BoardTest {
+class ObjectPressTest : public ObjectBoardTest {
 protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        // No test waits on a real menu.
-        form->PopupMenu = [](QMenu*, const QPoint&) {};
-    }
-    static ObjectRecord Rect(float x, float y, double w = 10, double h = 8, int16_t kind = KindRectangle)
-    {
-        ObjectRecord r;
-        r.Kind = kind;
-        r.X = x;
-        r.Y = y;
-        r.Width = w;
-        r.Height = h;
-        r.Extra = -1;
-        r.Style = 1;
-        return r;
-    }
-    // The label holds these objects, each with its hit label shown over it.
-    void Objects(const ObjectTable& t)
-    {
-        Clear();
-        form->Objects = t;
-        for (int i = 0; i < static_cast<int>(t.size()); ++i) form->lblHold(i)->show();
-        RenderLabel(0, 0, false);
-        gModified = false;
-        gRenderLabelPasses = 0;
-    }
     // Four boxes at x 5, 20, 35, 50 (label mm), 8 mm high at y 5.
     void FourBoxes()
     {

@@ -7,27 +7,10 @@
 
 namespace {
 
-using bt::BoardTest;
+using bt::ObjectBoardTest;
 
-class ResizeHandlesTest : public BoardTest {
+class ResizeHandlesTest : public ObjectBoardTest {
 protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        form->PopupMenu = [](QMenu*, const QPoint&) {};
-    }
-    static ObjectRecord Rect(float x, float y, double w, double h, int16_t kind = KindRectangle)
-    {
-        ObjectRecord r;
-        r.Kind = kind;
-        r.X = x;
-        r.Y = y;
-        r.Width = w;
-        r.Height = h;
-        r.Extra = -1;
-        r.Style = 1;
-        return r;
-    }
     // The label holds this one object, pressed and released once: selected, with handles.
     void SelectOnly(const ObjectRecord& o)
     {
