@@ -6,6 +6,7 @@
 #include "model/MergeGlobals.h"
 #include "model/ProgramSettings.h"
 #include "platform/DrawSurface.h"
+#include "platform/PictureCache.h"
 #include "render/LabelPainter.h"
 #include "render/RenderFixture.h"
 #include "render/RenderLabel.h"
@@ -171,6 +172,34 @@ TEST_F(WindowPass, MissingPictureIsShownOncePerPassAndOncePerRun)
     RenderLabel(0, 70, true);
     EXPECT_EQ(dialogs->messages().size(), 5);
     EXPECT_EQ(dialogs->messages().last(), message);
+}
+
+// A print run's passes share the run's pictures: a file removed after the first label still
+// prints on the others; a pass outside the run finds it gone.
+TEST_F(WindowPass, APrintRunShowsEachPictureAsItWasAtItsFirstLabel)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("logo.jpg"));
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    ASSERT_TRUE(logo.save(path));
+    form->Objects.push_back(Picture(path, 10, 10));
+    ScopedScriptedDialogs dialogs;
+    makePage();
+    gDrawTarget = &page;
+    PictureRun run;
+    RenderLabel(0, 0, true, &run);
+    ASSERT_TRUE(LastRenderReport().Pictures.empty());
+    ASSERT_TRUE(QFile::remove(path));
+    RenderLabel(0, 70, true, &run);
+    EXPECT_TRUE(LastRenderReport().Pictures.empty());
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    const QImage img = page.image();
+    EXPECT_EQ(QColor(img.pixel(int(20 * 794 / 210.0), int(85 * 1123 / 297.0))), QColor(Qt::black));
+
+    RenderLabel(0, 140, true);
+    ASSERT_EQ(LastRenderReport().Pictures.size(), 1u);
+    EXPECT_FALSE(LastRenderReport().Pictures.front().Unreadable);
 }
 
 }  // namespace
