@@ -26,11 +26,7 @@ PaintReport g_lastReport;
 
 int ScrollValue(const QScrollBar* bar) { return bar ? bar->value() : 250; }
 
-bool RulersShown(const frmMain& f)
-{
-    const QAction* item = f.findChild<QAction*>(QStringLiteral("mnuFileRulers"));
-    return item && item->isChecked();
-}
+bool RulersShown(const frmMain& f) { return f.mnuFileRulers && f.mnuFileRulers->isChecked(); }
 
 // Once per pass or run: each missing file, and one unreadable picture.
 void ShowPictureMessages(const PaintReport& report)
@@ -88,11 +84,13 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter, PictureRun* pic
     if (!ToPrinter || !g_inPrintRun) ResetPictureMessages();
     g_inPrintRun = ToPrinter;
 
-    const BoardControls board = f->DesignBoardControls();
+    const BoardControls board = ToPrinter ? BoardControls{} : f->DesignBoardControls();
     const MergeValues merge{gMergeFields.data(), static_cast<int>(gMergeFields.size())};
     PaintOptions options = f->PaintOptionsFor(XOffset, YOffset, ToPrinter);
     options.Pictures = ToPrinter ? pictures : nullptr;
-    g_lastReport = PaintLabel(f->Document, f->View, *s, merge, options, &board);
+    // A printing pass leaves the board's controls alone: the board pass that ends the run
+    // places them, and a run does not touch them once a label.
+    g_lastReport = PaintLabel(f->Document, f->View, *s, merge, options, ToPrinter ? nullptr : &board);
     if (g_lastReport.SerialUsed) f->SerialUsedOnLabel = true;
     ShowPictureMessages(g_lastReport);
 }

@@ -18,6 +18,7 @@
 #include "platform/AppFolder.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
+#include "platform/PanelBuilder.h"
 #include "platform/Rounding.h"
 #include "render/RenderLabel.h"
 
@@ -35,13 +36,6 @@ void FillSilently(QComboBox* list, const QStringList& entries)
 {
     FillList(list, entries);
     if (list->isEditable()) SetComboText(list, QString(), ChangeEvent::Silent);
-}
-
-void SetBackColor(QLabel* l, uint32_t bgr)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
-    l->setPalette(p);
 }
 
 QStringList ZoomSteps()
@@ -170,8 +164,8 @@ void frmMain::Form_Load()
     for (int i = 0; i <= 5; ++i) {
         const uint32_t c = 255 - 51 * i;
         const uint32_t grey = c | (c << 8) | (c << 16);
-        SetBackColor(lblFCol[i], grey);
-        SetBackColor(lblBCol[i], grey);
+        panelkit::SetSwatchColor(lblFCol[i], grey);
+        panelkit::SetSwatchColor(lblBCol[i], grey);
     }
 
     // Line weights "0" to "10"; "1" chosen.
@@ -183,8 +177,8 @@ void frmMain::Form_Load()
     }
 
     // Current line and fill colours.
-    SetBackColor(lblFCol[6], 0x000000);
-    SetBackColor(lblBCol[6], 0xFFFFFF);
+    panelkit::SetSwatchColor(lblFCol[6], 0x000000);
+    panelkit::SetSwatchColor(lblBCol[6], 0xFFFFFF);
 
     // Printers; the print panel's handlers take the list as filled.
     FillPrinterList();

@@ -30,13 +30,11 @@ std::optional<LinearSymbol> BuildLinearBarcode(int type, const QString& data)
     return std::nullopt;
 }
 
-namespace {
-bool IsPostal(int type)
+bool IsPostalBarcode(int type)
 {
     const Symbology* s = FindSymbology(type);
     return s && (s->encoder == BarcodeEncoder::PostNet || s->encoder == BarcodeEncoder::RoyalMail);
 }
-}  // namespace
 
 std::optional<QString> BuildPostalBars(int type, const QString& data)
 {
@@ -51,14 +49,14 @@ std::optional<QString> BuildPostalBars(int type, const QString& data)
 
 bool BarcodeDataEncodable(int type, const QString& data)
 {
-    if (IsPostal(type))
+    if (IsPostalBarcode(type))
         return BuildPostalBars(type, data).has_value();
     return BuildLinearBarcode(type, data).has_value();
 }
 
 QString BarcodeEncodedData(int type, const QString& data)
 {
-    if (IsPostal(type))
+    if (IsPostalBarcode(type))
         return BuildPostalBars(type, data) ? data : QString();
     auto s = BuildLinearBarcode(type, data);
     return s ? s->data : QString();

@@ -113,6 +113,9 @@ const Symbology* FindSymbology(int type);
 // True for a code that draws (0 to 13).
 bool BarcodeTypeDraws(int type);
 
+// True for the postal codes (PostNet, Royal Mail CBC), whose bars have a size of their own.
+bool IsPostalBarcode(int type);
+
 // The caption of a code of the table ("UPC-A" ... "Royal Mail CBC", "Bookland + 2",
 // "Bookland + 5"); empty for a code outside it.
 QString BarcodeTypeCaption(int type);

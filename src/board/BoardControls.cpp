@@ -112,21 +112,24 @@ void BoardPicture::unregisterItem(BoardItem* item)
     if (it != m_items.rend()) m_items.erase(std::next(it).base());
 }
 
-void BoardPicture::bringToFront(BoardItem* item)
+bool BoardPicture::bringToFront(BoardItem* item)
 {
-    if (!m_items.empty() && m_items.back() == item) return;
+    if (!m_items.empty() && m_items.back() == item) return false;
     // Overlays are brought forward on every pointer move and stand near the front already.
     const auto rit = std::find(m_items.rbegin(), m_items.rend(), item);
-    if (rit == m_items.rend()) return;
+    if (rit == m_items.rend()) return false;
     const auto it = std::next(rit).base();
     std::rotate(it, it + 1, m_items.end());
+    return true;
 }
 
-void BoardPicture::sendToBack(BoardItem* item)
+bool BoardPicture::sendToBack(BoardItem* item)
 {
+    if (!m_items.empty() && m_items.front() == item) return false;
     const auto it = std::find(m_items.begin(), m_items.end(), item);
-    if (it == m_items.end()) return;
+    if (it == m_items.end()) return false;
     std::rotate(m_items.begin(), it, it + 1);
+    return true;
 }
 
 void BoardPicture::update() { update(QRegion(rect())); }
@@ -332,16 +335,12 @@ void BoardItem::setVisibleFlag(bool on)
 
 void BoardItem::ZOrderFront()
 {
-    if (!m_board) return;
-    m_board->bringToFront(this);
-    update();
+    if (m_board && m_board->bringToFront(this)) update();
 }
 
 void BoardItem::ZOrderBack()
 {
-    if (!m_board) return;
-    m_board->sendToBack(this);
-    update();
+    if (m_board && m_board->sendToBack(this)) update();
 }
 
 QRect BoardItem::pixelRect() const
@@ -369,7 +368,7 @@ void BoardItem::update()
     if (m_visible && drawsSomething()) now = pixelRect();
     if (now == m_shownRect) {
         // In place, but perhaps drawn otherwise (another shape or colour): all of it.
-        if (!now.isEmpty()) m_board->update(now.adjusted(-1, -1, 1, 1));
+        if (!now.isEmpty()) m_board->update(drawnArea(now));
         return;
     }
     // The old place and the new one, not all that lies between them.

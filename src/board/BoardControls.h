@@ -88,8 +88,9 @@ public:
     const std::vector<BoardItem*>& items() const { return m_items; }
     void registerItem(BoardItem* item);
     void unregisterItem(BoardItem* item);
-    void bringToFront(BoardItem* item);
-    void sendToBack(BoardItem* item);
+    // Both say whether the order changed.
+    bool bringToFront(BoardItem* item);
+    bool sendToBack(BoardItem* item);
     // Shows the controls again after the scale changed.
     void relayoutItems();
 
@@ -212,7 +213,12 @@ public:
     // Caption font, in points at the board's screen resolution.
     void setCaptionFont(const QString& family, double points, bool bold, bool italic);
     QFont captionFont() const { return m_font; }
-    void setForeColor(uint32_t bgr) { m_foreColor = bgr; update(); }
+    void setForeColor(uint32_t bgr)
+    {
+        if (bgr == m_foreColor) return;
+        m_foreColor = bgr;
+        update();
+    }
     uint32_t ForeColor() const { return m_foreColor; }
     bool isHandle() const { return m_handle; }
 
@@ -238,9 +244,20 @@ public:
     enum ShapeCode { ShapeRectangle = 0, ShapeSquare = 1, ShapeOval = 2, ShapeCircle = 3,
                      ShapeRoundedRectangle = 4, ShapeRoundedSquare = 5 };
     int BorderStyle() const { return m_borderStyle; }
-    void setBorderStyle(int s) { m_borderStyle = s; update(); }
+    void setBorderStyle(int s)
+    {
+        if (s == m_borderStyle) return;
+        m_borderStyle = s;
+        update();
+    }
     int Shape() const { return m_shape; }
-    void setShape(int s) { m_shape = s; update(); }
+    void setShape(int s)
+    {
+        if (s == m_shape) return;
+        update();   // what the old shape covered, then what the new one covers
+        m_shape = s;
+        update();
+    }
 
     bool drawsSomething() const override { return m_borderStyle != BorderTransparent; }
     void paint(QPainter& p, const QRect& where) const override;
@@ -266,7 +283,12 @@ public:
     void setX2(float v) { setLine(m_x1, m_y1, v, m_y2); }
     void setY2(float v) { setLine(m_x1, m_y1, m_x2, v); }
     void setLine(float x1, float y1, float x2, float y2);
-    void setLineColor(uint32_t bgr) { m_color = bgr; update(); }
+    void setLineColor(uint32_t bgr)
+    {
+        if (bgr == m_color) return;
+        m_color = bgr;
+        update();
+    }
 
     QRect pixelRect() const override;
     void paint(QPainter& p, const QRect& where) const override;

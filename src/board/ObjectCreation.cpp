@@ -9,6 +9,8 @@
 #include "model/Globals.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
+#include "platform/PanelBuilder.h"
+#include "platform/PictureCache.h"
 #include "platform/StdPicture.h"
 #include "barcode/BarcodeEncoding.h"
 #include "render/RenderLabel.h"
@@ -22,14 +24,7 @@
 
 namespace {
 
-constexpr int kPostNet = 12;
-constexpr int kRoyalMail = 13;
 constexpr double kMmPerInch = 25.4;
-
-uint32_t SwatchColor(const QLabel* swatch)
-{
-    return swatch ? BgrFromColor(swatch->palette().color(QPalette::Window)) : 0;
-}
 
 // The frame is a click when it is narrower or lower than 1.1 board units.
 bool IsClick(const BoardShape* box)
@@ -86,8 +81,9 @@ void frmMain::CompleteToolAction()
         nothingMade(false);
         return;
     }
-    StdPicture picture;
-    if (tool == ToolPicture && picture.load(PictureFile) != StdPicture::LoadResult::Ok) {
+    // Read through the picture cache: the repaint that shows the new object finds it there.
+    const PictureLookup picture = tool == ToolPicture ? LookUpPicture(PictureFile) : PictureLookup{};
+    if (tool == ToolPicture && (picture.result != StdPicture::LoadResult::Ok || !picture.picture)) {
         MsgBox(QStringLiteral("This picture type is not supported"), vbOKOnly);
         nothingMade(false);
         return;
@@ -130,13 +126,13 @@ void frmMain::CompleteToolAction()
         o.setFontName(cboFont ? cboFont->currentText() : QString());
         o.Flag1 = chkPriCharacter && CheckValue(chkPriCharacter) != 0;
         const int n = static_cast<int>(barcodeData.size());
-        if (symbology == kPostNet) {
+        if (symbology == BarcodePostNet) {
             const int bars = (n + 1) * 5 + 2;
             o.Height = 0.125 * kMmPerInch;
             o.Width = bars * 0.02 * kMmPerInch + (bars - 1) * 0.026 * kMmPerInch;
             if (shpBox) shpBox->Move(shpBox->Left(), shpBox->Top(), static_cast<float>(o.Width), static_cast<float>(o.Height));
             keepOwnSize = true;
-        } else if (symbology == kRoyalMail) {
+        } else if (symbology == BarcodeRoyalMail) {
             o.Height = 5.0;
             o.Width = ((n + 1) * 4 + 1.5) * 1.1;
             if (shpBox) shpBox->Move(shpBox->Left(), shpBox->Top(), static_cast<float>(o.Width), static_cast<float>(o.Height));
@@ -145,7 +141,7 @@ void frmMain::CompleteToolAction()
     }
     case ToolPicture:
         if (click) {
-            const QSizeF mm = NaturalSizeMm(picture);
+            const QSizeF mm = NaturalSizeMm(*picture.picture);
             double f = 1;
             if (0.9 * gLabelWidth < mm.width()) f = 0.9 * gLabelWidth / mm.width();
             if (0.9 * gLabelHeight < mm.height() * f) f = 0.9 * gLabelHeight / mm.height();
@@ -166,14 +162,14 @@ void frmMain::CompleteToolAction()
             if (h < 1.0f) h = 0.1f;
             shpBox->Move(left, top, w, h);
         }
-        o.Color = SwatchColor(lblFCol[6]);
+        o.Color = panelkit::SwatchColor(lblFCol[6]);
         o.Style = static_cast<int16_t>(cboWeight ? std::max(0, cboWeight->currentIndex()) : 0);
         break;
     case ToolRectangle:
     case ToolRoundedRectangle:
     case ToolEllipse:
-        o.Color = SwatchColor(lblFCol[6]);
-        o.Extra = static_cast<int32_t>(SwatchColor(lblBCol[6]));
+        o.Color = panelkit::SwatchColor(lblFCol[6]);
+        o.Extra = static_cast<int32_t>(panelkit::SwatchColor(lblBCol[6]));
         if (chkTransparent && CheckValue(chkTransparent) == 1) o.Extra = -1;
         o.Style = static_cast<int16_t>(cboWeight ? std::max(0, cboWeight->currentIndex()) : 0);
         break;

@@ -161,7 +161,7 @@ void frmMain::lblHold_MouseDown(int Index, int Button, int, float X, float Y)
         if (Button == 1) {
             SkipDrawIndex = -1;
             const ObjectRecord& o = Objects[static_cast<size_t>(Index)];
-            if (o.Kind == KindText || (o.Kind == KindDataField && o.Extra < 100)) {
+            if (o.Kind == KindText || (o.Kind == KindDataField && !IsFieldBarcodeFormat(o.Extra))) {
                 // The label takes the text's extent at this zoom and shows nothing.
                 const bool isText = o.Kind == KindText;
                 const double points = o.FontSize * Zoom;

@@ -6,6 +6,7 @@
 #include "app/frmMain.h"
 
 #include "barcode/BarcodeType.h"
+#include "model/FieldFormat.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
@@ -21,7 +22,7 @@ namespace {
 
 bool FixedSizeBarcode(const ObjectRecord& o)
 {
-    return o.Kind == KindBarcode && (o.Style == BarcodePostNet || o.Style == BarcodeRoyalMail);
+    return o.Kind == KindBarcode && IsPostalBarcode(o.Style);
 }
 
 // The thin side of a line across its axis.
@@ -123,7 +124,7 @@ void frmMain::lblHandle_MouseUp(int, int, int, float, float)
             const double scaled = std::floor(newWidth / PressWidth * o.FontSize);
             o.FontSize = std::isfinite(scaled) && scaled >= 1 ? scaled : 1;
         }
-        const bool fieldBarcode = o.Kind == KindDataField && o.Extra > 99;
+        const bool fieldBarcode = o.Kind == KindDataField && IsFieldBarcodeFormat(o.Extra);
         BoardLabel* hit = lblHold(k);
         if (hit) {
             hit->Move(shpBox->Left(), shpBox->Top());

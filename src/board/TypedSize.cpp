@@ -120,7 +120,7 @@ void frmMain::txtDSize_LostFocus(int)
     if (y && std::fabs(*y) <= kMaxPositionMm) o.Y = static_cast<float>(*y);
 
     const bool measured = o.Kind == KindText || o.Kind == KindDataField;
-    const bool fixedSize = o.Kind == KindBarcode && (o.Style == BarcodePostNet || o.Style == BarcodeRoyalMail);
+    const bool fixedSize = o.Kind == KindBarcode && IsPostalBarcode(o.Style);
     if (!measured && !fixedSize) {
         if (w && *w > 0) o.Width = *w;
         if (h && *h > 0) o.Height = *h;

@@ -159,7 +159,10 @@ void BarcodePanel::txtBCodeData_Change()
     // The characters without the blanks at both ends; the length with them.
     if (RefuseData(static_cast<int16_t>(type), TrimBlanks(data), data)) return;
     cmdBCode->setEnabled(true);
-    if (ObjectRecord* o = SelectedBarcode()) {
+    // The data are stored when the box loses the focus: a keystroke changes the board only
+    // when it changes the selected barcode's type.
+    ObjectRecord* o = SelectedBarcode();
+    if (o && o->Style != type) {
         o->Style = static_cast<int16_t>(type);
         RenderLabel(0, 0, false);
     }

@@ -2,6 +2,7 @@
 
 #include "app/ToolIcons.h"
 #include "app/frmMain.h"
+#include "editing/DiscardTyping.h"
 #include "model/Globals.h"
 #include "platform/DialogService.h"
 #include "render/RenderLabel.h"
@@ -9,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -63,7 +63,7 @@ void DrawingPanel::Connect(frmMain& form)
     if (f) return;
     f = &form;
     connect(cboWeight, &QComboBox::currentIndexChanged, this, [this](int) { cboWeight_Click(); });
-    cboWeight->installEventFilter(this);   // typing blocked
+    cboWeight->installEventFilter(new DiscardTyping(cboWeight));
     connect(chkTransparent, &QCheckBox::stateChanged, this, [this](int) { chkTransparent_Click(); });
     connect(cmdColor, &QPushButton::clicked, this, [this] { cmdColor_Click(); });
     connect(cmdFColor, &QPushButton::clicked, this, [this] { cmdFColor_Click(); });
@@ -79,11 +79,6 @@ void DrawingPanel::Connect(frmMain& form)
 
 bool DrawingPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == cboWeight && event->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(event);
-        if (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab && k->key() != Qt::Key_Escape)
-            return true;
-    }
     // A swatch is clicked when the left button is let go over it.
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* m = static_cast<QMouseEvent*>(event);

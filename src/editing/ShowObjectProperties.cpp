@@ -30,16 +30,6 @@
 
 namespace {
 
-void SetBackColor(QLabel* label, uint32_t bgr)
-{
-    if (!label) return;
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                                          static_cast<int>((bgr >> 16) & 0xFF)));
-    label->setPalette(pal);
-    label->setAutoFillBackground(true);
-}
-
 // The first font entry equal to the name (letter case counts); the list stays as it was
 // when there is none.
 void ChooseFontEntry(QComboBox* list, const QString& name)
@@ -176,7 +166,7 @@ void frmMain::ShowObjectProperties()
         SetCheckValue(chkItalic, o.Flag2 ? 1 : 0, ChangeEvent::Silent);
         ChooseTextSize(cboSize, o.FontSize);
         ChooseFontEntry(cboFont, fontName);
-        SetBackColor(lblTextColor, o.Color);
+        panelkit::SetSwatchColor(lblTextColor, o.Color);
         SkipDrawIndex = SelectedIndex;
         RedrawSuspended = false;
         if (hit) hit->setForeColor(o.Color);
@@ -204,12 +194,12 @@ void frmMain::ShowObjectProperties()
             picDrawing->raise();
             if (cboFont && !cboFont->isHidden()) cboFont->raise();
         }
-        SetBackColor(lblFCol[6], o.Color);
+        panelkit::SetSwatchColor(lblFCol[6], o.Color);
         if (o.Extra == -1) {
             SetCheckValue(chkTransparent, 1, ChangeEvent::Silent);
         } else {
             SetCheckValue(chkTransparent, 0, ChangeEvent::Silent);
-            SetBackColor(lblBCol[6], static_cast<uint32_t>(o.Extra));
+            panelkit::SetSwatchColor(lblBCol[6], static_cast<uint32_t>(o.Extra));
         }
         SetListIndex(cboWeight, o.Style, ChangeEvent::Silent);
         if (cboFont) cboFont->hide();

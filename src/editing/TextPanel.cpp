@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "app/modPublicFunctions.h"
 #include "editing/DiscardTyping.h"
+#include "model/FieldFormat.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
@@ -59,7 +60,7 @@ bool SizeFromList(const QComboBox* list, double& size)
 }
 
 // A data field printed as a barcode keeps its box: its font is that of the characters only.
-bool IsFieldShownAsBarcode(const ObjectRecord& o) { return o.Kind == KindDataField && o.Extra >= FieldBarcodeBase; }
+bool IsFieldShownAsBarcode(const ObjectRecord& o) { return o.Kind == KindDataField && IsFieldBarcodeFormat(o.Extra); }
 
 // Chooses the item of `list` whose text is `text`, with or without its change event; false
 // when there is no list or no such item (the list is left as it is).

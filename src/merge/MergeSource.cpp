@@ -182,23 +182,12 @@ bool ReadTextSource(MergeState& state, const QString& path, bool isComma, QStrin
 void ForgetMergeSource(MergeState& state)
 {
     CloseMergeSource(state);
-    state.importType = mitNone;
-    state.fileName.clear();
-    state.tableNames.clear();
-    state.tableIndex = -1;
-    state.tableListVisible = false;
-    state.textOptionsVisible = false;
-    state.fieldList.clear();
-    state.recordCountText.clear();
-    state.importDatabase.reset();
-    state.importRecordset.reset();
-    state.importSeparator.clear();
-    state.importRecordCount = 0;
-    state.scannedPath.clear();
-    state.scannedSize = state.scannedTime = -1;
-    state.firstReadPending = false;
-    state.knownEmptyFrom = kMergeFieldCount;
-    state.readError.clear();
+    // The two boxes keep what they show: the loader sets them afterwards, without their
+    // change events when the value stays.
+    MergeState fresh;
+    fresh.firstRow = state.firstRow;
+    fresh.removeQuotes = state.removeQuotes;
+    state = std::move(fresh);
     gImportFile.clear();
     gImportTable.clear();
     gMergeFieldUpper = -1;
@@ -269,12 +258,9 @@ void RestoreMergeSource(MergeState& state, int importType, const QString& path, 
 {
     ForgetMergeSource(state);
     gImportPassword = TrimBlanks(storedPassword);
-    if (importType < mitAccess || importType > mitTab) {
-        // No source chosen: the path is shown as stored, and nothing is read from it.
-        state.fileName = path;
-        return;
-    }
     state.fileName = path;
+    // No source chosen: the path is shown as stored, and nothing is read from it.
+    if (importType < mitAccess || importType > mitTab) return;
     if (importType == mitAccess) {
         QString password = gImportPassword;
         std::shared_ptr<AccessDatabase> db = path.isEmpty() ? nullptr : OpenMergeDatabaseAsking(path, password);

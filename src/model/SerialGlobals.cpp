@@ -1,28 +1,10 @@
 #include "model/SerialGlobals.h"
 
+#include "model/LabelDocument.h"
 
+// The serial globals are the fields of the edited design's settings.
 void ResetSerialSettings() { ApplySerialSettings(SerialSettings{}); }
 
-SerialSettings CurrentSerialSettings()
-{
-    SerialSettings s;
-    s.Prefix = gSerialPrefix;
-    s.Number = gSerialNumber;
-    s.Increment = gSerialIncrement;
-    s.BarcodeType = gSerialBarcodeType;
-    s.BarcodeWidth = gSerialBarcodeWidth;
-    s.BarcodeHeight = gSerialBarcodeHeight;
-    s.PrintText = gSerialPrintText;
-    return s;
-}
+SerialSettings CurrentSerialSettings() { return MainDesign().Serial; }
 
-void ApplySerialSettings(const SerialSettings& s)
-{
-    gSerialPrefix = s.Prefix;
-    gSerialNumber = s.Number;
-    gSerialIncrement = s.Increment;
-    gSerialBarcodeType = s.BarcodeType;
-    gSerialBarcodeWidth = s.BarcodeWidth;
-    gSerialBarcodeHeight = s.BarcodeHeight;
-    gSerialPrintText = s.PrintText;
-}
+void ApplySerialSettings(const SerialSettings& s) { MainDesign().Serial = s; }

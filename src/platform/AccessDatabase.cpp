@@ -365,9 +365,7 @@ void AccessRecordset::captureRow()
             m_current.append(QString());
             continue;
         }
-        const std::vector<char>& buf = m_buffers[i];
-        const size_t len = std::min<size_t>(size_t(std::max(0, m_lengths[i])), buf.size() - 1);
-        QString text = QString::fromUtf8(buf.data(), qsizetype(strnlen(buf.data(), len)));
+        QString text = QString::fromUtf8(BoundText(m_buffers[i], m_lengths[i]));
         if (type == MDB_BOOL) text = (text == QLatin1String("0") || text.isEmpty()) ? QStringLiteral("False") : QStringLiteral("True");
         m_current.append(text);
     }

@@ -1,5 +1,7 @@
 #include "platform/DialogService.h"
 
+#include "platform/BgrColor.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -17,8 +19,6 @@ QString gAppTitle = QStringLiteral("Pelmora");
 namespace {
 QPointer<QWidget> g_owner;
 
-uint32_t toBgr(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
-QColor fromBgr(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
 
 class WidgetDialogService final : public DialogService {
 public:
@@ -103,9 +103,9 @@ public:
 
     std::optional<uint32_t> chooseColor(uint32_t initial) override
     {
-        const QColor c = QColorDialog::getColor(fromBgr(initial), DialogOwner());
+        const QColor c = QColorDialog::getColor(ColorFromBgr(initial), DialogOwner());
         if (!c.isValid()) return std::nullopt;
-        return toBgr(c);
+        return BgrFromColor(c);
     }
 };
 

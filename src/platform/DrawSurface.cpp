@@ -17,16 +17,6 @@ using surface_pixels::FillImage;
 
 DrawSurface* gDrawTarget = nullptr;
 
-QColor ColorFromBgr(uint32_t bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-uint32_t BgrFromColor(const QColor& c)
-{
-    return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16);
-}
-
 QPainter::CompositionMode surface_pixels::CompositionFor(int drawMode)
 {
     switch (drawMode) {
@@ -75,14 +65,18 @@ DrawSurface::~DrawSurface()
 
 void DrawSurface::setDeviceMetrics(double dpiX, double dpiY, int pixelWidth, int pixelHeight)
 {
+    const double oldX = m_dpiX, oldY = m_dpiY;
     m_dpiX = (std::isfinite(dpiX) && dpiX > 0) ? dpiX : 96.0;
     m_dpiY = (std::isfinite(dpiY) && dpiY > 0) ? dpiY : 96.0;
     m_pixelWidth = std::max(0, pixelWidth);
     m_pixelHeight = std::max(0, pixelHeight);
-    // The device may be another one now: fonts and shaped text are resolved afresh.
-    m_fonts.clear();
-    m_shapes.clear();
-    fontChanged();
+    // Fonts and shaped text depend on the resolution only, not on the drawable size: a
+    // board resized at the same resolution keeps them.
+    if (m_dpiX != oldX || m_dpiY != oldY) {
+        m_fonts.clear();
+        m_shapes.clear();
+        fontChanged();
+    }
     if (m_scaleMode == vbUser)
         recomputeFactors();
     else

@@ -18,6 +18,7 @@
 #include <QRawFont>
 #include <QString>
 
+#include "platform/BgrColor.h"
 #include "platform/TextShapeCache.h"
 
 #include <QHashFunctions>
@@ -41,8 +42,6 @@ enum DrawModeCode : int { vbMaskPen = 9, vbCopyPen = 13 };
 enum DrawStyleCode : int { vbSolid = 0, vbDash = 1, vbDot = 2, vbInvisible = 5 };
 
 // Colours are 0x00BBGGRR (red in the low byte).
-QColor ColorFromBgr(uint32_t bgr);
-uint32_t BgrFromColor(const QColor& c);
 inline constexpr uint32_t kBlack = 0x000000;
 inline constexpr uint32_t kWhite = 0xFFFFFF;
 

@@ -226,7 +226,7 @@ void DrawSurface::commitFills()
         rects.reserve(b.spans.size());
         for (const auto& [l, r] : b.spans)
             rects.emplace_back(l, b.top, r - l, b.bottom - b.top);
-        const QColor colour(int((b.rgb >> 16) & 0xFF), int((b.rgb >> 8) & 0xFF), int(b.rgb & 0xFF));
+        const QColor colour = ColorFromBgr(RgbFromBgr(b.rgb));   // the swap works both ways
         // Cleared before the painter is asked for, which writes the gathered fills (and,
         // first, the text gathered before them).
         b.spans.clear();
@@ -245,7 +245,7 @@ void DrawSurface::commitFills()
         b.spans.clear();
         return;
     }
-    const uint32_t bgr = ((b.rgb & 0xFF) << 16) | (b.rgb & 0xFF00) | ((b.rgb >> 16) & 0xFFu);
+    const uint32_t bgr = RgbFromBgr(b.rgb);   // the swap works both ways
     int left = INT32_MAX, right = INT32_MIN;
     for (const auto& [l, r] : b.spans) {
         left = std::min(left, l);

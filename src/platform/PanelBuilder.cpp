@@ -1,5 +1,6 @@
 #include "platform/PanelBuilder.h"
 
+#include "platform/BgrColor.h"
 #include "platform/Twips.h"
 
 #include <QFont>
@@ -58,16 +59,13 @@ void SetSwatchColor(QLabel* swatch, uint32_t bgr)
 {
     if (!swatch) return;
     QPalette p = swatch->palette();
-    p.setColor(QPalette::Window, QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+    p.setColor(QPalette::Window, ColorFromBgr(bgr));
     swatch->setPalette(p);
 }
 
 uint32_t SwatchColor(const QLabel* swatch)
 {
-    if (!swatch) return 0;
-    const QColor c = swatch->palette().color(QPalette::Window);
-    return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
-           (static_cast<uint32_t>(c.blue()) << 16);
+    return swatch ? BgrFromColor(swatch->palette().color(QPalette::Window)) : 0;
 }
 
 }  // namespace panelkit

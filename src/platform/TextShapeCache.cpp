@@ -86,7 +86,7 @@ struct TextShapeCache::PlainGlyphs {
 
     void learn(const QFont& font, QPaintDevice* device)
     {
-        const QString text = EveryPair();
+        static const QString text = EveryPair();
         const LaidOut laid = LayOut(font, device, text);
         if (laid.runs.size() != 1)
             return;
@@ -168,7 +168,10 @@ struct TextShapeCache::PlainGlyphs {
 
 struct TextShapeCache::FontLines {
     QHash<QString, ShapedLine> lines;
-    std::unique_ptr<PlainGlyphs> plain;   // learnt at the first line not seen before
+    // Learnt at the second line not seen before: a font that only ever shows one text
+    // (a fixed caption) never pays for learning its characters.
+    std::unique_ptr<PlainGlyphs> plain;
+    int unseen = 0;
 };
 
 TextShapeCache::TextShapeCache() = default;
@@ -205,12 +208,12 @@ ShapedLine TextShapeCache::shape(FontLines& f, const QFont& font, QPaintDevice* 
         return *it;
     if (f.lines.size() >= kMaxLinesPerFont)
         f.lines.clear();
-    if (!f.plain) {
+    if (!f.plain && ++f.unseen >= 2) {
         f.plain = std::make_unique<PlainGlyphs>();
         f.plain->learn(font, device);
     }
     ShapedLine shaped;
-    if (!f.plain->compose(line, shaped))
+    if (!f.plain || !f.plain->compose(line, shaped))
         shaped = shapeWhole(font, device, line);
     f.lines.insert(line, shaped);
     return shaped;

@@ -4,6 +4,7 @@
 
 #include "model/LabelLayout.h"
 #include "model/SerialGlobals.h"
+#include "printing/PrintTargets.h"
 #include "printing/frmPreview.h"
 
 #include <QApplication>
@@ -24,8 +25,7 @@ void frmMain::cmdPreview_Click()
 
     // The page of the chosen layout's own paper.
     const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
-    const bool a4 = !layout || layout->PaperSize == PaperA4;
-    const QSizeF page = QPageSize(a4 ? QPageSize::A4 : QPageSize::Letter).size(QPageSize::Millimeter);
+    const QSizeF page = SheetPageSize(layout).size(QPageSize::Millimeter);
     preview->PreparePage(page.width(), page.height());
 
     PrintBoardTarget = gDrawTarget;

@@ -23,14 +23,18 @@ SheetGeometry SheetOf(const LabelLayout& l)
     return g;
 }
 
+QPageSize SheetPageSize(const LabelLayout* layout)
+{
+    return QPageSize(!layout || layout->PaperSize == PaperA4 ? QPageSize::A4 : QPageSize::Letter);
+}
+
 bool SetUpPrinterForSheet(QPrinter& printer, const LabelLayout* layout, const QString& docName)
 {
     printer.setDocName(docName);
     printer.setFullPage(true);
     // Every layout is measured on an upright sheet.
     printer.setPageOrientation(QPageLayout::Portrait);
-    const bool a4 = !layout || layout->PaperSize == PaperA4;
-    printer.setPageSize(QPageSize(a4 ? QPageSize::A4 : QPageSize::Letter));
+    printer.setPageSize(SheetPageSize(layout));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     return printer.isValid();
 }

@@ -7,12 +7,16 @@
 #include "render/LabelPainter.h"
 
 class DrawSurface;
+class QPageSize;
 class QPrinter;
 struct LabelLayout;
 struct MergeState;
 
 // The sheet of a layout, in its own millimetres.
 SheetGeometry SheetOf(const LabelLayout& l);
+
+// The paper of `layout` (A4 when there is none).
+QPageSize SheetPageSize(const LabelLayout* layout);
 
 // Sets `printer` up for the sheets of `layout` (A4 when there is none): its paper, upright,
 // full page with no margins, and the document name. False when the printer is not valid.
