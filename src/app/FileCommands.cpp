@@ -33,27 +33,6 @@ namespace {
 
 const QString kProjectFilter = QStringLiteral("Pelmora Project (*.pmp)|*.pmp");
 
-// Chooses an entry of a font list without running its handler: presetting the lists for new
-// data fields must not restyle the selected objects or mark the design modified.
-void PresetFontName(QComboBox* list, const QString& name)
-{
-    if (!list) return;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->itemText(i) == name) {
-            SetListIndex(list, i, ChangeEvent::Silent);
-            return;
-        }
-    }
-}
-
-void PresetFontSize(QComboBox* list, const QString& sizeText)
-{
-    if (!list) return;
-    const int i = list->findText(sizeText, Qt::MatchExactly);
-    if (i >= 0) SetListIndex(list, i, ChangeEvent::Silent);
-    else SetComboText(list, sizeText, ChangeEvent::Silent);
-}
-
 }  // namespace
 
 void frmMain::ConnectFileCommands()
@@ -215,8 +194,11 @@ void frmMain::mnuFileImport_Click()
             break;
         }
     }
-    PresetFontName(cboFont, name);
-    PresetFontSize(cboSize, FormatGeneral(size));
+    // Preset without the lists' handlers: that must not restyle the selected objects or mark
+    // the design modified.
+    ChooseListEntry(cboFont, name, ChangeEvent::Silent);
+    if (!ChooseListEntry(cboSize, FormatGeneral(size), ChangeEvent::Silent))
+        SetComboText(cboSize, FormatGeneral(size), ChangeEvent::Silent);
 
     // The lists lie over the merge panel, placed in the window's client area.
     if (cboFont && picClient) {

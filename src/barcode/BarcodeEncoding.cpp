@@ -36,6 +36,17 @@ bool IsPostalBarcode(int type)
     return s && (s->encoder == BarcodeEncoder::PostNet || s->encoder == BarcodeEncoder::RoyalMail);
 }
 
+BarcodeSizeMm PostalBarcodeSize(int type, int length)
+{
+    constexpr double kMmPerInch = 25.4;
+    if (type == BarcodePostNet) {
+        const double bars = (double(length) + 1) * 5 + 2;
+        return {(bars * 0.02 + (bars - 1) * 0.026) * kMmPerInch, 0.125 * kMmPerInch};
+    }
+    if (type == BarcodeRoyalMail) return {((double(length) + 1) * 4 + 1.5) * 1.1, 5.0};
+    return {};
+}
+
 std::optional<QString> BuildPostalBars(int type, const QString& data)
 {
     if (!BarcodeCharactersAllowed(type, data))

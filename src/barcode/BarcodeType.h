@@ -116,6 +116,11 @@ bool BarcodeTypeDraws(int type);
 // True for the postal codes (PostNet, Royal Mail CBC), whose bars have a size of their own.
 bool IsPostalBarcode(int type);
 
+// The size in millimetres a postal code takes for data of `length` characters (0 x 0 for
+// the other codes).
+struct BarcodeSizeMm { double width = 0, height = 0; };
+BarcodeSizeMm PostalBarcodeSize(int type, int length);
+
 // The caption of a code of the table ("UPC-A" ... "Royal Mail CBC", "Bookland + 2",
 // "Bookland + 5"); empty for a code outside it.
 QString BarcodeTypeCaption(int type);

@@ -125,17 +125,12 @@ void frmMain::CompleteToolAction()
         o.FontSize = cboSize ? ParseNumber(cboSize->currentText()) : 0;
         o.setFontName(cboFont ? cboFont->currentText() : QString());
         o.Flag1 = chkPriCharacter && CheckValue(chkPriCharacter) != 0;
-        const int n = static_cast<int>(barcodeData.size());
-        if (symbology == BarcodePostNet) {
-            const int bars = (n + 1) * 5 + 2;
-            o.Height = 0.125 * kMmPerInch;
-            o.Width = bars * 0.02 * kMmPerInch + (bars - 1) * 0.026 * kMmPerInch;
+        if (IsPostalBarcode(symbology)) {
+            const BarcodeSizeMm size = PostalBarcodeSize(symbology, static_cast<int>(barcodeData.size()));
+            o.Width = size.width;
+            o.Height = size.height;
             if (shpBox) shpBox->Move(shpBox->Left(), shpBox->Top(), static_cast<float>(o.Width), static_cast<float>(o.Height));
-            keepOwnSize = true;
-        } else if (symbology == BarcodeRoyalMail) {
-            o.Height = 5.0;
-            o.Width = ((n + 1) * 4 + 1.5) * 1.1;
-            if (shpBox) shpBox->Move(shpBox->Left(), shpBox->Top(), static_cast<float>(o.Width), static_cast<float>(o.Height));
+            keepOwnSize = symbology == BarcodePostNet;
         }
         break;
     }

@@ -19,7 +19,6 @@ using namespace panelkit;
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 
 }  // namespace
 
@@ -109,17 +108,11 @@ void BarcodePanel::TypeChosen(bool Apply)
     o->Style = type;
     gModified = true;
     RenderLabel(0, 0, false);
-    const auto length = static_cast<double>(data.size());
-    bool resized = false;
-    if (type == BarcodePostNet) {
-        const double bars = (length + 1) * 5 + 2;
-        o->Height = 0.125 * kMmPerInch;
-        o->Width = (bars * 0.02 + (bars - 1) * 0.026) * kMmPerInch;
-        resized = true;
-    } else if (type == BarcodeRoyalMail) {
-        o->Height = 5.0;
-        o->Width = ((length + 1) * 4 + 1.5) * 1.1;
-        resized = true;
+    const bool resized = IsPostalBarcode(type);
+    if (resized) {
+        const BarcodeSizeMm size = PostalBarcodeSize(type, static_cast<int>(data.size()));
+        o->Width = size.width;
+        o->Height = size.height;
     }
     if (resized && f->shpBox) {
         f->shpBox->setWidth(static_cast<float>(o->Width));

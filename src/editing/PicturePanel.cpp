@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "platform/DialogService.h"
+#include "platform/PictureCache.h"
 #include "platform/StdPicture.h"
 
 #include <QComboBox>
@@ -27,8 +28,9 @@ void PicturePanel::Connect(frmMain& form) { f = &form; }
 
 bool PictureNaturalSize(const QString& path, QSize& hundredthsOfMm)
 {
-    StdPicture picture;
-    if (picture.load(path) != StdPicture::LoadResult::Ok || picture.isNull()) return false;
+    const PictureLookup lookup = LookUpPicture(path);
+    if (lookup.result != StdPicture::LoadResult::Ok || !lookup.picture || lookup.picture->isNull()) return false;
+    const StdPicture& picture = *lookup.picture;
     const QSize pixels = picture.naturalSize();   // a metafile: its own size at 96 dpi
     double dpiX = 96, dpiY = 96;
     if (!picture.isMetafile()) {

@@ -17,6 +17,7 @@
 #include "platform/LocaleServices.h"
 #include "platform/PanelBuilder.h"
 #include "platform/ParseNumber.h"
+#include "platform/PictureCache.h"
 #include "platform/StdPicture.h"
 #include "render/RenderLabel.h"
 #include "render/SelectionHandles.h"
@@ -29,18 +30,6 @@
 #include <cmath>
 
 namespace {
-
-// The first font entry equal to the name (letter case counts); the list stays as it was
-// when there is none.
-void ChooseFontEntry(QComboBox* list, const QString& name)
-{
-    if (!list) return;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->itemText(i) == name) {
-            SetListIndex(list, i, ChangeEvent::Silent);
-            return;
-        }
-}
 
 // Barcodes: the first size entry equal to the whole points, or above the size.
 void ChooseBarcodeSize(QComboBox* list, double size)
@@ -132,7 +121,7 @@ void frmMain::ShowObjectProperties()
         SetCheckValue(chkPriCharacter, o.Flag1 ? 1 : 0, ChangeEvent::Silent);
         if (auto* chkChkSum = findChild<QCheckBox*>(QStringLiteral("chkChkSum")))
             SetCheckValue(chkChkSum, o.Flag2 ? 1 : 0, ChangeEvent::Silent);
-        ChooseFontEntry(cboFont, fontName);
+        ChooseListEntry(cboFont, fontName, ChangeEvent::Silent);
         ChooseBarcodeSize(cboSize, o.FontSize);
         PlaceFontLists(*this, 8450, 290);
         break;
@@ -140,10 +129,11 @@ void frmMain::ShowObjectProperties()
     case KindPicture: {
         ShowPanel(picPicture);
         if (lblGraphicFName) lblGraphicFName->setText(text);
-        StdPicture pic;
-        if (pic.load(text) == StdPicture::LoadResult::Ok) {
+        // Through the picture cache: the board's passes read the same file.
+        const PictureLookup pic = LookUpPicture(text);
+        if (pic.result == StdPicture::LoadResult::Ok && pic.picture) {
             // Hundredths of a millimetre, as the picture reports its size.
-            const QSize px = pic.naturalSize();
+            const QSize px = pic.picture->naturalSize();
             if (lblGraphicX) lblGraphicX->setText(QString::number(std::llround(px.width() * 2540.0 / 96.0)));
             if (lblGraphicY) lblGraphicY->setText(QString::number(std::llround(px.height() * 2540.0 / 96.0)));
         }
@@ -165,7 +155,7 @@ void frmMain::ShowObjectProperties()
         SetCheckValue(chkBold, o.Flag1 ? 1 : 0, ChangeEvent::Silent);
         SetCheckValue(chkItalic, o.Flag2 ? 1 : 0, ChangeEvent::Silent);
         ChooseTextSize(cboSize, o.FontSize);
-        ChooseFontEntry(cboFont, fontName);
+        ChooseListEntry(cboFont, fontName, ChangeEvent::Silent);
         panelkit::SetSwatchColor(lblTextColor, o.Color);
         SkipDrawIndex = SelectedIndex;
         RedrawSuspended = false;

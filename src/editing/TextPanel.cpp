@@ -62,19 +62,6 @@ bool SizeFromList(const QComboBox* list, double& size)
 // A data field printed as a barcode keeps its box: its font is that of the characters only.
 bool IsFieldShownAsBarcode(const ObjectRecord& o) { return o.Kind == KindDataField && IsFieldBarcodeFormat(o.Extra); }
 
-// Chooses the item of `list` whose text is `text`, with or without its change event; false
-// when there is no list or no such item (the list is left as it is).
-bool ChooseListItem(QComboBox* list, const QString& text, ChangeEvent event)
-{
-    if (!list) return false;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->itemText(i) == text) {
-            SetListIndex(list, i, event);
-            return true;
-        }
-    return false;
-}
-
 }  // namespace
 
 void TextPanel::Connect(frmMain& form)
@@ -190,25 +177,25 @@ void TextPanel::ApplyTextProperties()
 
 void TextPanel::SelectFontInList(const QString& FontName)
 {
-    ChooseListItem(f ? f->cboFont : nullptr, FontName, ChangeEvent::Raise);
+    ChooseListEntry(f ? f->cboFont : nullptr, FontName, ChangeEvent::Raise);
 }
 
 void TextPanel::SelectSizeInList(const QString& SizeText)
 {
     QComboBox* list = f ? f->cboSize : nullptr;
-    if (!list || ChooseListItem(list, SizeText, ChangeEvent::Raise)) return;
+    if (!list || ChooseListEntry(list, SizeText, ChangeEvent::Raise)) return;
     SetComboText(list, SizeText, ChangeEvent::Silent);
 }
 
 void TextPanel::PresetFont(const QString& FontName)
 {
-    ChooseListItem(f ? f->cboFont : nullptr, FontName, ChangeEvent::Silent);
+    ChooseListEntry(f ? f->cboFont : nullptr, FontName, ChangeEvent::Silent);
 }
 
 void TextPanel::PresetSize(const QString& SizeText)
 {
     QComboBox* list = f ? f->cboSize : nullptr;
-    if (!list || ChooseListItem(list, SizeText, ChangeEvent::Silent)) return;
+    if (!list || ChooseListEntry(list, SizeText, ChangeEvent::Silent)) return;
     SetComboText(list, SizeText, ChangeEvent::Silent);
 }
 

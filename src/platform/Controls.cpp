@@ -206,6 +206,14 @@ void SetText(QLineEdit* box, const QString& text, ChangeEvent event)
     }
 }
 
+bool ChooseListEntry(QComboBox* combo, const QString& text, ChangeEvent event)
+{
+    if (!combo) return false;
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i) == text) return SetListIndex(combo, i, event);
+    return false;
+}
+
 bool SetComboText(QComboBox* combo, const QString& text, ChangeEvent event)
 {
     if (!combo || !combo->isEditable()) return false;

@@ -49,6 +49,9 @@ void FillList(QListWidget* list, const QStringList& texts);
 // selection as it was, runs nothing and returns false.
 bool SetListIndex(QComboBox* combo, int index, ChangeEvent event);
 bool SetListIndex(QListWidget* list, int index, ChangeEvent event);
+// Selects the first entry whose text is `text` (letter case counts); false when there is no
+// list or no such entry (the selection stays as it was).
+bool ChooseListEntry(QComboBox* combo, const QString& text, ChangeEvent event);
 int ListIndex(const QListWidget* list);   // -1 when nothing is selected
 
 // ---- values -------------------------------------------------------------------------------
