@@ -18,8 +18,11 @@ void frmMain::LoadRecentFiles() { RecentMenu->LoadRecentFiles(); }
 
 void frmMain::AddRecentFile(const QString& Path) { RecentMenu->AddRecentFile(Path); }
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent), DesignNames(MainDesign())
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), DesignNames(MainDesign(), MainView(), MainEditorMode())
 {
+    // A new window looks at its design afresh.
+    View = LabelView{};
+    Mode = EditorMode{};
     gMainForm = this;
     SetDialogOwner(this);
     RecentMenu = new RecentFilesMenu(this);

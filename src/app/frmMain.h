@@ -62,17 +62,10 @@ public:
     // their fields (Document, View, Objects, SelectedIndex, Zoom, OriginX ...: DesignNames).
 
     // ---- flags -----------------------------------------------------------------------------
-    bool FormActivated = false;
-    bool RedrawSuspended = false;
-    bool LoadingProps = false;
+    // The editor's tool and flags (ActiveTool, LoadingProps, RedrawSuspended ...) are named
+    // by DesignNames too.
     bool PreviewMode = false;
     bool SerialUsedOnLabel = false;
-    bool CtrlDown = false;
-    bool ModifierDown = false;
-    bool TextEntryActive = false;
-    bool TypedSinceFocus = false;
-    int16_t ActiveTool = ToolSelect;
-    int16_t ToolPointer = 0;
 
     // ---- main window shell: start-up, layout, menus, keys (src/app) ------------------------
     // Start-up (StartUp.cpp).

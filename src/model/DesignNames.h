@@ -1,17 +1,20 @@
 #pragma once
-// The names the handlers give to the design and to the board's view of it: a design (the
-// one given) and a view of its own, and each field under its handler name. The main window
-// is one; so is anything else that paints a design the way the window does.
+// The names the handlers give to the design, to the board's view of it and to the editor's
+// mode, each field under its handler name. Every class that works on the design (the window,
+// the board, the editing commands, the panels) binds the same three by reference and so
+// reads `Objects`, `SelectedIndex`, `Zoom` and `ActiveTool` as the handlers do.
+#include "model/EditorMode.h"
 #include "model/LabelDocument.h"
 #include "model/LabelView.h"
 
 struct DesignNames {
-    explicit DesignNames(LabelDocument& design) : Document(design) {}
-    DesignNames(const DesignNames&) = delete;
+    DesignNames(LabelDocument& design, LabelView& view, EditorMode& mode) : Document(design), View(view), Mode(mode) {}
+    DesignNames(const DesignNames& other) : DesignNames(other.Document, other.View, other.Mode) {}
     DesignNames& operator=(const DesignNames&) = delete;
 
     LabelDocument& Document;
-    LabelView View;
+    LabelView& View;
+    EditorMode& Mode;
 
     ObjectTable& Objects = Document.Objects;          // paint order; index 0 first
     int ObjectUpper() const { return Document.ObjectUpper(); }
@@ -29,4 +32,19 @@ struct DesignNames {
     double& MagLineY = View.MagLineY;
     double& ZoomBoxLeft = View.ZoomBoxLeft;
     double& ZoomBoxTop = View.ZoomBoxTop;
+
+    int16_t& ActiveTool = Mode.ActiveTool;
+    int16_t& ToolPointer = Mode.ToolPointer;
+    bool& FormActivated = Mode.FormActivated;
+    bool& RedrawSuspended = Mode.RedrawSuspended;
+    bool& LoadingProps = Mode.LoadingProps;
+    bool& TextEntryActive = Mode.TextEntryActive;
+    bool& TypedSinceFocus = Mode.TypedSinceFocus;
+    bool& CtrlDown = Mode.CtrlDown;
+    bool& ModifierDown = Mode.ModifierDown;
 };
+
+// The view and the mode of the program's one editor of MainDesign(). A new main window
+// begins them afresh.
+LabelView& MainView();
+EditorMode& MainEditorMode();

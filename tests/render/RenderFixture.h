@@ -119,8 +119,10 @@ inline QRect InkBox(const QImage& source, QRect area, QColor background = Qt::wh
 // the painter's callers give them.
 class PainterHost : public QWidget, public DesignNames {
 public:
-    PainterHost() : DesignNames(MainDesign())
+    PainterHost() : DesignNames(MainDesign(), MainView(), MainEditorMode())
     {
+        View = LabelView{};
+        Mode = EditorMode{};
         BoardArea = new DesignBoard(this);
         picBoard = BoardArea->board();
         hS1 = BoardArea->horizontalBar();
