@@ -10,38 +10,22 @@
 #include "platform/ParseNumber.h"
 #include "render/LabelPainter.h"
 #include "render/PassOptions.h"
+#include "render/PictureMessages.h"
 #include "render/SelectionHandles.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QScrollBar>
-#include <QSet>
 
 namespace {
 
-QSet<QString> g_missingShown;    // picture files reported missing in this pass or run
-bool g_invalidShown = false;     // "Invalid Picture Format" shown in this pass or run
-bool g_inPrintRun = false;       // printing passes since the last board pass
+PictureMessages g_pictureMessages;   // shown in this pass or run
+bool g_inPrintRun = false;           // printing passes since the last board pass
 PaintReport g_lastReport;
 
 int ScrollValue(const QScrollBar* bar) { return bar ? bar->value() : 250; }
 
 bool RulersShown(const frmMain& f) { return f.mnuFileRulers && f.mnuFileRulers->isChecked(); }
-
-// Once per pass or run: each missing file, and one unreadable picture.
-void ShowPictureMessages(const PaintReport& report)
-{
-    for (const PictureProblem& p : report.Pictures) {
-        if (p.Unreadable) {
-            if (g_invalidShown) continue;
-            g_invalidShown = true;
-            MsgBox(QStringLiteral("Invalid Picture Format"), vbOKOnly);
-        } else if (!g_missingShown.contains(p.Path)) {
-            g_missingShown.insert(p.Path);
-            MsgBox(QStringLiteral("The file: ") + p.Path + QStringLiteral(" has been removed"), vbOKOnly);
-        }
-    }
-}
 
 }  // namespace
 
@@ -62,11 +46,7 @@ PaintOptions frmMain::PaintOptionsFor(double XOffset, double YOffset, bool ToPri
 
 const PaintReport& LastRenderReport() { return g_lastReport; }
 
-void ResetPictureMessages()
-{
-    g_missingShown.clear();
-    g_invalidShown = false;
-}
+void ResetPictureMessages() { g_pictureMessages.reset(); }
 
 void RenderLabel(double XOffset, double YOffset, bool ToPrinter, PictureRun* pictures)
 {
@@ -92,7 +72,7 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter, PictureRun* pic
     // places them, and a run does not touch them once a label.
     g_lastReport = PaintLabel(f->Document, f->View, *s, merge, options, ToPrinter ? nullptr : &board);
     if (g_lastReport.SerialUsed) f->SerialUsedOnLabel = true;
-    ShowPictureMessages(g_lastReport);
+    g_pictureMessages.show(g_lastReport);
 }
 
 void ShowSelectionHandles(BoardItem* Target)
