@@ -4,10 +4,13 @@
 #
 # The server has its own configuration, spool, cache, state and logs in a temporary folder
 # and listens on a loopback port of its own, so it never touches a CUPS the machine runs.
-# Its queue "PDF" prints through Debian's cups-pdf, which writes each job as a PDF into
-# ${HOME}/PDF of the user who printed (/etc/cups/cups-pdf.conf). The tests learn the server
-# from CUPS_SERVER, the queue from PELMORA_CUPS_PRINTER and the PDF folder from
-# PELMORA_CUPS_PDF_DIR.
+# Its queue "PDF" prints through Debian's cups-pdf, which writes each job as a PDF into the
+# run's own output folder, through a spool of its own, never into a user's ~/PDF: cups-pdf
+# reads its settings from /etc/cups only, so the server runs in a mount namespace of its own
+# in which the run's cups-pdf.conf is bound over the machine's (the machine's file is left as
+# it is and nobody else sees the change). Two runs at once, or a user printing meanwhile, each
+# keep their own files. The tests learn the server from CUPS_SERVER, the queue from
+# PELMORA_CUPS_PRINTER and the PDF folder from PELMORA_CUPS_PDF_DIR.
 set -uo pipefail
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -28,7 +31,8 @@ fi
 
 dir=$(mktemp -d /tmp/pelmora-cups.XXXXXX)
 chmod 755 "$dir"
-mkdir -p "$dir/etc/ppd" "$dir/etc/ssl" "$dir/spool/tmp" "$dir/cache" "$dir/state/certs" "$dir/log"
+mkdir -p "$dir/etc/ppd" "$dir/etc/ssl" "$dir/spool/tmp" "$dir/cache" "$dir/state/certs" "$dir/log" \
+  "$dir/pdf" "$dir/pdf-spool"
 chmod 710 "$dir/spool"
 chgrp lp "$dir/spool" 2>/dev/null || true
 chmod 1770 "$dir/spool/tmp"
@@ -75,7 +79,25 @@ DocumentRoot /usr/share/cups/doc-root
 FileDevice No
 CONF
 
-cupsd -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" &
+# The run's cups-pdf settings: output and spool in the run's folder.
+cat >"$dir/etc/cups-pdf.conf" <<CONF
+Out $dir/pdf
+Spool $dir/pdf-spool
+Grp lpadmin
+DecodeHexStrings 1
+CONF
+chmod 644 "$dir/etc/cups-pdf.conf"
+
+if ! unshare --mount --propagation private sh -c \
+     "mount --bind '$dir/etc/cups-pdf.conf' /etc/cups/cups-pdf.conf" 2>"$dir/log/unshare"; then
+  echo "with-cups: cannot give the PDF queue a folder of its own (no mount namespace):" \
+       "the tests that print through CUPS will be skipped."
+  cat "$dir/log/unshare" 2>/dev/null | tail -2
+  rm -rf "$dir"
+  exec "$@"
+fi
+unshare --mount --propagation private sh -c \
+  "mount --bind '$dir/etc/cups-pdf.conf' /etc/cups/cups-pdf.conf && exec cupsd -f -c '$dir/etc/cupsd.conf' -s '$dir/etc/cups-files.conf'" &
 cupsd_pid=$!
 
 stop_server() {
@@ -105,10 +127,8 @@ if [ "$ready" -ne 1 ] || ! lpadmin -p PDF -v cups-pdf:/ -P "$ppd" -E 2>"$dir/log
 fi
 lpadmin -d PDF >/dev/null 2>&1 || true
 
-home=$(getent passwd "$(id -un)" | cut -d: -f6)
 export PELMORA_CUPS_PRINTER=PDF
-export PELMORA_CUPS_PDF_DIR="${home:-/root}/PDF"
-mkdir -p "$PELMORA_CUPS_PDF_DIR"
+export PELMORA_CUPS_PDF_DIR="$dir/pdf"
 echo "with-cups: private CUPS server on $CUPS_SERVER, queue PDF writes into $PELMORA_CUPS_PDF_DIR"
 
 "$@"

@@ -21,9 +21,18 @@
 #include <QTimer>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace {
+
+// Points the help's search at another program folder for the scope's life.
+struct ProgramFolderScope {
+    explicit ProgramFolderScope(const QString& folder) : saved(gProgramFolder) { gProgramFolder = folder; }
+    ~ProgramFolderScope() { gProgramFolder = saved; }
+    QString saved;
+};
 
 QString ShownFontFor(const QString& family, const QComboBox* list)
 {
@@ -202,8 +211,13 @@ TEST_F(MainWindowTest, HelpMenuItemsAndTheMissingHelpFile)
     EXPECT_EQ(form->mnuHelpHelp->text(), QStringLiteral("&Help       F1"));
     EXPECT_EQ(form->mnuHelpWebsite->text(), QStringLiteral("Tavolin Website"));
     EXPECT_EQ(form->mnuHelpAbout->text(), QStringLiteral("About ..."));
-    EXPECT_EQ(HelpFilePath(), gAppFolder + QStringLiteral("tavlabel.chm"));
-    EXPECT_FALSE(OpenHelpFile());   // no help file: nothing happens
+    {
+        // A program folder with no help beside it and none installed: nothing happens.
+        QTemporaryDir nowhere;
+        const ProgramFolderScope program(nowhere.filePath(QStringLiteral("bin")));
+        EXPECT_EQ(HelpFilePath(), nowhere.filePath(QStringLiteral("bin/help/pelmora.html")));
+        EXPECT_FALSE(OpenHelpFile());
+    }
 
     // About ... shows the box modally; a second activation afterwards paints nothing.
     ShowAndActivate();
@@ -261,33 +275,65 @@ public:
 public slots:
     void open(const QUrl& url) { opened << url; }
 };
+
+// Installs the built program into `prefix`, as `cmake --install` does for a package.
+bool InstallInto(const QString& prefix, QString* log)
+{
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(PELMORA_CMAKE_COMMAND),
+                  {QStringLiteral("--install"), QStringLiteral(PELMORA_BUILD_DIR), QStringLiteral("--prefix"), prefix});
+    const bool done = install.waitForFinished(120000);
+    *log = QString::fromLocal8Bit(install.readAll());
+    return done && install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
+}
 }  // namespace
 
-TEST_F(MainWindowTest, HelpItemAndF1OpenTheHelpFileAndTheWebsiteItemThePage)
+TEST_F(MainWindowTest, HelpItemAndF1OpenTheHelpPageOfTheBuildAndOfAnInstall)
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    {
-        QFile help(HelpFilePath());
-        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-        help.write("help");
-    }
+    QTemporaryDir prefix;
+    QString log;
+    ASSERT_TRUE(InstallInto(prefix.path(), &log)) << log.toStdString();
+
+    struct Case {
+        const char* name;
+        QString programFolder;
+        QString page;   // where the page must be
+    };
+    const Case cases[] = {
+        {"build", QStringLiteral(PELMORA_PROGRAM_DIR), QStringLiteral(PELMORA_PROGRAM_DIR "/help/pelmora.html")},
+        {"install", prefix.filePath(QStringLiteral("bin")), prefix.filePath(QStringLiteral("share/pelmora/help/pelmora.html"))},
+    };
     ShowAndActivate();
-    form->mnuHelpHelp->trigger();
-    EXPECT_TRUE(catcher.opened.isEmpty());   // queued, as a key press is
-    QApplication::processEvents();
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0].toLocalFile(), QFileInfo(HelpFilePath()).absoluteFilePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramFolderScope program(c.programFolder);
+        catcher.opened.clear();
+        form->mnuHelpHelp->trigger();
+        EXPECT_TRUE(catcher.opened.isEmpty());   // queued, as a key press is
+        QApplication::processEvents();
+        ASSERT_EQ(catcher.opened.size(), 1);
+        const QString opened = catcher.opened[0].toLocalFile();
+        EXPECT_EQ(opened, QFileInfo(c.page).absoluteFilePath());
+        QFile page(opened);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << opened.toStdString();
+        const QByteArray html = page.readAll();
+        EXPECT_TRUE(html.startsWith("<!DOCTYPE html>"));
+        EXPECT_TRUE(html.contains("<title>Pelmora Help</title>"));
 
-    form->txtBCodeData->setFocus();
-    QTest::keyClick(form->txtBCodeData, Qt::Key_F1);
-    ASSERT_EQ(catcher.opened.size(), 2);
-    EXPECT_EQ(catcher.opened[1], catcher.opened[0]);
+        form->txtBCodeData->setFocus();
+        QTest::keyClick(form->txtBCodeData, Qt::Key_F1);
+        ASSERT_EQ(catcher.opened.size(), 2);
+        EXPECT_EQ(catcher.opened[1], catcher.opened[0]);
+    }
 
+    catcher.opened.clear();
     form->mnuHelpWebsite->trigger();
-    ASSERT_EQ(catcher.opened.size(), 3);
-    EXPECT_EQ(catcher.opened[2].toString(), QString::fromLatin1(kMakerWebPage));
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0].toString(), QString::fromLatin1(kMakerWebPage));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }

@@ -112,8 +112,9 @@ TEST_P(PrintThroughCups, MergedRunOfThreeSheetsPrintsEveryLabelInPlace)
     QTemporaryDir work;
     QString pdf;
     {
-        // One job at a time in the queue's folder, from every test program on the machine.
-        QLockFile lock(QDir::temp().filePath(QStringLiteral("pelmora-cups-pdf.lock")));
+        // One job at a time in the queue's folder, from every test program of this run (the
+        // folder is the run's own: another run, or a user printing, has a folder of its own).
+        QLockFile lock(QDir(queue.pdfFolder).filePath(QStringLiteral(".pelmora-test.lock")));
         lock.setStaleLockTime(0);
         ASSERT_TRUE(lock.tryLock(120000));
         const Snapshot before = PdfFiles(queue.pdfFolder);
@@ -125,7 +126,8 @@ TEST_P(PrintThroughCups, MergedRunOfThreeSheetsPrintsEveryLabelInPlace)
         ASSERT_FALSE(pdf.isEmpty()) << "no PDF arrived in " << queue.pdfFolder.toStdString();
         const QString kept = work.filePath(QStringLiteral("job.pdf"));
         ASSERT_TRUE(QFile::copy(pdf, kept));
-        QFile::remove(pdf);
+        // Only a file this job wrote is removed; one that was there before is left alone.
+        if (!before.contains(pdf)) QFile::remove(pdf);
         pdf = kept;
     }
     EXPECT_EQ(PdfPageCount(pdf), 3);
