@@ -7,13 +7,17 @@
 //
 // It needs a print system with a PDF queue: run it under scripts/with-cups.sh (as root), which
 // starts a private CUPS server and names its queue in PELMORA_CUPS_PRINTER. Between key
-// presses it waits for the queue to finish its job, so that the next press finds it idle.
+// presses it cancels the job handed over (what the queue does with it is not the program's
+// work) and waits until the queue is idle. Its jobs are titled "PelmoraBench", so that the
+// queue's PDF folder, which other programs may share, is left alone but for its own files.
 // With PELMORA_BENCH_PDF_DIR set, it also prints each job once to a PDF file in that folder
-// through the window's own printing (window-<labels>-<picture>.pdf), to compare one build's
-// pages with another's.
+// through the window's own printing (window-<labels>-<picture>.pdf) and, for one sheet, keeps
+// what the queue made of one job it let finish (queue-<labels>-<picture>.pdf), to compare one
+// build's pages with another's.
 #include "BenchSupport.h"
 #include "merge/MergeSource.h"
 #include "model/LabelLayout.h"
+#include "platform/DialogService.h"
 #include "support/MetafileWriter.h"
 
 #include <QAction>
@@ -139,13 +143,28 @@ bool WaitForIdleQueue()
     return false;
 }
 
-// The PDFs the queue wrote are not kept.
-void RemoveQueuePdfs()
+const QString kTitle = QStringLiteral("PelmoraBench");
+
+// The PDFs the queue wrote of this program's jobs.
+QFileInfoList QueuePdfs()
 {
     const QString folder = qEnvironmentVariable("PELMORA_CUPS_PDF_DIR");
-    if (folder.isEmpty()) return;
-    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-        QFile::remove(f.absoluteFilePath());
+    if (folder.isEmpty()) return {};
+    return QDir(folder).entryInfoList({kTitle + QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+void RemoveQueuePdfs()
+{
+    for (const QFileInfo& f : QueuePdfs()) QFile::remove(f.absoluteFilePath());
+}
+
+// Cancels the jobs of the (private) server and waits until its queue is idle.
+bool CancelJobs()
+{
+    QProcess p;
+    p.start(QStringLiteral("cancel"), {QStringLiteral("-a")});
+    p.waitForFinished(10000);
+    return WaitForIdleQueue();
 }
 
 struct WindowJob {
@@ -154,6 +173,7 @@ struct WindowJob {
 
     WindowJob(int labels, bool picture)
     {
+        gAppTitle = kTitle;
         frmMain& f = *window.form;
         const int layout = f.cboLabelLayout->findText(QStringLiteral("A4 21 per sheet"));
         if (layout < 0) {
@@ -201,6 +221,19 @@ void KeepPdf(WindowJob& job, int labels, bool picture)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("window-%1-%2.pdf").arg(labels).arg(int(picture))));
     job.window.form->PrintOnPrinter(printer);
+    if (labels > 21) return;
+    // One job through the queue, left to finish.
+    WaitForIdleQueue();
+    RemoveQueuePdfs();
+    PressSpace(job.window.form->cmdPrint);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 120000 && (!WaitForIdleQueue() || QueuePdfs().isEmpty())) QThread::msleep(100);
+    const QFileInfoList made = QueuePdfs();
+    const QString kept = QDir(folder).filePath(QStringLiteral("queue-%1-%2.pdf").arg(labels).arg(int(picture)));
+    QFile::remove(kept);
+    if (!made.isEmpty()) QFile::copy(made.front().absoluteFilePath(), kept);
+    RemoveQueuePdfs();
 }
 
 void BM_KeyPressToJobHandedOver(benchmark::State& st)
@@ -225,8 +258,8 @@ void BM_KeyPressToJobHandedOver(benchmark::State& st)
             st.SkipWithError("the print run failed");
             return;
         }
-        // The queue's own work (its PDF) is not the program's: wait for it between presses.
-        if (!WaitForIdleQueue()) {
+        // The queue's own work (its PDF) is not the program's.
+        if (!CancelJobs()) {
             st.SkipWithError("the queue did not finish its job");
             return;
         }
