@@ -2,6 +2,9 @@
 // field on each label) through the print run to a PDF file: labels per second and the peak
 // memory of the process, at 1,000, 10,000 and 100,000 records. Barcodes are drawn as vector
 // boxes on the PDF page. The job is a design, its layout and its merge source: no window.
+// Beside it, a job as users print it: a name in DejaVu Sans 11 bold, a town in 9, a fixed
+// text in 7 and a Code 128 of a 12-digit code with its digits under the bars (a font whose
+// ligatures keep its characters from being learnt all at once).
 #include "BenchSupport.h"
 #include "merge/MergeSource.h"
 #include "model/LabelDocument.h"
@@ -39,16 +42,17 @@ QTemporaryDir& Folder()
     return dir;
 }
 
-QString CsvFile(int records)
+QString CsvFile(int records, bool realistic = false)
 {
-    const QString path = Folder().filePath(QStringLiteral("merge%1.csv").arg(records));
+    const QString path = Folder().filePath(QStringLiteral("merge%1%2.csv").arg(records).arg(realistic ? "r" : ""));
     if (QFile::exists(path)) return path;
     QFile f(path);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QByteArray chunk = "Name,Town,Code\r\n";
     for (int i = 1; i <= records; ++i) {
-        chunk += "Customer " + QByteArray::number(i) + ",Town " + QByteArray::number(i % 97) + ",C" +
-                 QByteArray::number(100000 + i) + "\r\n";
+        chunk += "Customer " + QByteArray::number(i) + ",Town " + QByteArray::number(i % 97) + "," +
+                 (realistic ? QByteArray::number(400000000000LL + 7919LL * i) : "C" + QByteArray::number(100000 + i)) +
+                 "\r\n";
         if (chunk.size() > (1 << 20)) {
             f.write(chunk);
             chunk.clear();
@@ -96,10 +100,17 @@ struct PrintSetup {
     MergeState merge;
     PrintRunOptions run;
 
-    explicit PrintSetup(int records, bool picture = false)
+    explicit PrintSetup(int records, bool picture = false, bool realistic = false)
     {
         for (const LabelLayout& l : BuiltInLabelLayouts())
             if (l.Title.trimmed() == QStringLiteral("A4 21 per sheet")) layout = l;
+        if (realistic) {
+            RealisticJob();
+            merge.removeQuotes = true;
+            ImportTextFile(merge, CsvFile(records, true), true);
+            setUpRun(records);
+            return;
+        }
 
         doc.Objects.push_back(Field(0, FieldStandard, 3, 3, 0, 0));
         doc.Objects.push_back(Field(1, FieldStandard, 3, 8, 0, 0));
@@ -127,6 +138,36 @@ struct PrintSetup {
 
         merge.removeQuotes = true;
         ImportTextFile(merge, CsvFile(records), true);
+        setUpRun(records);
+    }
+
+    void RealisticJob()
+    {
+        ObjectRecord name = Field(0, FieldStandard, 3, 2, 0, 0);
+        name.setFontName(QStringLiteral("DejaVu Sans"));
+        name.FontSize = 11;
+        name.Flag1 = true;   // bold
+        doc.Objects.push_back(name);
+        ObjectRecord town = Field(1, FieldStandard, 3, 7.5f, 0, 0);
+        town.setFontName(QStringLiteral("DejaVu Sans"));
+        town.FontSize = 9;
+        doc.Objects.push_back(town);
+        ObjectRecord text;
+        text.Kind = KindText;
+        text.X = 3;
+        text.Y = 12;
+        text.setText(QStringLiteral("Pelmora Labels Ltd"));
+        text.setFontName(QStringLiteral("DejaVu Sans"));
+        text.FontSize = 7;
+        doc.Objects.push_back(text);
+        ObjectRecord code = Field(2, FieldBarcodeBase + 7, 3, 16, 50, 16);   // Code 128-B
+        code.setFontName(QStringLiteral("DejaVu Sans"));
+        code.Flag2 = true;   // its digits under the bars
+        doc.Objects.push_back(code);
+    }
+
+    void setUpRun(int records)
+    {
         run.sheet = SheetOf(layout);
         run.mailshot = true;
         run.fromSheet = 1;
@@ -149,10 +190,10 @@ struct PrintSetup {
     }
 };
 
-void PrintMergedLabels(benchmark::State& st, bool picture)
+void PrintMergedLabels(benchmark::State& st, bool picture, bool realistic = false)
 {
     const int records = int(st.range(0));
-    PrintSetup setup(records, picture);
+    PrintSetup setup(records, picture, realistic);
     if (setup.merge.importRecordCount != records) {
         st.SkipWithError("merge import failed");
         return;
@@ -183,12 +224,16 @@ void BM_PrintMergedLabelsToPdf(benchmark::State& st) { PrintMergedLabels(st, fal
 // The same labels with an 800 x 400 JPEG on each.
 void BM_PrintMergedLabelsWithPictureToPdf(benchmark::State& st) { PrintMergedLabels(st, true); }
 
+// The job as users print it (DejaVu Sans, a 12-digit Code 128 with its digits).
+void BM_PrintRealisticJobToPdf(benchmark::State& st) { PrintMergedLabels(st, false, true); }
+
 }  // namespace
 
 // Smallest first: the peak memory of the process only grows, so each figure is the peak up
 // to and including that size.
 BENCHMARK(BM_PrintMergedLabelsToPdf)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_PrintMergedLabelsWithPictureToPdf)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PrintRealisticJobToPdf)->Arg(2000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

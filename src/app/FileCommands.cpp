@@ -1,6 +1,7 @@
 // The File menu's commands: New, Open, Save, Save As, the recent entries, Print, Import
 // Data, Serial Number Setup and Design Label Layouts, with the save prompt and the caption.
 #include "app/frmMain.h"
+#include "printing/PreparedPrinter.h"
 #include "app/RecentFiles.h"
 
 #include "app/modPublicFunctions.h"
@@ -163,6 +164,7 @@ void frmMain::mnuFilePrint_Click()
         if (txtPrintFrom) txtPrintFrom->setText(QStringLiteral("1"));
     }
     ShowPanel(picPrint);
+    PreparePrinterSoon(CurrentPrinterName);
     if (chkMailshot) {
         chkMailshot->setVisible(hasMergeFile);
         if (hasMergeFile) chkMailshot->setChecked(true);

@@ -520,7 +520,11 @@ void DrawSurface::paintPicture(const StdPicture& picture, double x, double y, do
     if (!p)
         return;
     setCompositionFor(*p, false);
-    picture.paint(*p, QRectF(rect));
+    // The box's own size in device pixels, not its edges' rounding at this place: every
+    // label of a run plays a metafile at the same size, so the page holds one image of it.
+    const QSizeF play(std::max(1.0, std::round(std::abs(width * m_pxPerUnitX))),
+                      std::max(1.0, std::round(std::abs(height * m_pxPerUnitY))));
+    picture.paint(*p, QRectF(rect), play);
 }
 
 // --- painter and device context ----------------------------------------------------------

@@ -118,10 +118,16 @@ QImage StdPicture::imageFor(const QSizeF& deviceSize) const
 
 void StdPicture::paint(QPainter& painter, const QRectF& deviceRect) const
 {
+    paint(painter, deviceRect, deviceRect.normalized().size());
+}
+
+void StdPicture::paint(QPainter& painter, const QRectF& deviceRect, const QSizeF& playSize) const
+{
     const QRectF target = deviceRect.normalized();
     if (target.isEmpty() || isNull())
         return;
-    const QImage image = imageFor(target.size());
+    const QSizeF play = playSize.width() > 0 && playSize.height() > 0 ? playSize : target.size();
+    const QImage image = imageFor(play);
     if (!image.isNull())
         painter.drawImage(target, image);
 }

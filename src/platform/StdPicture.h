@@ -29,6 +29,9 @@ public:
     QSize naturalSize() const;
     // Paints the picture stretched into the device rectangle.
     void paint(QPainter& painter, const QRectF& deviceRect) const;
+    // The same, a metafile played at `playSize` device pixels whatever the rectangle: a box
+    // of one size at places that round differently is then drawn from one play, one image.
+    void paint(QPainter& painter, const QRectF& deviceRect, const QSizeF& playSize) const;
     // The image that paint() draws into a device rectangle of the given size: the raster
     // picture itself, or the metafile played at that size (bounded).
     QImage imageFor(const QSizeF& deviceSize) const;

@@ -8,6 +8,7 @@
 #include "platform/DialogService.h"
 #include "platform/DrawSurface.h"
 #include "printing/PrintPanelWidget.h"
+#include "printing/PreparedPrinter.h"
 #include "printing/frmSerialNumber.h"
 
 #include <QApplication>
@@ -105,6 +106,7 @@ void frmMain::cboPrinter_Click()
     if (!cboPrinter || cboPrinter->currentIndex() < 0) return;
     CurrentPrinterName = cboPrinter->currentText();
     cboPrinter->setToolTip(CurrentPrinterName);
+    PreparePrinterSoon(CurrentPrinterName);
 }
 
 void frmMain::cmdSerNo_Click() { ShowSerialNumberDialog(this); }
@@ -112,13 +114,12 @@ void frmMain::cmdSerNo_Click() { ShowSerialNumberDialog(this); }
 void frmMain::cmdPrint_Click()
 {
     if (CurrentPrinterName.isEmpty() && cboPrinter) CurrentPrinterName = cboPrinter->currentText();
-    const QPrinterInfo info = CurrentPrinterName.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(CurrentPrinterName);
-    if (info.isNull()) {
+    PrinterJob job(CurrentPrinterName);   // made ready when the panel was shown
+    if (job.isNull()) {
         MsgBox(NoPrinterMessage(), vbExclamation);
         return;
     }
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!PrintOnPrinter(printer)) {
+    if (!PrintOnPrinter(job.printer()) || !job.handOver()) {
         MsgBox(PrinterRefusedMessage(CurrentPrinterName), vbExclamation);
         return;
     }

@@ -39,7 +39,7 @@ QStringList Lines()
 {
     QStringList lines{QStringLiteral("C100001"), QStringLiteral("400638133393"), QStringLiteral("Customer 4711"),
                       QStringLiteral("Town 42"), QStringLiteral("AVATAR To Yo"), QStringLiteral("  leading"),
-                      QStringLiteral("trailing "), QStringLiteral("x"), QStringLiteral("fi fl ffi"),
+                      QStringLiteral("trailing "), QStringLiteral("x"), QStringLiteral("fi fl ffi"), QStringLiteral("office 12"), QStringLiteral("Tf1"),
                       QStringLiteral("Caf\u00e9 \u20ac 5"), QStringLiteral("\u05e9\u05dc\u05d5\u05dd 12"),
                       QStringLiteral("*ABC-123*"), QStringLiteral("a\tb"), QString()};
     QRandomGenerator random(7);
@@ -55,7 +55,9 @@ QStringList Lines()
 void CheckDevice(QPaintDevice* device, const char* what)
 {
     const QStringList lines = Lines();
-    for (const QString& family : {QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("Times New Roman")}) {
+    // DejaVu's ligatures ("fi", "fl") make its characters learnt one by one.
+    for (const QString& family : {QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("Times New Roman"),
+                                  QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}) {
         for (double points : {6.0, 10.0, 23.5}) {
             for (int style = 0; style < 4; ++style) {
                 QFont font(family);
@@ -106,4 +108,52 @@ TEST(TextShapeCache, ALineHandedOutOutlivesClearing)
     cache.clear();
     for (int i = 0; i < 9000; ++i) cache.shape(QStringLiteral("k"), font, &img, QString::number(i));   // fills and clears
     ExpectSameShape(kept, want, "after clearing");
+}
+
+TEST(TextShapeCache, AFontWithLigaturesPutsTogetherWhatHasNone)
+{
+    // DejaVu Sans joins "fi" and "fl": lines with an "f" are shaped whole, while digits and
+    // the other letters are still put together, on the board and on a printer.
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("p.pdf")));
+    QImage img(10, 10, QImage::Format_RGB32);
+    const struct {
+        const char* line;
+        bool together;
+    } cases[] = {{"400638133393", true}, {"Customer 4711", true}, {"fine", false},
+                 {"flat", false}, {"Jeff", false}, {"x", true}};
+    for (QPaintDevice* device : {static_cast<QPaintDevice*>(&img), static_cast<QPaintDevice*>(&printer)}) {
+        for (bool bold : {false, true}) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPointSizeF(11);
+            font.setBold(bold);
+            TextShapeCache cache;
+            for (const auto& c : cases) {
+                const QString line = QString::fromLatin1(c.line);
+                EXPECT_EQ(cache.putTogether(QStringLiteral("k"), font, device, line), c.together) << Describe(font, line);
+                ExpectSameShape(cache.shape(QStringLiteral("k"), font, device, line),
+                                TextShapeCache::shapeWhole(font, device, line), Describe(font, line));
+            }
+        }
+    }
+}
+
+TEST(TextShapeCache, WhatIsLearntIsKeptForTheNextCache)
+{
+    // A print run's printer is a new surface with a new cache: the characters learnt by the
+    // run before put its first new line together at once, in the same glyphs.
+    QImage img(10, 10, QImage::Format_RGB32);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9.5);
+    {
+        TextShapeCache first;
+        first.shape(QStringLiteral("a"), font, &img, QStringLiteral("1"));
+        first.shape(QStringLiteral("a"), font, &img, QStringLiteral("22"));
+    }
+    TextShapeCache next;
+    EXPECT_TRUE(next.putTogether(QStringLiteral("b"), font, &img, QStringLiteral("2121")));
+    ExpectSameShape(next.shape(QStringLiteral("b"), font, &img, QStringLiteral("2121")),
+                    TextShapeCache::shapeWhole(font, &img, QStringLiteral("2121")), "the next cache");
 }

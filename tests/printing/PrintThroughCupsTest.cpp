@@ -4,6 +4,7 @@
 
 #include "merge/MergeSource.h"
 #include "printing/PrintPanel.h"
+#include "printing/PreparedPrinter.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -152,6 +153,39 @@ TEST_P(PrintThroughCups, MergedRunOfThreeSheetsPrintsEveryLabelInPlace)
                             .isNull());
         }
     }
+}
+
+// The queue stops taking jobs after the printer was made ready: the print says the printer
+// could not print the labels, rather than nothing.
+class RefusingQueue : public PrintFixture {};
+
+TEST_F(RefusingQueue, AJobTheQueueRefusesIsReported)
+{
+    const CupsQueue queue = PrivateQueue();
+    if (!queue.skipReason.isEmpty()) GTEST_SKIP() << queue.skipReason.toStdString();
+    chooseLayout(QStringLiteral("A4 21 per sheet"), false);
+    addMarker();
+    setRange(1, 1, 1, false);
+    form->cboPrinter->setCurrentIndex(form->cboPrinter->findText(queue.printer));
+    ASSERT_EQ(form->CurrentPrinterName, queue.printer);
+    PreparePrinter(queue.printer);
+
+    QLockFile lock(QDir::temp().filePath(QStringLiteral("pelmora-cups-pdf.lock")));
+    lock.setStaleLockTime(0);
+    ASSERT_TRUE(lock.tryLock(120000));
+    struct Accepting {
+        QString printer;
+        bool set(bool on) const
+        {
+            return QProcess::execute(on ? QStringLiteral("cupsaccept") : QStringLiteral("cupsreject"), {printer}) == 0;
+        }
+        ~Accepting() { set(true); }
+    } accepting{queue.printer};
+    ASSERT_TRUE(accepting.set(false));
+    ScopedScriptedDialogs dialogs;
+    form->cmdPrint_Click();
+    EXPECT_EQ(dialogs->messages(), QStringList{PrinterRefusedMessage(queue.printer)});
+    EXPECT_EQ(form->LastPrintRun.labelsDrawn, 21);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PrintThroughCups,

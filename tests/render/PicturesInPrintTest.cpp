@@ -2,10 +2,14 @@
 // labels show it.
 #include "RenderFixture.h"
 #include "support/MetafileWriter.h"
+#include "platform/Rounding.h"
 
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <set>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -106,4 +110,63 @@ TEST_F(PicturesInPrint, APdfHoldsEachPictureOnceHoweverManyLabelsShowIt)
     EXPECT_GT(growth, copy * 3 / 4);
     EXPECT_LT(growth, copy * 5 / 4) << "200 labels hold " << double(growth) / double(copy) << " copies";
     EXPECT_EQ(problems, 0);
+}
+
+TEST_F(PicturesInPrint, AMetafileOnLabelsWhoseEdgesRoundDifferentlyIsHeldOnce)
+{
+    // Labels at places whose edges fall on different fractions of a device pixel: the box is
+    // a pixel wider or taller at some of them, and the metafile is still played once and the
+    // PDF holds one image of it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    form->Objects.clear();
+    ObjectRecord o;
+    o.Kind = KindPicture;
+    o.setText(WriteWmf(dir));
+    o.X = 2.3f;
+    o.Y = 1.7f;
+    o.Width = 19.7;
+    o.Height = 9.85;
+    add(o);
+    const QString pdf = dir.filePath(QStringLiteral("metafile.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    std::set<std::pair<int, int>> boxes;   // the boxes' sizes in device pixels
+    {
+        PrinterSurface ps(&printer);
+        ps.setScaleMode(vbMillimeters);
+        target = &ps;
+        for (int i = 0; i < 21; ++i) {
+            if (i == 12) {
+                EXPECT_TRUE(ps.newPage());
+            }
+            const double x = 8.0 + (i % 3) * 65.5, y = 15.5 + (i / 3) * 38.0 + (i % 5) * 0.013;
+            const double left = x + o.X, top = y + o.Y;
+            boxes.insert({RoundToDevicePixel(ps.toPixelX(left + o.Width)) - RoundToDevicePixel(ps.toPixelX(left)),
+                          RoundToDevicePixel(ps.toPixelY(top + o.Height)) - RoundToDevicePixel(ps.toPixelY(top))});
+            paintPass(x, y, true);
+            problems += int(report.Pictures.size());
+        }
+        EXPECT_TRUE(ps.endDoc());
+        target = &form->picBoard->surface();
+    }
+    EXPECT_EQ(problems, 0);
+    ASSERT_GT(boxes.size(), 1u) << "the places round alike: the case is not made";
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(list.waitForFinished(30000));
+    ASSERT_EQ(list.exitCode(), 0);
+    // page num type width height color comp bpc enc interp object ID ...
+    std::set<QString> objects;
+    int shown = 0;
+    static const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s+\\d+\\s+image\\s+(?:\\S+\\s+){7}(\\d+)\\s+(\\d+)"));
+    for (const QString& line : QString::fromLatin1(list.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const auto m = row.match(line);
+        if (!m.hasMatch()) continue;
+        ++shown;
+        objects.insert(m.captured(2) + QLatin1Char(' ') + m.captured(3));
+    }
+    EXPECT_EQ(shown, 21) << "every label shows the picture";
+    EXPECT_EQ(objects.size(), 1u) << "images held: " << objects.size();
 }
