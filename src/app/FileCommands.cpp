@@ -16,6 +16,8 @@
 #include "platform/Twips.h"
 #include "printing/frmSerialNumber.h"
 #include "render/RenderLabel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "merge/MergePanel.h"
 
 
 #include <QAction>
@@ -111,7 +113,7 @@ void frmMain::mnuFileNew_Click()
     // The select tool, as its palette button chooses it.
     ActiveTool = ToolSelect;
     ToolPointer = 0;
-    ShowPanel(picProperties);
+    ShowPanel(PanelLayout);
     if (cboFont) cboFont->hide();
     if (cmdTools[0]) cmdTools[0]->click();
 
@@ -146,15 +148,15 @@ void frmMain::mnuFileOld_Click(int Index)
 void frmMain::mnuFilePrint_Click()
 {
     if (txtPrintFrom && txtPrintFrom->text().isEmpty()) txtPrintFrom->setText(QStringLiteral("1"));
-    const bool hasMergeFile = lblFileName && !lblFileName->text().isEmpty();
+    const bool hasMergeFile = PanelMerge->lblFileName && !PanelMerge->lblFileName->text().isEmpty();
     if (hasMergeFile) {
         int16_t perSheet = 0;
-        const double across = ParseNumber(txtLabLayout[0] ? txtLabLayout[0]->text() : QString());
-        const double down = ParseNumber(txtLabLayout[1] ? txtLabLayout[1]->text() : QString());
+        const double across = ParseNumber(PanelLayout->txtLabLayout[0] ? PanelLayout->txtLabLayout[0]->text() : QString());
+        const double down = ParseNumber(PanelLayout->txtLabLayout[1] ? PanelLayout->txtLabLayout[1]->text() : QString());
         if (!TryCInt(down * across, perSheet)) perSheet = 0;
         QString to = QStringLiteral("1");
         if (perSheet > 0) {
-            const int64_t records = std::max<int64_t>(0, ImportRecordCount());
+            const int64_t records = std::max<int64_t>(0, PanelMerge->ImportRecordCount());
             to = QString::number((records + perSheet - 1) / perSheet);
         }
         if (txtPrintTo) txtPrintTo->setText(to);
@@ -181,7 +183,7 @@ void frmMain::mnuFileImport_Click()
     ActiveTool = ToolSelect;
     ToolPointer = 0;
     SetMousePointer(0);
-    ShowPanel(picFields);
+    ShowPanel(PanelMerge);
 
     // New data fields take the font of the field painted last, else the default font.
     QString name = TrimBlanks(gSettings.DefFontName);
@@ -222,5 +224,5 @@ void frmMain::mnuFileSerial_Click()
 
 void frmMain::mnuFileDesign_Click()
 {
-    if (cmdDesLabel) cmdDesLabel->click();
+    if (PanelLayout->cmdDesLabel) PanelLayout->cmdDesLabel->click();
 }

@@ -21,6 +21,8 @@
 #include "platform/PanelBuilder.h"
 #include "platform/Rounding.h"
 #include "render/RenderLabel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "merge/MergePanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -201,10 +203,10 @@ void frmMain::Form_Load()
     }
 
     // Layout list and its default layout.
-    FillLabelLayoutList();
+    PanelLayout->FillLabelLayoutList();
 
     // Import types, none chosen.
-    FillSilently(cboImportType, {QStringLiteral("Microsoft Access 97 Database"), QStringLiteral("Comma Separated Text File"),
+    FillSilently(PanelMerge->cboImportType, {QStringLiteral("Microsoft Access 97 Database"), QStringLiteral("Comma Separated Text File"),
                                  QStringLiteral("Tab Delimited Text File")});
 
     // No merge data.
@@ -238,9 +240,9 @@ void frmMain::Form_Activate()
 {
     if (FormActivated) return;
     FormActivated = true;
-    if (picProperties) {
-        picProperties->move(TwipsToPixelsRounded(50), 0);
-        picProperties->raise();
+    if (PanelLayout) {
+        PanelLayout->move(TwipsToPixelsRounded(50), 0);
+        PanelLayout->raise();
     }
     RenderLabel(0, 0, false);
 }

@@ -9,6 +9,7 @@
 #include "printing/PrintLoop.h"
 #include "merge/MergeSource.h"
 #include "board/BoardControls.h"
+#include "printing/PrintHost.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -44,12 +45,12 @@ class PicturePanel;
 class TextPanel;
 class DrawingPanel;
 class GroupPanel;
-class MergePanelWidget;
+class MergePanel;
 class PrintPanelWidget;
-class LayoutPanelWidget;
+class LabelLayoutPanel;
 class ToolPalette;
 
-class frmMain : public QMainWindow, public DesignNames {
+class frmMain : public QMainWindow, public DesignNames, public PrintHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -221,18 +222,8 @@ public:
     QToolButton* cmdRect = nullptr;
     QToolButton* cmdRoundRect = nullptr;
     QToolButton* cmdEllipse = nullptr;
-    // Merge data panel.
-    MergePanelWidget* PanelMerge = nullptr;
-    QWidget* picFields = nullptr;
-    QComboBox* cboImportType = nullptr;
-    QPushButton* cmdBrowse = nullptr;
-    std::array<QLabel*, 2> lblFName{};
-    QLabel* lblFileName = nullptr;
-    QComboBox* cboRSet = nullptr;
-    QCheckBox* chkFirstRow = nullptr;
-    QCheckBox* chkQuote = nullptr;
-    QListWidget* lstFields = nullptr;
-    QLabel* lblRCount = nullptr;
+    // Merge data panel picFields (src/merge): its controls, handlers and MergeSource.
+    MergePanel* PanelMerge = nullptr;
     // Print panel: its controls are declared in the print panel section below.
     // Group panel.
     GroupPanel* PanelGroup = nullptr;
@@ -244,6 +235,9 @@ public:
 
     // Brings a property panel to the common place in the strip, in front of the others.
     void ShowPanel(QWidget* panel);
+    // What the print and layout panels ask of the window (frmMain_PrintHost.cpp).
+    void RepaintBoard() override;
+    void TakeListFonts(PaintOptions& options) const override;
     // The property panel in front of the strip (the one seen), null before the panels exist.
     QWidget* FrontPanel() const;
 
@@ -558,20 +552,10 @@ public:
     void LoadRecentFiles();
     void AddRecentFile(const QString& Path);
 
-    // ---- label layout panel (src/printing/LayoutPanel.cpp) ---------------------------------
-    // Builds the layout panel picProperties on the panel strip picFunctions and its controls.
-    void CreateLabelLayoutPanel(QWidget* picFunctions);
-    LayoutPanelWidget* PanelLayout = nullptr;
-    QWidget* picProperties = nullptr;
-    QComboBox* cboLabelLayout = nullptr;
-    std::array<QLineEdit*, 8> txtLabLayout{};   // 0 across, 1 down, 2 width .. 7 vertical gutter
-    std::array<QLabel*, 8> lblLabDet{};         // the captions beside the eight boxes
-    QPushButton* cmdDesLabel = nullptr;
-    void FillLabelLayoutList();
-    void ShowLabelLayout();
-    void cboLabelLayout_Click();
-    void cmdDesLabel_Click();
-    void txtLabLayout_GotFocus(int Index);
+    // ---- label layout panel (src/printing/layouts) ------------------------------------------
+    // The panel picProperties: the layout list, the eight boxes and Design new Label, with
+    // their handlers.
+    LabelLayoutPanel* PanelLayout = nullptr;
 
     // ---- print panel (src/printing/PrintPanel.cpp, PrintLabels.cpp, PrintPreview.cpp) -----
     // The panel's widget (PrintPanelWidget.cpp) is built with the other property panels.
@@ -607,26 +591,6 @@ public:
     DrawSurface* PrintBoardTarget = nullptr;    // the surface to return to after a run
     PrintRunResult LastPrintRun;                // what the last run of PrintLabels did
 
-    // ---- merge data panel handlers (src/printing/MergePanel.cpp) ---------------------------
-    // The merge source chosen in the panel picFields: ImportDatabase, ImportRecordset,
-    // ImportSeparator, ImportRecordCount and what the panel shows. Every handler below ends
-    // by showing what it holds, so a command that fails leaves the panel as it was.
-    MergeState MergeSource;
-    // Connects the panel's handlers; called once, when its controls exist.
-    void ConnectMergePanel();
-    void cboImportType_Click();
-    void cboImportType_KeyPress(int16_t& KeyAscii);
-    void cmdBrowse_Click();
-    void cboRSet_Click();
-    void cboRSet_KeyPress(int16_t& KeyAscii);
-    void chkFirstRow_Click();
-    // lstFields: gMergeFields from 0 to gMergeFieldUpper.
-    void FillFieldList();
-    // Puts what MergeSource holds into the panel's controls, raising no handler.
-    void ShowMergeSource();
-    int32_t ImportRecordCount() const { return MergeSource.importRecordCount; }
-    // The project loader's way in: restores a saved source without a file dialog.
-    void RestoreMergeSource(int ImportType, const QString& Path, const QString& StoredPassword, int TableIndex);
 };
 
 // The one main window of the program (null before start-up and after shutdown).

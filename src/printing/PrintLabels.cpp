@@ -14,6 +14,8 @@
 #include "printing/PrintLoop.h"
 #include "render/LabelPainter.h"
 #include "render/RenderLabel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "merge/MergePanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +29,7 @@ double Number(const QLineEdit* box, double fallback) { return box ? ParseNumber(
 }  // namespace
 
 FormPrintTarget::FormPrintTarget(frmMain& f)
-    : DesignPrintTarget(f.Document, f.View, gDrawTarget, PaintOptions{}, &f.MergeSource), m_f(f)
+    : DesignPrintTarget(f.Document, f.View, gDrawTarget, PaintOptions{}, &f.PanelMerge->MergeSource), m_f(f)
 {
 }
 
@@ -48,7 +50,7 @@ void frmMain::PrintLabels(PrintRunTarget& target)
 {
     PrintRunOptions o;
     // The sheet is measured in the layout's own millimetres (the boxes show them rounded).
-    const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
+    const LabelLayout* layout = PanelLayout->cboLabelLayout ? LabelLayoutAt(PanelLayout->cboLabelLayout->currentIndex()) : nullptr;
     if (layout) o.sheet = SheetOf(*layout);
     // Every surface of a run has its origin at the paper's corner: the printer prints full
     // page and the preview page is the whole sheet.

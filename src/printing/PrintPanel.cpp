@@ -9,6 +9,7 @@
 #include "platform/DrawSurface.h"
 #include "printing/PrintPanelWidget.h"
 #include "printing/frmSerialNumber.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -128,7 +129,7 @@ void frmMain::cmdPrint_Click()
 bool frmMain::PrintOnPrinter(QPrinter& printer)
 {
     LastPrintRun = PrintRunResult{};
-    const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
+    const LabelLayout* layout = PanelLayout->cboLabelLayout ? LabelLayoutAt(PanelLayout->cboLabelLayout->currentIndex()) : nullptr;
     if (!SetUpPrinterForSheet(printer, layout, gAppTitle)) return false;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);

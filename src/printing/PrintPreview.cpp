@@ -6,6 +6,7 @@
 #include "model/SerialGlobals.h"
 #include "printing/PrintTargets.h"
 #include "printing/frmPreview.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +25,7 @@ void frmMain::cmdPreview_Click()
     PreviewWindow = preview;
 
     // The page of the chosen layout's own paper.
-    const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
+    const LabelLayout* layout = PanelLayout->cboLabelLayout ? LabelLayoutAt(PanelLayout->cboLabelLayout->currentIndex()) : nullptr;
     const QSizeF page = SheetPageSize(layout).size(QPageSize::Millimeter);
     preview->PreparePage(page.width(), page.height());
 

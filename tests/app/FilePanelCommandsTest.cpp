@@ -3,6 +3,8 @@
 #include "model/ProgramSettings.h"
 #include "platform/Twips.h"
 #include "printing/frmSerialNumber.h"
+#include "merge/MergePanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,12 +26,12 @@ TEST_F(FileCommandsTest, PrintWorksOutTheSheetsThatTheMergeRecordsFill)
         {"3", "8", 100, "5"}, {"3", "8", 96, "4"}, {"3", "8", 97, "5"}, {"2", "5", 25, "3"},
         {"3", "8", 0, "0"},   {"0", "8", 100, "1"}, {"", "", 10, "1"},
     };
-    form->lblFileName->setText(QStringLiteral("/data/customers.csv"));
+    form->PanelMerge->lblFileName->setText(QStringLiteral("/data/customers.csv"));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.across) + "x" + c.down + " " + std::to_string(c.records));
-        form->txtLabLayout[0]->setText(QString::fromLatin1(c.across));
-        form->txtLabLayout[1]->setText(QString::fromLatin1(c.down));
-        form->MergeSource.importRecordCount = c.records;
+        form->PanelLayout->txtLabLayout[0]->setText(QString::fromLatin1(c.across));
+        form->PanelLayout->txtLabLayout[1]->setText(QString::fromLatin1(c.down));
+        form->PanelMerge->MergeSource.importRecordCount = c.records;
         form->txtPrintFrom->setText(QStringLiteral("3"));
         form->chkMailshot->setChecked(false);
         form->mnuFilePrint->trigger();
@@ -49,7 +51,7 @@ TEST_F(FileCommandsTest, PrintWorksOutTheSheetsThatTheMergeRecordsFill)
     EXPECT_EQ(form->txtPrintFrom->text(), QStringLiteral("1"));
 
     // Without merge data both boxes read 1 and the mailshot box is hidden.
-    form->lblFileName->clear();
+    form->PanelMerge->lblFileName->clear();
     form->txtPrintFrom->setText(QStringLiteral("3"));
     form->mnuFilePrint->trigger();
     EXPECT_EQ(form->txtPrintFrom->text(), QStringLiteral("1"));
@@ -88,7 +90,7 @@ TEST_F(FileCommandsTest, ImportDataPresetsTheFontListsWithoutRestylingTheSelecti
     EXPECT_EQ(form->Objects[2], selected);
     EXPECT_EQ(form->ActiveTool, ToolSelect);
     EXPECT_EQ(form->ToolPointer, 0);
-    EXPECT_EQ(form->picFields->pos().x(), TwipsToPixelsRounded(50));
+    EXPECT_EQ(form->PanelMerge->pos().x(), TwipsToPixelsRounded(50));
     ASSERT_TRUE(form->cboFont->isVisible());
     ASSERT_TRUE(form->cboSize->isVisible());
     const QPoint fontAt = form->cboFont->mapTo(form->picClient, QPoint(0, 0));
@@ -123,7 +125,7 @@ TEST_F(FileCommandsTest, SerialNumberSetupOpensItsDialogOverTheWindowAndDesignPr
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    QSignalSpy pressed(form->cmdDesLabel, &QPushButton::clicked);
+    QSignalSpy pressed(form->PanelLayout->cmdDesLabel, &QPushButton::clicked);
     bool editorSeen = false;
     QTimer::singleShot(0, [&] {
         QWidget* editor = QApplication::activeModalWidget();

@@ -2,6 +2,7 @@
 // whole: it opens, repaints, takes a press on its last object, prints a sheet and saves.
 #include "app/FileCommandsFixture.h"
 #include "board/BoardControls.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -81,7 +82,7 @@ TEST_F(FileCommandsTest, FullSizeDesignOpensRepaintsPrintsAndSaves)
     EXPECT_EQ(presses.back().index, 0);
 
     // One sheet of the one-label layout, to a PDF.
-    form->cboLabelLayout->setCurrentIndex(0);
+    form->PanelLayout->cboLabelLayout->setCurrentIndex(0);
     form->txtPrintFrom->setText(QStringLiteral("1"));
     form->txtPrintTo->setText(QStringLiteral("1"));
     form->txtNoCopies->setText(QStringLiteral("1"));

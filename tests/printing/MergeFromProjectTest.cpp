@@ -7,6 +7,8 @@
 #include "app/ProjectFile.h"
 #include "support/MergeFixtures.h"
 #include "support/ScriptedDialogs.h"
+#include "merge/MergePanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,7 +29,7 @@ protected:
         gMergeFieldUpper = -1;
         gModified = false;
         ASSERT_TRUE(dir.isValid());
-        layoutIndex = form->cboLabelLayout->findText(QStringLiteral("A4 14 per sheet"));
+        layoutIndex = form->PanelLayout->cboLabelLayout->findText(QStringLiteral("A4 14 per sheet"));
         ASSERT_GE(layoutIndex, 0);
     }
     void TearDown() override
@@ -77,7 +79,7 @@ protected:
     QStringList FieldList() const
     {
         QStringList names;
-        for (int i = 0; i < form->lstFields->count(); ++i) names << form->lstFields->item(i)->text();
+        for (int i = 0; i < form->PanelMerge->lstFields->count(); ++i) names << form->PanelMerge->lstFields->item(i)->text();
         return names;
     }
 
@@ -129,12 +131,12 @@ TEST_F(MergeFromProject, ATextSourceOpensWithItsFieldsPageRangeAndPrintedValues)
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(QLatin1Char('|')).toStdString();
 
     // Read as Load File reads it.
-    EXPECT_EQ(form->lblFileName->text(), csv);
+    EXPECT_EQ(form->PanelMerge->lblFileName->text(), csv);
     EXPECT_EQ(FieldList(), (QStringList{QStringLiteral("Code"), QStringLiteral("Town")}));
-    EXPECT_EQ(form->lblRCount->text(), QStringLiteral("Records: 16"));
+    EXPECT_EQ(form->PanelMerge->lblRCount->text(), QStringLiteral("Records: 16"));
     EXPECT_EQ(gMergeFieldUpper, 1);
-    EXPECT_TRUE(form->chkFirstRow->isVisibleTo(form->picFields));
-    EXPECT_FALSE(form->cboRSet->isVisibleTo(form->picFields));
+    EXPECT_TRUE(form->PanelMerge->chkFirstRow->isVisibleTo(form->PanelMerge));
+    EXPECT_FALSE(form->PanelMerge->cboRSet->isVisibleTo(form->PanelMerge));
 
     form->mnuFilePrint->trigger();
     EXPECT_EQ(form->txtPrintFrom->text(), QStringLiteral("1"));
@@ -166,7 +168,7 @@ TEST_F(MergeFromProject, AnUnreadableTextSourceGivesOneMessageAndTheDesignStillO
     ASSERT_EQ(dialogs->messages().size(), 1);
     EXPECT_TRUE(dialogs->messages().at(0).contains(QStringLiteral("bad.csv")));
     EXPECT_EQ(form->Objects.size(), 2u);
-    EXPECT_EQ(form->lblFileName->text(), bad);
+    EXPECT_EQ(form->PanelMerge->lblFileName->text(), bad);
     EXPECT_TRUE(FieldList().isEmpty());
     EXPECT_EQ(gMergeFieldUpper, -1);
     EXPECT_FALSE(gLoadingProject);
@@ -178,7 +180,7 @@ TEST_F(MergeFromProject, AnUnreadableTextSourceGivesOneMessageAndTheDesignStillO
     Open(WriteProject(QStringLiteral("gone.pmp"), Design(true), gone, 1));
     ASSERT_EQ(dialogs->messages().size(), 1);
     EXPECT_TRUE(dialogs->messages().at(0).startsWith(QStringLiteral("The data file ") + gone));
-    EXPECT_EQ(form->lblFileName->text(), gone);
+    EXPECT_EQ(form->PanelMerge->lblFileName->text(), gone);
     EXPECT_TRUE(FieldList().isEmpty());
     EXPECT_EQ(form->Objects.size(), 2u);
 }
@@ -188,7 +190,7 @@ TEST_F(MergeFromProject, AProjectWithoutMergeDataPrintsWithoutTheEarlierSource)
     // A session with merge data: loaded through the panel, the print panel offering it.
     const QString csv = WriteCodes(QStringLiteral("codes.csv"), 5);
     dialogs->fileAnswers.push_back(csv);
-    form->cboImportType->setCurrentIndex(1);
+    form->PanelMerge->cboImportType->setCurrentIndex(1);
     ASSERT_EQ(FieldList().size(), 2);
     form->mnuFilePrint->trigger();
     ASSERT_TRUE(form->chkMailshot->isChecked());
@@ -202,8 +204,8 @@ TEST_F(MergeFromProject, AProjectWithoutMergeDataPrintsWithoutTheEarlierSource)
         SCOPED_TRACE(c.what);
         Open(WriteProject(QStringLiteral("plain.pmp"), Design(false), QString(), -1));
         EXPECT_TRUE(FieldList().isEmpty());
-        EXPECT_TRUE(form->lblFileName->text().isEmpty());
-        EXPECT_EQ(form->MergeSource.importType, mitNone);
+        EXPECT_TRUE(form->PanelMerge->lblFileName->text().isEmpty());
+        EXPECT_EQ(form->PanelMerge->MergeSource.importType, mitNone);
         EXPECT_TRUE(form->chkMailshot->isHidden());
         if (c.printCommandAgain) form->mnuFilePrint->trigger();
         form->txtPrintFrom->setText(QStringLiteral("1"));

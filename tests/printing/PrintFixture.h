@@ -13,6 +13,7 @@
 #include "printing/frmPreview.h"
 #include "board/BoardControls.h"
 #include "support/TestEnvironment.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -159,11 +160,11 @@ protected:
         form->picBoard->surface().setScale(0, 0, 200, 150);
         form->FormActivated = true;
         strip = new QWidget(form.get());
-        form->CreateLabelLayoutPanel(strip);
+        form->PanelLayout->CreateLabelLayoutPanel(strip);
         form->FillPrinterChoices();
         form->ConnectPrintPanel();
         form->UnitDivisor = 1.0;
-        form->FillLabelLayoutList();
+        form->PanelLayout->FillLabelLayoutList();
         gDrawTarget = &form->picBoard->surface();
     }
 
@@ -178,15 +179,15 @@ protected:
 
     void chooseLayout(const QString& title, bool inches)
     {
-        const int i = form->cboLabelLayout->findText(title);
+        const int i = form->PanelLayout->cboLabelLayout->findText(title);
         ASSERT_GE(i, 0) << title.toStdString();
         form->UnitDivisor = inches ? 25.4 : 1.0;
         gRulerStep = inches ? 2.54 : 1.0;
-        form->cboLabelLayout->setCurrentIndex(i);
-        form->ShowLabelLayout();
+        form->PanelLayout->cboLabelLayout->setCurrentIndex(i);
+        form->PanelLayout->ShowLabelLayout();
     }
 
-    const LabelLayout& layout() const { return *LabelLayoutAt(form->cboLabelLayout->currentIndex()); }
+    const LabelLayout& layout() const { return *LabelLayoutAt(form->PanelLayout->cboLabelLayout->currentIndex()); }
 
     void addMarker() { form->Objects.push_back(MarkerRecord()); }
 

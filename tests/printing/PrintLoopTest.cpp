@@ -8,6 +8,8 @@
 #include "printing/FormPrintTarget.h"
 #include "printing/PrintLoop.h"
 #include "support/TestEnvironment.h"
+#include "merge/MergePanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -304,10 +306,10 @@ protected:
         gLabelLayouts = BuiltInLabelLayouts();
         window = std::make_unique<frmMain>();
         strip = new QWidget(window.get());
-        window->CreateLabelLayoutPanel(strip);
+        window->PanelLayout->CreateLabelLayoutPanel(strip);
         window->FillPrinterChoices();
         window->ConnectPrintPanel();
-        window->FillLabelLayoutList();
+        window->PanelLayout->FillLabelLayoutList();
     }
 
     // The window's run, with its merge source, recording each label and page break.
@@ -344,8 +346,8 @@ protected:
 TEST_F(WindowPrintLabels, PlacesComeFromTheLayoutsMillimetresInInches)
 {
     window->UnitDivisor = 25.4;
-    window->ShowLabelLayout();   // the boxes show 0.18, 3.90, 0.10 ...
-    ASSERT_EQ(window->cboLabelLayout->currentText(), QStringLiteral("A4 14 per sheet"));
+    window->PanelLayout->ShowLabelLayout();   // the boxes show 0.18, 3.90, 0.10 ...
+    ASSERT_EQ(window->PanelLayout->cboLabelLayout->currentText(), QStringLiteral("A4 14 per sheet"));
     window->txtPrintFrom->setText(QStringLiteral("1"));
     window->txtPrintTo->setText(QStringLiteral("1"));
     window->txtNoCopies->setText(QStringLiteral("1"));
@@ -368,7 +370,7 @@ TEST_F(WindowPrintLabels, MailshotReadsTheWindowsMergeSource)
     csv.write("Name\r\n");
     for (int i = 1; i <= 20; ++i) csv.write("Name " + QByteArray::number(i) + "\r\n");
     csv.close();
-    ASSERT_TRUE(ImportTextFile(window->MergeSource, csv.fileName(), true));
+    ASSERT_TRUE(ImportTextFile(window->PanelMerge->MergeSource, csv.fileName(), true));
     window->chkMailshot->setChecked(true);
     window->txtPrintFrom->setText(QStringLiteral("1"));
     window->txtPrintTo->setText(QStringLiteral("3"));

@@ -5,6 +5,7 @@
 #include "merge/MergeSource.h"
 #include "printing/PrintPanel.h"
 #include "support/ScriptedDialogs.h"
+#include "merge/MergePanel.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -101,7 +102,7 @@ TEST_P(PrintThroughCups, MergedRunOfThreeSheetsPrintsEveryLabelInPlace)
     csv.write("Code\r\n");
     for (int i = 1; i <= 2 * perSheet + 4; ++i) csv.write(RecordText(i).toLatin1() + "\r\n");
     csv.close();
-    MergeState& merge = form->MergeSource;   // the source a run of the window reads
+    MergeState& merge = form->PanelMerge->MergeSource;   // the source a run of the window reads
     ASSERT_TRUE(ImportTextFile(merge, csv.fileName(), true));
     ASSERT_EQ(merge.importRecordCount, 2 * perSheet + 4);
     setRange(1, SheetsForRecords(merge.importRecordCount, layout().NumAcross, layout().NumDown), 1, true);
