@@ -18,6 +18,7 @@
 #include "render/RenderLabel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
 #include "merge/MergePanel.h"
+#include "printing/PrintPanel.h"
 
 
 #include <QAction>
@@ -147,7 +148,7 @@ void frmMain::mnuFileOld_Click(int Index)
 
 void frmMain::mnuFilePrint_Click()
 {
-    if (txtPrintFrom && txtPrintFrom->text().isEmpty()) txtPrintFrom->setText(QStringLiteral("1"));
+    if (PanelPrint->txtPrintFrom && PanelPrint->txtPrintFrom->text().isEmpty()) PanelPrint->txtPrintFrom->setText(QStringLiteral("1"));
     const bool hasMergeFile = PanelMerge->lblFileName && !PanelMerge->lblFileName->text().isEmpty();
     if (hasMergeFile) {
         int16_t perSheet = 0;
@@ -159,22 +160,22 @@ void frmMain::mnuFilePrint_Click()
             const int64_t records = std::max<int64_t>(0, PanelMerge->ImportRecordCount());
             to = QString::number((records + perSheet - 1) / perSheet);
         }
-        if (txtPrintTo) txtPrintTo->setText(to);
+        if (PanelPrint->txtPrintTo) PanelPrint->txtPrintTo->setText(to);
     } else {
-        if (txtPrintTo) txtPrintTo->setText(QStringLiteral("1"));
-        if (txtPrintFrom) txtPrintFrom->setText(QStringLiteral("1"));
+        if (PanelPrint->txtPrintTo) PanelPrint->txtPrintTo->setText(QStringLiteral("1"));
+        if (PanelPrint->txtPrintFrom) PanelPrint->txtPrintFrom->setText(QStringLiteral("1"));
     }
-    ShowPanel(picPrint);
-    if (chkMailshot) {
-        chkMailshot->setVisible(hasMergeFile);
-        if (hasMergeFile) chkMailshot->setChecked(true);
+    ShowPanel(PanelPrint);
+    if (PanelPrint->chkMailshot) {
+        PanelPrint->chkMailshot->setVisible(hasMergeFile);
+        if (hasMergeFile) PanelPrint->chkMailshot->setChecked(true);
     }
     if (cboFont) cboFont->hide();
     if (cboSize) cboSize->hide();
     // The keyboard starts on the panel's first box, with its focus shown.
-    if (cboPrinter) {
+    if (PanelPrint->cboPrinter) {
         setAttribute(Qt::WA_KeyboardFocusChange);
-        cboPrinter->setFocus(Qt::TabFocusReason);
+        PanelPrint->cboPrinter->setFocus(Qt::TabFocusReason);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "render/RenderLabel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
 #include "merge/MergePanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -108,10 +109,10 @@ bool frmMain::LoadProject(const QString& Path)
         PanelMerge->RestoreMergeSource(-1, QString(), QString(), -1);
     }
     // "Include Mailshot Data" is offered only while the design has a merge file.
-    if (chkMailshot && PanelMerge->lblFileName) {
+    if (PanelPrint->chkMailshot && PanelMerge->lblFileName) {
         const bool hasMergeFile = !PanelMerge->lblFileName->text().isEmpty();
-        if (hasMergeFile && chkMailshot->isHidden()) chkMailshot->setChecked(true);
-        chkMailshot->setVisible(hasMergeFile);
+        if (hasMergeFile && PanelPrint->chkMailshot->isHidden()) PanelPrint->chkMailshot->setChecked(true);
+        PanelPrint->chkMailshot->setVisible(hasMergeFile);
     }
 
     // 8. The serial-number settings and the merge panel's check boxes.

@@ -23,6 +23,7 @@
 #include "render/RenderLabel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
 #include "merge/MergePanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,7 +151,6 @@ void frmMain::Form_Load()
     Zoom = 1.0;
     ClearList(cboBCode);
     FillBarcodeList(cboBCode);
-    gDrawTarget = &picBoard->surface();
 
     // The two hit labels that exist from the start are transparent.
     lblHold(0);
@@ -184,7 +184,7 @@ void frmMain::Form_Load()
 
     // Printers; the print panel's handlers take the list as filled.
     FillPrinterList();
-    ConnectPrintPanel();
+    PanelPrint->ConnectPrintPanel();
 
     // Font sizes; "12" chosen.
     FillSilently(cboSize, FontSizes());
@@ -216,8 +216,8 @@ void frmMain::Form_Load()
 void frmMain::FillPrinterList()
 {
     // The installed printers, the system's default chosen, without raising the list's handler.
-    FillPrinterChoices();
-    cboPrinter->setVisible(true);
+    PanelPrint->FillPrinterChoices();
+    PanelPrint->cboPrinter->setVisible(true);
 }
 
 void frmMain::FillFontList()

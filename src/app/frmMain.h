@@ -6,7 +6,6 @@
 #include "barcode/BarcodeType.h"
 #include "model/DesignNames.h"
 #include "model/ObjectRecord.h"
-#include "printing/PrintLoop.h"
 #include "merge/MergeSource.h"
 #include "board/BoardControls.h"
 #include "printing/PrintHost.h"
@@ -29,8 +28,6 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class DrawSurface;
-class frmPreview;
-class QPrinter;
 class QScrollBar;
 class QTimer;
 class QToolButton;
@@ -46,7 +43,7 @@ class TextPanel;
 class DrawingPanel;
 class GroupPanel;
 class MergePanel;
-class PrintPanelWidget;
+class PrintPanel;
 class LabelLayoutPanel;
 class ToolPalette;
 
@@ -65,8 +62,6 @@ public:
     // ---- flags -----------------------------------------------------------------------------
     // The editor's tool and flags (ActiveTool, LoadingProps, RedrawSuspended ...) are named
     // by DesignNames too.
-    bool PreviewMode = false;
-    bool SerialUsedOnLabel = false;
 
     // ---- main window shell: start-up, layout, menus, keys (src/app) ------------------------
     // Start-up (StartUp.cpp).
@@ -224,7 +219,7 @@ public:
     QToolButton* cmdEllipse = nullptr;
     // Merge data panel picFields (src/merge): its controls, handlers and MergeSource.
     MergePanel* PanelMerge = nullptr;
-    // Print panel: its controls are declared in the print panel section below.
+    // Print panel: declared in the print panel section below.
     // Group panel.
     GroupPanel* PanelGroup = nullptr;
     QWidget* picSellAll = nullptr;
@@ -557,40 +552,11 @@ public:
     // their handlers.
     LabelLayoutPanel* PanelLayout = nullptr;
 
-    // ---- print panel (src/printing/PrintPanel.cpp, PrintLabels.cpp, PrintPreview.cpp) -----
-    // The panel's widget (PrintPanelWidget.cpp) is built with the other property panels.
-    // Connects their handlers (once) and offers Print only when the list holds a printer;
-    // start-up calls it after filling the printer list.
-    void ConnectPrintPanel();
-    PrintPanelWidget* PanelPrint = nullptr;
-    QWidget* picPrint = nullptr;
-    QComboBox* cboPrinter = nullptr;
-    QLineEdit* txtPrintFrom = nullptr;
-    QLineEdit* txtPrintTo = nullptr;
-    QLineEdit* txtNoCopies = nullptr;
-    QCheckBox* chkMailshot = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdPreview = nullptr;
-    QPushButton* cmdSerNo = nullptr;
-    // Fills cboPrinter with the installed printers and shows the default one; Print is
-    // offered only when there is a printer.
-    void FillPrinterChoices();
-    void cboPrinter_Click();
-    void cmdPrint_Click();
-    // Prints the run on a printer that is set up already (cmdPrint_Click's printer, or a
-    // PDF file): paper of the chosen layout, upright, full page. False when it failed.
-    bool PrintOnPrinter(QPrinter& printer);
-    void cmdPreview_Click();
-    void cmdSerNo_Click();
-    // The print run over gDrawTarget (the printer, or the preview page with PreviewMode):
-    // the window's steps (FormPrintTarget), or those of a target given.
-    void PrintLabels();
-    void PrintLabels(PrintRunTarget& target);
-    QString CurrentPrinterName;                 // the printer chosen in cboPrinter
-    QPointer<frmPreview> PreviewWindow;         // the open preview, if any
-    DrawSurface* PrintBoardTarget = nullptr;    // the surface to return to after a run
-    PrintRunResult LastPrintRun;                // what the last run of PrintLabels did
-
+    // ---- print panel (src/printing) -----------------------------------------------------
+    // The panel picPrint: the printer list, the page range, the copies and the Print, Preview
+    // and Serial Numbers buttons, with their handlers, the printer chosen, the open preview and
+    // the last run.
+    PrintPanel* PanelPrint = nullptr;
 };
 
 // The one main window of the program (null before start-up and after shutdown).

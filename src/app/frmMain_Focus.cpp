@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "printing/layouts/LabelLayoutPanel.h"
 #include "merge/MergePanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QApplication>
 
@@ -15,7 +16,7 @@ namespace {
 
 std::array<const QWidget*, 8> PropertyPanels(const frmMain& f)
 {
-    return {f.PanelLayout, f.picBCode, f.picPicture, f.picText, f.picDrawing, f.PanelMerge, f.picPrint, f.picSellAll};
+    return {f.PanelLayout, f.picBCode, f.picPicture, f.picText, f.picDrawing, f.PanelMerge, f.PanelPrint, f.picSellAll};
 }
 
 bool IsPropertyPanel(const frmMain& f, const QWidget* w)

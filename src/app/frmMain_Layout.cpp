@@ -11,7 +11,7 @@
 #include "editing/ToolPalette.h"
 #include "merge/MergePanel.h"
 #include "platform/PanelBuilder.h"
-#include "printing/PrintPanelWidget.h"
+#include "printing/PrintPanel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
 #include "platform/Twips.h"
 #include "app/StatusBar.h"
@@ -183,16 +183,7 @@ void frmMain::CreatePropertyPanels()
     PanelMerge = new MergePanel(strip);
     PanelMerge->ConnectMergePanel();
 
-    PanelPrint = new PrintPanelWidget(strip);
-    picPrint = PanelPrint;
-    cboPrinter = PanelPrint->cboPrinter;
-    txtPrintFrom = PanelPrint->txtPrintFrom;
-    txtPrintTo = PanelPrint->txtPrintTo;
-    txtNoCopies = PanelPrint->txtNoCopies;
-    chkMailshot = PanelPrint->chkMailshot;
-    cmdPrint = PanelPrint->cmdPrint;
-    cmdPreview = PanelPrint->cmdPreview;
-    cmdSerNo = PanelPrint->cmdSerNo;
+    PanelPrint = new PrintPanel(strip, *this, *this, *PanelMerge, *PanelLayout);
 
     PanelGroup = new GroupPanel(strip);
     picSellAll = PanelGroup;

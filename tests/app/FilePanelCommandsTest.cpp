@@ -5,6 +5,7 @@
 #include "printing/frmSerialNumber.h"
 #include "merge/MergePanel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,31 +33,31 @@ TEST_F(FileCommandsTest, PrintWorksOutTheSheetsThatTheMergeRecordsFill)
         form->PanelLayout->txtLabLayout[0]->setText(QString::fromLatin1(c.across));
         form->PanelLayout->txtLabLayout[1]->setText(QString::fromLatin1(c.down));
         form->PanelMerge->MergeSource.importRecordCount = c.records;
-        form->txtPrintFrom->setText(QStringLiteral("3"));
-        form->chkMailshot->setChecked(false);
+        form->PanelPrint->txtPrintFrom->setText(QStringLiteral("3"));
+        form->PanelPrint->chkMailshot->setChecked(false);
         form->mnuFilePrint->trigger();
-        EXPECT_EQ(form->txtPrintTo->text(), QString::fromLatin1(c.to));
-        EXPECT_EQ(form->txtPrintFrom->text(), QStringLiteral("3"));
-        EXPECT_FALSE(form->chkMailshot->isHidden());
-        EXPECT_TRUE(form->chkMailshot->isChecked());
+        EXPECT_EQ(form->PanelPrint->txtPrintTo->text(), QString::fromLatin1(c.to));
+        EXPECT_EQ(form->PanelPrint->txtPrintFrom->text(), QStringLiteral("3"));
+        EXPECT_FALSE(form->PanelPrint->chkMailshot->isHidden());
+        EXPECT_TRUE(form->PanelPrint->chkMailshot->isChecked());
     }
-    EXPECT_EQ(form->picPrint->pos().x(), TwipsToPixelsRounded(50));
+    EXPECT_EQ(form->PanelPrint->pos().x(), TwipsToPixelsRounded(50));
     EXPECT_TRUE(form->cboFont->isHidden());
     EXPECT_TRUE(form->cboSize->isHidden());
     EXPECT_TRUE(dialogs->shown.empty());
 
     // An empty From box starts at 1.
-    form->txtPrintFrom->clear();
+    form->PanelPrint->txtPrintFrom->clear();
     form->mnuFilePrint->trigger();
-    EXPECT_EQ(form->txtPrintFrom->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->PanelPrint->txtPrintFrom->text(), QStringLiteral("1"));
 
     // Without merge data both boxes read 1 and the mailshot box is hidden.
     form->PanelMerge->lblFileName->clear();
-    form->txtPrintFrom->setText(QStringLiteral("3"));
+    form->PanelPrint->txtPrintFrom->setText(QStringLiteral("3"));
     form->mnuFilePrint->trigger();
-    EXPECT_EQ(form->txtPrintFrom->text(), QStringLiteral("1"));
-    EXPECT_EQ(form->txtPrintTo->text(), QStringLiteral("1"));
-    EXPECT_TRUE(form->chkMailshot->isHidden());
+    EXPECT_EQ(form->PanelPrint->txtPrintFrom->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->PanelPrint->txtPrintTo->text(), QStringLiteral("1"));
+    EXPECT_TRUE(form->PanelPrint->chkMailshot->isHidden());
 }
 
 TEST_F(FileCommandsTest, ImportDataPresetsTheFontListsWithoutRestylingTheSelection)

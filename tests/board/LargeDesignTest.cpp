@@ -3,6 +3,7 @@
 #include "app/FileCommandsFixture.h"
 #include "board/BoardControls.h"
 #include "printing/layouts/LabelLayoutPanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -83,17 +84,17 @@ TEST_F(FileCommandsTest, FullSizeDesignOpensRepaintsPrintsAndSaves)
 
     // One sheet of the one-label layout, to a PDF.
     form->PanelLayout->cboLabelLayout->setCurrentIndex(0);
-    form->txtPrintFrom->setText(QStringLiteral("1"));
-    form->txtPrintTo->setText(QStringLiteral("1"));
-    form->txtNoCopies->setText(QStringLiteral("1"));
+    form->PanelPrint->txtPrintFrom->setText(QStringLiteral("1"));
+    form->PanelPrint->txtPrintTo->setText(QStringLiteral("1"));
+    form->PanelPrint->txtNoCopies->setText(QStringLiteral("1"));
     const QString pdf = PathIn(QStringLiteral("sheet.pdf"));
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        EXPECT_TRUE(form->PrintOnPrinter(printer));
+        EXPECT_TRUE(form->PanelPrint->PrintOnPrinter(printer));
     }
-    EXPECT_EQ(form->LastPrintRun.labelsDrawn, 1);
+    EXPECT_EQ(form->PanelPrint->LastPrintRun.labelsDrawn, 1);
     EXPECT_TRUE(Bytes(pdf).startsWith("%PDF"));
 
     // Saved under a new name: every record back, byte for byte as the writer makes them.

@@ -5,7 +5,7 @@
 
 #include "model/Globals.h"
 #include "model/MergeGlobals.h"
-#include "printing/FormPrintTarget.h"
+#include "printing/PrintTargets.h"
 
 #include "support/MergeFixtures.h"
 #include "support/ScriptedDialogs.h"
@@ -102,7 +102,7 @@ protected:
     QStringList ReadAll(int width)
     {
         QStringList rows;
-        FormPrintTarget run(*form);
+        DesignPrintTarget run(form->Document, form->View, nullptr, PaintOptions{}, &form->PanelMerge->MergeSource);
         run.openMergeSource();
         while (run.readNextMergeRecord() && rows.size() < 100) {
             QStringList r;

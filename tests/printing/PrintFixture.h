@@ -14,6 +14,7 @@
 #include "board/BoardControls.h"
 #include "support/TestEnvironment.h"
 #include "printing/layouts/LabelLayoutPanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,13 +143,10 @@ class PrintFixture : public ::testing::Test {
 protected:
     std::unique_ptr<frmMain> form;
     QWidget* strip = nullptr;
-    DrawSurface* previousTarget = nullptr;
 
     void SetUp() override
     {
         ResetAppFolder();
-        previousTarget = gDrawTarget;
-        gDrawTarget = nullptr;
         ResetSerialSettings();
         gSettings = ProgramSettings{};
         for (QString& f : gMergeFields) f.clear();
@@ -161,18 +159,16 @@ protected:
         form->FormActivated = true;
         strip = new QWidget(form.get());
         form->PanelLayout->CreateLabelLayoutPanel(strip);
-        form->FillPrinterChoices();
-        form->ConnectPrintPanel();
+        form->PanelPrint->FillPrinterChoices();
+        form->PanelPrint->ConnectPrintPanel();
         form->UnitDivisor = 1.0;
         form->PanelLayout->FillLabelLayoutList();
-        gDrawTarget = &form->picBoard->surface();
     }
 
     void TearDown() override
     {
-        if (form->PreviewWindow) delete form->PreviewWindow.data();
+        if (form->PanelPrint->PreviewWindow) delete form->PanelPrint->PreviewWindow.data();
         form.reset();
-        gDrawTarget = previousTarget;
         ResetSerialSettings();
         gSettings = ProgramSettings{};
     }
@@ -219,10 +215,10 @@ protected:
 
     void setRange(int from, int to, int copies, bool mailshot)
     {
-        form->txtPrintFrom->setText(QString::number(from));
-        form->txtPrintTo->setText(QString::number(to));
-        form->txtNoCopies->setText(QString::number(copies));
-        form->chkMailshot->setChecked(mailshot);
+        form->PanelPrint->txtPrintFrom->setText(QString::number(from));
+        form->PanelPrint->txtPrintTo->setText(QString::number(to));
+        form->PanelPrint->txtNoCopies->setText(QString::number(copies));
+        form->PanelPrint->chkMailshot->setChecked(mailshot);
     }
 
     // The labels of a sheet in print order: column by column, each from the top.

@@ -106,9 +106,9 @@ TEST_P(PrintThroughCups, MergedRunOfThreeSheetsPrintsEveryLabelInPlace)
     ASSERT_TRUE(ImportTextFile(merge, csv.fileName(), true));
     ASSERT_EQ(merge.importRecordCount, 2 * perSheet + 4);
     setRange(1, SheetsForRecords(merge.importRecordCount, layout().NumAcross, layout().NumDown), 1, true);
-    form->cboPrinter->setCurrentIndex(form->cboPrinter->findText(queue.printer));
-    ASSERT_EQ(form->CurrentPrinterName, queue.printer);
-    ASSERT_TRUE(form->cmdPrint->isEnabled());
+    form->PanelPrint->cboPrinter->setCurrentIndex(form->PanelPrint->cboPrinter->findText(queue.printer));
+    ASSERT_EQ(form->PanelPrint->CurrentPrinterName, queue.printer);
+    ASSERT_TRUE(form->PanelPrint->cmdPrint->isEnabled());
 
     QTemporaryDir work;
     QString pdf;
@@ -119,9 +119,9 @@ TEST_P(PrintThroughCups, MergedRunOfThreeSheetsPrintsEveryLabelInPlace)
         ASSERT_TRUE(lock.tryLock(120000));
         const Snapshot before = PdfFiles(queue.pdfFolder);
         ScopedScriptedDialogs dialogs;
-        form->cmdPrint_Click();
+        form->PanelPrint->cmdPrint_Click();
         EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(form->LastPrintRun.labelsDrawn, 2 * perSheet + 4);
+        EXPECT_EQ(form->PanelPrint->LastPrintRun.labelsDrawn, 2 * perSheet + 4);
         pdf = WaitForPdf(queue.pdfFolder, before, 30);
         ASSERT_FALSE(pdf.isEmpty()) << "no PDF arrived in " << queue.pdfFolder.toStdString();
         const QString kept = work.filePath(QStringLiteral("job.pdf"));

@@ -8,6 +8,7 @@
 #include "platform/AppFolder.h"
 #include "merge/MergePanel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     const Shot shots[] = {{window.PanelLayout, 0, "layout"}, {window.picBCode, 1, "barcode"},
                           {window.picPicture, -1, "picture"},  {window.picText, 3, "text"},
                           {window.picDrawing, 4, "drawing"},   {window.PanelMerge, 7, "merge"},
-                          {window.picPrint, -1, "print"},      {window.picSellAll, -1, "group"}};
+                          {window.PanelPrint, -1, "print"},      {window.picSellAll, -1, "group"}};
     for (const auto& [panel, button, name] : shots) {
         if (button >= 0) window.cmdTools[static_cast<size_t>(button)]->click();
         else window.ShowPanel(panel);
