@@ -2,7 +2,6 @@
 #include "printing/PrintTargets.h"
 
 #include "app/modPublicFunctions.h"
-#include "model/Globals.h"
 #include "model/LabelLayout.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
