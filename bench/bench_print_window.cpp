@@ -15,7 +15,10 @@
 // what the queue made of one job it let finish (queue-<labels>-<picture>.pdf), to compare one
 // build's pages with another's.
 #include "BenchSupport.h"
+#include "merge/MergePanel.h"
 #include "merge/MergeSource.h"
+#include "printing/PrintPanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 #include "model/LabelLayout.h"
 #include "platform/DialogService.h"
 #include "support/MetafileWriter.h"
@@ -175,32 +178,32 @@ struct WindowJob {
     {
         gAppTitle = kTitle;
         frmMain& f = *window.form;
-        const int layout = f.cboLabelLayout->findText(QStringLiteral("A4 21 per sheet"));
+        const int layout = f.PanelLayout->cboLabelLayout->findText(QStringLiteral("A4 21 per sheet"));
         if (layout < 0) {
             skip = QStringLiteral("no layout A4 21 per sheet");
             return;
         }
-        f.cboLabelLayout->setCurrentIndex(layout);
-        f.ShowLabelLayout();
+        f.PanelLayout->cboLabelLayout->setCurrentIndex(layout);
+        f.PanelLayout->ShowLabelLayout();
         f.Objects = Job(picture);
         const QString csv = CsvFile(labels);
-        if (csv.isEmpty() || !ImportTextFile(f.MergeSource, csv, true) || f.MergeSource.importRecordCount != labels) {
+        if (csv.isEmpty() || !ImportTextFile(f.PanelMerge->MergeSource, csv, true) || f.PanelMerge->MergeSource.importRecordCount != labels) {
             skip = QStringLiteral("the merge file could not be read");
             return;
         }
-        f.ShowMergeSource();
+        f.PanelMerge->ShowMergeSource();
         f.mnuFilePrint->trigger();   // File > Print: the print panel with the sheets of the merge file
         QApplication::processEvents();
-        f.chkMailshot->setChecked(true);
+        f.PanelPrint->chkMailshot->setChecked(true);
         const QString queue = qEnvironmentVariable("PELMORA_CUPS_PRINTER");
-        const int printer = queue.isEmpty() ? -1 : f.cboPrinter->findText(queue);
+        const int printer = queue.isEmpty() ? -1 : f.PanelPrint->cboPrinter->findText(queue);
         if (printer < 0) {
             skip = QStringLiteral("no PDF queue: run under scripts/with-cups.sh as root");
             return;
         }
-        f.cboPrinter->setCurrentIndex(printer);
+        f.PanelPrint->cboPrinter->setCurrentIndex(printer);
         QApplication::processEvents();
-        f.cmdPrint->setFocus();
+        f.PanelPrint->cmdPrint->setFocus();
     }
 };
 
@@ -220,12 +223,12 @@ void KeepPdf(WindowJob& job, int labels, bool picture)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("window-%1-%2.pdf").arg(labels).arg(int(picture))));
-    job.window.form->PrintOnPrinter(printer);
+    job.window.form->PanelPrint->PrintOnPrinter(printer);
     if (labels > 21) return;
     // One job through the queue, left to finish.
     WaitForIdleQueue();
     RemoveQueuePdfs();
-    PressSpace(job.window.form->cmdPrint);
+    PressSpace(job.window.form->PanelPrint->cmdPrint);
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 120000 && (!WaitForIdleQueue() || QueuePdfs().isEmpty())) QThread::msleep(100);
@@ -251,10 +254,10 @@ void BM_KeyPressToJobHandedOver(benchmark::State& st)
     RemoveQueuePdfs();
     for (auto _ : st) {
         const auto start = std::chrono::steady_clock::now();
-        PressSpace(f.cmdPrint);
+        PressSpace(f.PanelPrint->cmdPrint);
         const auto end = std::chrono::steady_clock::now();
         st.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        if (f.LastPrintRun.labelsDrawn != labels || f.LastPrintRun.failed) {
+        if (f.PanelPrint->LastPrintRun.labelsDrawn != labels || f.PanelPrint->LastPrintRun.failed) {
             st.SkipWithError("the print run failed");
             return;
         }

@@ -5,6 +5,8 @@
 #include "model/Globals.h"
 #include "platform/DrawSurface.h"
 #include "board/BoardControls.h"
+#include "printing/PrintPanel.h"
+#include "printing/PrintTargets.h"
 #include "render/RenderLabel.h"
 
 #include <QApplication>
@@ -91,10 +93,9 @@ void BM_PrintPassToPdf250Objects(benchmark::State& state)
         printer.setPageSize(QPageSize(QPageSize::A4));
         PrinterSurface ps(&printer);
         ps.setScaleMode(vbMillimeters);
-        gDrawTarget = &ps;
-        RenderLabel(10, 10, true);
+        DesignPrintTarget run(form->Document, form->View, &ps, form->PanelPrint->RunPaintOptions(), nullptr);
+        run.paintLabel(10, 10);
         ps.endDoc();
-        gDrawTarget = &form->picBoard->surface();
     }
 }
 BENCHMARK(BM_PrintPassToPdf250Objects)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -17,6 +17,9 @@
 #include "platform/Twips.h"
 #include "printing/frmSerialNumber.h"
 #include "render/RenderLabel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "merge/MergePanel.h"
+#include "printing/PrintPanel.h"
 
 
 #include <QAction>
@@ -112,7 +115,7 @@ void frmMain::mnuFileNew_Click()
     // The select tool, as its palette button chooses it.
     ActiveTool = ToolSelect;
     ToolPointer = 0;
-    ShowPanel(picProperties);
+    ShowPanel(PanelLayout);
     if (cboFont) cboFont->hide();
     if (cmdTools[0]) cmdTools[0]->click();
 
@@ -146,35 +149,35 @@ void frmMain::mnuFileOld_Click(int Index)
 
 void frmMain::mnuFilePrint_Click()
 {
-    if (txtPrintFrom && txtPrintFrom->text().isEmpty()) txtPrintFrom->setText(QStringLiteral("1"));
-    const bool hasMergeFile = lblFileName && !lblFileName->text().isEmpty();
+    if (PanelPrint->txtPrintFrom && PanelPrint->txtPrintFrom->text().isEmpty()) PanelPrint->txtPrintFrom->setText(QStringLiteral("1"));
+    const bool hasMergeFile = PanelMerge->lblFileName && !PanelMerge->lblFileName->text().isEmpty();
     if (hasMergeFile) {
         int16_t perSheet = 0;
-        const double across = ParseNumber(txtLabLayout[0] ? txtLabLayout[0]->text() : QString());
-        const double down = ParseNumber(txtLabLayout[1] ? txtLabLayout[1]->text() : QString());
+        const double across = ParseNumber(PanelLayout->txtLabLayout[0] ? PanelLayout->txtLabLayout[0]->text() : QString());
+        const double down = ParseNumber(PanelLayout->txtLabLayout[1] ? PanelLayout->txtLabLayout[1]->text() : QString());
         if (!TryCInt(down * across, perSheet)) perSheet = 0;
         QString to = QStringLiteral("1");
         if (perSheet > 0) {
-            const int64_t records = std::max<int64_t>(0, ImportRecordCount());
+            const int64_t records = std::max<int64_t>(0, PanelMerge->ImportRecordCount());
             to = QString::number((records + perSheet - 1) / perSheet);
         }
-        if (txtPrintTo) txtPrintTo->setText(to);
+        if (PanelPrint->txtPrintTo) PanelPrint->txtPrintTo->setText(to);
     } else {
-        if (txtPrintTo) txtPrintTo->setText(QStringLiteral("1"));
-        if (txtPrintFrom) txtPrintFrom->setText(QStringLiteral("1"));
+        if (PanelPrint->txtPrintTo) PanelPrint->txtPrintTo->setText(QStringLiteral("1"));
+        if (PanelPrint->txtPrintFrom) PanelPrint->txtPrintFrom->setText(QStringLiteral("1"));
     }
-    ShowPanel(picPrint);
-    PreparePrinterSoon(CurrentPrinterName);
-    if (chkMailshot) {
-        chkMailshot->setVisible(hasMergeFile);
-        if (hasMergeFile) chkMailshot->setChecked(true);
+    ShowPanel(PanelPrint);
+    PreparePrinterSoon(PanelPrint->CurrentPrinterName);
+    if (PanelPrint->chkMailshot) {
+        PanelPrint->chkMailshot->setVisible(hasMergeFile);
+        if (hasMergeFile) PanelPrint->chkMailshot->setChecked(true);
     }
     if (cboFont) cboFont->hide();
     if (cboSize) cboSize->hide();
     // The keyboard starts on the panel's first box, with its focus shown.
-    if (cboPrinter) {
+    if (PanelPrint->cboPrinter) {
         setAttribute(Qt::WA_KeyboardFocusChange);
-        cboPrinter->setFocus(Qt::TabFocusReason);
+        PanelPrint->cboPrinter->setFocus(Qt::TabFocusReason);
     }
 }
 
@@ -183,7 +186,7 @@ void frmMain::mnuFileImport_Click()
     ActiveTool = ToolSelect;
     ToolPointer = 0;
     SetMousePointer(0);
-    ShowPanel(picFields);
+    ShowPanel(PanelMerge);
 
     // New data fields take the font of the field painted last, else the default font.
     QString name = TrimBlanks(gSettings.DefFontName);
@@ -224,5 +227,5 @@ void frmMain::mnuFileSerial_Click()
 
 void frmMain::mnuFileDesign_Click()
 {
-    if (cmdDesLabel) cmdDesLabel->click();
+    if (PanelLayout->cmdDesLabel) PanelLayout->cmdDesLabel->click();
 }

@@ -10,6 +10,9 @@
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
 #include "render/RenderLabel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "merge/MergePanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -45,7 +48,7 @@ bool frmMain::LoadProject(const QString& Path)
     // The whole file is read and checked first: a file that is no project is refused with
     // its message, and the design, the caption, the path and the recent list stay as they are.
     ProjectLimits limits;
-    limits.LayoutCount = cboLabelLayout ? cboLabelLayout->count() : 0;
+    limits.LayoutCount = PanelLayout->cboLabelLayout ? PanelLayout->cboLabelLayout->count() : 0;
     ProjectReadResult read = ReadProjectFile(Path, limits);
     if (!read.ok()) {
         MsgBox(read.Error, vbOKOnly | vbExclamation);
@@ -80,7 +83,7 @@ bool frmMain::LoadProject(const QString& Path)
     // 7. The merge source and the layout.
     if (project.Merge) {
         const LoadedMergeRecord& m = *project.Merge;
-        if (m.LayoutIndex && cboLabelLayout) SetListIndex(cboLabelLayout, *m.LayoutIndex, ChangeEvent::Raise);
+        if (m.LayoutIndex && PanelLayout->cboLabelLayout) SetListIndex(PanelLayout->cboLabelLayout, *m.LayoutIndex, ChangeEvent::Raise);
         if (m.DataFileMissing) {
             const int answer = MsgBox(QStringLiteral("The data file ") + m.Path +
                                           QStringLiteral(" referenced in this project does not exist\r\n") +
@@ -100,24 +103,24 @@ bool frmMain::LoadProject(const QString& Path)
                 return true;
             }
         }
-        RestoreMergeSource(m.ImportType, m.Path, m.Password, m.StoredTableIndex);
+        PanelMerge->RestoreMergeSource(m.ImportType, m.Path, m.Password, m.StoredTableIndex);
     } else {
         // A design without a merge source keeps nothing of the previous one's.
-        RestoreMergeSource(-1, QString(), QString(), -1);
+        PanelMerge->RestoreMergeSource(-1, QString(), QString(), -1);
     }
     // "Include Mailshot Data" is offered only while the design has a merge file.
-    if (chkMailshot && lblFileName) {
-        const bool hasMergeFile = !lblFileName->text().isEmpty();
-        if (hasMergeFile && chkMailshot->isHidden()) chkMailshot->setChecked(true);
-        chkMailshot->setVisible(hasMergeFile);
+    if (PanelPrint->chkMailshot && PanelMerge->lblFileName) {
+        const bool hasMergeFile = !PanelMerge->lblFileName->text().isEmpty();
+        if (hasMergeFile && PanelPrint->chkMailshot->isHidden()) PanelPrint->chkMailshot->setChecked(true);
+        PanelPrint->chkMailshot->setVisible(hasMergeFile);
     }
 
     // 8. The serial-number settings and the merge panel's check boxes.
     if (project.Serial) {
         ApplySerialSettings(project.Serial->Settings);
-        if (chkFirstRow) SetCheckValue(chkFirstRow, project.Serial->FirstRow, ChangeEvent::Raise);
-        if (chkQuote) SetCheckValue(chkQuote, project.Serial->Quote, ChangeEvent::Silent);
-        MergeSource.removeQuotes = CheckValue(chkQuote) == 1;
+        if (PanelMerge->chkFirstRow) SetCheckValue(PanelMerge->chkFirstRow, project.Serial->FirstRow, ChangeEvent::Raise);
+        if (PanelMerge->chkQuote) SetCheckValue(PanelMerge->chkQuote, project.Serial->Quote, ChangeEvent::Silent);
+        PanelMerge->MergeSource.removeQuotes = CheckValue(PanelMerge->chkQuote) == 1;
     }
 
     gLoadingProject = false;

@@ -1,5 +1,5 @@
-// The window's painter pass: what RenderLabel gathers from the main window for PaintLabel,
-// what it writes back, and the messages of the pictures the pass could not draw.
+// The window's board pass: what RenderLabel gathers from the main window for PaintLabel, what
+// it writes back, and the messages of the pictures the pass could not draw.
 #include "render/RenderLabel.h"
 
 #include "app/frmMain.h"
@@ -19,8 +19,7 @@
 
 namespace {
 
-PictureMessages g_pictureMessages;   // shown in this pass or run
-bool g_inPrintRun = false;           // printing passes since the last board pass
+PictureMessages g_pictureMessages;   // shown in this pass
 PaintReport g_lastReport;
 
 int ScrollValue(const QScrollBar* bar) { return bar ? bar->value() : 250; }
@@ -33,9 +32,8 @@ BoardControls frmMain::DesignBoardControls() { return BoardArea ? BoardArea->con
 
 PaintOptions frmMain::PaintOptionsFor(double XOffset, double YOffset, bool ToPrinter) const
 {
-    PaintOptions o = SettingsPaintOptions(XOffset, YOffset, ToPrinter, PreviewMode);
-    if (cboFont && !cboFont->currentText().trimmed().isEmpty()) o.ListFontName = cboFont->currentText().trimmed();
-    if (cboSize) o.ListFontSize = ParseNumber(cboSize->currentText());
+    PaintOptions o = SettingsPaintOptions(XOffset, YOffset, ToPrinter, false);
+    TakeListFonts(o);
     if (!ToPrinter) {
         o.Rulers = RulersShown(*this);
         o.ScrollX = ScrollValue(hS1);
@@ -48,30 +46,24 @@ const PaintReport& LastRenderReport() { return g_lastReport; }
 
 void ResetPictureMessages() { g_pictureMessages.reset(); }
 
-void RenderLabel(double XOffset, double YOffset, bool ToPrinter, PictureRun* pictures)
+void RenderLabel(double XOffset, double YOffset, bool ToPrinter)
 {
     g_lastReport = PaintReport{};
     frmMain* f = gMainForm;
     if (!f) return;
+    // The labels of a print run are painted by the run itself (printing/PrintTargets.h).
+    if (ToPrinter) return;
     if (!f->FormActivated || f->RedrawSuspended) return;
     ++gRenderLabelPasses;
-    // A board pass draws on the board; the surface of a print run is left as it is, so that
-    // a repaint in the middle of a run does not move the run off its page.
-    DrawSurface* s = ToPrinter ? gDrawTarget : (f->picBoard ? &f->picBoard->surface() : nullptr);
+    DrawSurface* s = f->picBoard ? &f->picBoard->surface() : nullptr;
     if (!s) return;
-    if (!gDrawTarget) gDrawTarget = s;   // the board is the window's surface until a run takes it
-    // A board pass reports afresh; a print run reports once from its first label on.
-    if (!ToPrinter || !g_inPrintRun) ResetPictureMessages();
-    g_inPrintRun = ToPrinter;
+    // Each board pass reports afresh.
+    ResetPictureMessages();
 
-    const BoardControls board = ToPrinter ? BoardControls{} : f->DesignBoardControls();
+    const BoardControls board = f->DesignBoardControls();
     const MergeValues merge{gMergeFields.data(), static_cast<int>(gMergeFields.size())};
-    PaintOptions options = f->PaintOptionsFor(XOffset, YOffset, ToPrinter);
-    options.Pictures = ToPrinter ? pictures : nullptr;
-    // A printing pass leaves the board's controls alone: the board pass that ends the run
-    // places them, and a run does not touch them once a label.
-    g_lastReport = PaintLabel(f->Document, f->View, *s, merge, options, ToPrinter ? nullptr : &board);
-    if (g_lastReport.SerialUsed) f->SerialUsedOnLabel = true;
+    const PaintOptions options = f->PaintOptionsFor(XOffset, YOffset, false);
+    g_lastReport = PaintLabel(f->Document, f->View, *s, merge, options, &board);
     g_pictureMessages.show(g_lastReport);
 }
 

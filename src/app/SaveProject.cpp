@@ -6,6 +6,8 @@
 #include "model/SerialGlobals.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "merge/MergePanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,12 +20,12 @@ const QString kProjectFilter = QStringLiteral("Pelmora Project (*.pmp)|*.pmp");
 MergeSourceDescription frmMain::CurrentMergeSourceDescription() const
 {
     MergeSourceDescription m;
-    m.Path = lblFileName ? lblFileName->text() : QString();
-    m.ImportType = static_cast<int16_t>(cboImportType ? cboImportType->currentIndex() : -1);
-    m.TableIndex = cboRSet ? cboRSet->currentIndex() : -1;
-    m.LayoutIndex = cboLabelLayout ? cboLabelLayout->currentIndex() : 0;
-    m.FirstRow = static_cast<int16_t>(chkFirstRow ? CheckValue(chkFirstRow) : 0);
-    m.Quote = static_cast<int16_t>(chkQuote ? CheckValue(chkQuote) : 0);
+    m.Path = PanelMerge->lblFileName ? PanelMerge->lblFileName->text() : QString();
+    m.ImportType = static_cast<int16_t>(PanelMerge->cboImportType ? PanelMerge->cboImportType->currentIndex() : -1);
+    m.TableIndex = PanelMerge->cboRSet ? PanelMerge->cboRSet->currentIndex() : -1;
+    m.LayoutIndex = PanelLayout->cboLabelLayout ? PanelLayout->cboLabelLayout->currentIndex() : 0;
+    m.FirstRow = static_cast<int16_t>(PanelMerge->chkFirstRow ? CheckValue(PanelMerge->chkFirstRow) : 0);
+    m.Quote = static_cast<int16_t>(PanelMerge->chkQuote ? CheckValue(PanelMerge->chkQuote) : 0);
     // The password that opened the database stays in memory: the file never holds it.
     return m;
 }

@@ -21,6 +21,9 @@
 #include "platform/PanelBuilder.h"
 #include "platform/Rounding.h"
 #include "render/RenderLabel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "merge/MergePanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,7 +151,6 @@ void frmMain::Form_Load()
     Zoom = 1.0;
     ClearList(cboBCode);
     FillBarcodeList(cboBCode);
-    gDrawTarget = &picBoard->surface();
 
     // The two hit labels that exist from the start are transparent.
     lblHold(0);
@@ -182,7 +184,7 @@ void frmMain::Form_Load()
 
     // Printers; the print panel's handlers take the list as filled.
     FillPrinterList();
-    ConnectPrintPanel();
+    PanelPrint->ConnectPrintPanel();
 
     // Font sizes; "12" chosen.
     FillSilently(cboSize, FontSizes());
@@ -201,10 +203,10 @@ void frmMain::Form_Load()
     }
 
     // Layout list and its default layout.
-    FillLabelLayoutList();
+    PanelLayout->FillLabelLayoutList();
 
     // Import types, none chosen.
-    FillSilently(cboImportType, {QStringLiteral("Microsoft Access 97 Database"), QStringLiteral("Comma Separated Text File"),
+    FillSilently(PanelMerge->cboImportType, {QStringLiteral("Microsoft Access 97 Database"), QStringLiteral("Comma Separated Text File"),
                                  QStringLiteral("Tab Delimited Text File")});
 
     // No merge data.
@@ -214,8 +216,8 @@ void frmMain::Form_Load()
 void frmMain::FillPrinterList()
 {
     // The installed printers, the system's default chosen, without raising the list's handler.
-    FillPrinterChoices();
-    cboPrinter->setVisible(true);
+    PanelPrint->FillPrinterChoices();
+    PanelPrint->cboPrinter->setVisible(true);
 }
 
 void frmMain::FillFontList()
@@ -238,9 +240,9 @@ void frmMain::Form_Activate()
 {
     if (FormActivated) return;
     FormActivated = true;
-    if (picProperties) {
-        picProperties->move(TwipsToPixelsRounded(50), 0);
-        picProperties->raise();
+    if (PanelLayout) {
+        PanelLayout->move(TwipsToPixelsRounded(50), 0);
+        PanelLayout->raise();
     }
     RenderLabel(0, 0, false);
 }

@@ -6,9 +6,9 @@
 #include "barcode/BarcodeType.h"
 #include "model/DesignNames.h"
 #include "model/ObjectRecord.h"
-#include "printing/PrintLoop.h"
 #include "merge/MergeSource.h"
 #include "board/BoardControls.h"
+#include "printing/PrintHost.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -28,8 +28,6 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class DrawSurface;
-class frmPreview;
-class QPrinter;
 class QScrollBar;
 class QTimer;
 class QToolButton;
@@ -44,12 +42,12 @@ class PicturePanel;
 class TextPanel;
 class DrawingPanel;
 class GroupPanel;
-class MergePanelWidget;
-class PrintPanelWidget;
-class LayoutPanelWidget;
+class MergePanel;
+class PrintPanel;
+class LabelLayoutPanel;
 class ToolPalette;
 
-class frmMain : public QMainWindow, public DesignNames {
+class frmMain : public QMainWindow, public DesignNames, public PrintHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -64,8 +62,6 @@ public:
     // ---- flags -----------------------------------------------------------------------------
     // The editor's tool and flags (ActiveTool, LoadingProps, RedrawSuspended ...) are named
     // by DesignNames too.
-    bool PreviewMode = false;
-    bool SerialUsedOnLabel = false;
 
     // ---- main window shell: start-up, layout, menus, keys (src/app) ------------------------
     // Start-up (StartUp.cpp).
@@ -221,19 +217,9 @@ public:
     QToolButton* cmdRect = nullptr;
     QToolButton* cmdRoundRect = nullptr;
     QToolButton* cmdEllipse = nullptr;
-    // Merge data panel.
-    MergePanelWidget* PanelMerge = nullptr;
-    QWidget* picFields = nullptr;
-    QComboBox* cboImportType = nullptr;
-    QPushButton* cmdBrowse = nullptr;
-    std::array<QLabel*, 2> lblFName{};
-    QLabel* lblFileName = nullptr;
-    QComboBox* cboRSet = nullptr;
-    QCheckBox* chkFirstRow = nullptr;
-    QCheckBox* chkQuote = nullptr;
-    QListWidget* lstFields = nullptr;
-    QLabel* lblRCount = nullptr;
-    // Print panel: its controls are declared in the print panel section below.
+    // Merge data panel picFields (src/merge): its controls, handlers and MergeSource.
+    MergePanel* PanelMerge = nullptr;
+    // Print panel: declared in the print panel section below.
     // Group panel.
     GroupPanel* PanelGroup = nullptr;
     QWidget* picSellAll = nullptr;
@@ -244,6 +230,9 @@ public:
 
     // Brings a property panel to the common place in the strip, in front of the others.
     void ShowPanel(QWidget* panel);
+    // What the print and layout panels ask of the window (frmMain_PrintHost.cpp).
+    void RepaintBoard() override;
+    void TakeListFonts(PaintOptions& options) const override;
     // The property panel in front of the strip (the one seen), null before the panels exist.
     QWidget* FrontPanel() const;
 
@@ -558,75 +547,16 @@ public:
     void LoadRecentFiles();
     void AddRecentFile(const QString& Path);
 
-    // ---- label layout panel (src/printing/LayoutPanel.cpp) ---------------------------------
-    // Builds the layout panel picProperties on the panel strip picFunctions and its controls.
-    void CreateLabelLayoutPanel(QWidget* picFunctions);
-    LayoutPanelWidget* PanelLayout = nullptr;
-    QWidget* picProperties = nullptr;
-    QComboBox* cboLabelLayout = nullptr;
-    std::array<QLineEdit*, 8> txtLabLayout{};   // 0 across, 1 down, 2 width .. 7 vertical gutter
-    std::array<QLabel*, 8> lblLabDet{};         // the captions beside the eight boxes
-    QPushButton* cmdDesLabel = nullptr;
-    void FillLabelLayoutList();
-    void ShowLabelLayout();
-    void cboLabelLayout_Click();
-    void cmdDesLabel_Click();
-    void txtLabLayout_GotFocus(int Index);
+    // ---- label layout panel (src/printing/layouts) ------------------------------------------
+    // The panel picProperties: the layout list, the eight boxes and Design new Label, with
+    // their handlers.
+    LabelLayoutPanel* PanelLayout = nullptr;
 
-    // ---- print panel (src/printing/PrintPanel.cpp, PrintLabels.cpp, PrintPreview.cpp) -----
-    // The panel's widget (PrintPanelWidget.cpp) is built with the other property panels.
-    // Connects their handlers (once) and offers Print only when the list holds a printer;
-    // start-up calls it after filling the printer list.
-    void ConnectPrintPanel();
-    PrintPanelWidget* PanelPrint = nullptr;
-    QWidget* picPrint = nullptr;
-    QComboBox* cboPrinter = nullptr;
-    QLineEdit* txtPrintFrom = nullptr;
-    QLineEdit* txtPrintTo = nullptr;
-    QLineEdit* txtNoCopies = nullptr;
-    QCheckBox* chkMailshot = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdPreview = nullptr;
-    QPushButton* cmdSerNo = nullptr;
-    // Fills cboPrinter with the installed printers and shows the default one; Print is
-    // offered only when there is a printer.
-    void FillPrinterChoices();
-    void cboPrinter_Click();
-    void cmdPrint_Click();
-    // Prints the run on a printer that is set up already (cmdPrint_Click's printer, or a
-    // PDF file): paper of the chosen layout, upright, full page. False when it failed.
-    bool PrintOnPrinter(QPrinter& printer);
-    void cmdPreview_Click();
-    void cmdSerNo_Click();
-    // The print run over gDrawTarget (the printer, or the preview page with PreviewMode):
-    // the window's steps (FormPrintTarget), or those of a target given.
-    void PrintLabels();
-    void PrintLabels(PrintRunTarget& target);
-    QString CurrentPrinterName;                 // the printer chosen in cboPrinter
-    QPointer<frmPreview> PreviewWindow;         // the open preview, if any
-    DrawSurface* PrintBoardTarget = nullptr;    // the surface to return to after a run
-    PrintRunResult LastPrintRun;                // what the last run of PrintLabels did
-
-    // ---- merge data panel handlers (src/printing/MergePanel.cpp) ---------------------------
-    // The merge source chosen in the panel picFields: ImportDatabase, ImportRecordset,
-    // ImportSeparator, ImportRecordCount and what the panel shows. Every handler below ends
-    // by showing what it holds, so a command that fails leaves the panel as it was.
-    MergeState MergeSource;
-    // Connects the panel's handlers; called once, when its controls exist.
-    void ConnectMergePanel();
-    void cboImportType_Click();
-    void cboImportType_KeyPress(int16_t& KeyAscii);
-    void cmdBrowse_Click();
-    void cboRSet_Click();
-    void cboRSet_KeyPress(int16_t& KeyAscii);
-    void chkFirstRow_Click();
-    // lstFields: gMergeFields from 0 to gMergeFieldUpper.
-    void FillFieldList();
-    // Puts what MergeSource holds into the panel's controls, raising no handler.
-    void ShowMergeSource();
-    int32_t ImportRecordCount() const { return MergeSource.importRecordCount; }
-    // The project loader's way in: restores a saved source without a file dialog.
-    void RestoreMergeSource(int ImportType, const QString& Path, const QString& StoredPassword, int TableIndex);
+    // ---- print panel (src/printing) -----------------------------------------------------
+    // The panel picPrint: the printer list, the page range, the copies and the Print, Preview
+    // and Serial Numbers buttons, with their handlers, the printer chosen, the open preview and
+    // the last run.
+    PrintPanel* PanelPrint = nullptr;
 };
 
 // The one main window of the program (null before start-up and after shutdown).

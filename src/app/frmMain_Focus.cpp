@@ -3,6 +3,9 @@
 // panels behind it, and whatever else cannot be seen (hidden, greyed or without size, as the
 // focus sink and the in-place editor's typing box), so that the focus is always visible.
 #include "app/frmMain.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "merge/MergePanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QApplication>
 
@@ -13,7 +16,7 @@ namespace {
 
 std::array<const QWidget*, 8> PropertyPanels(const frmMain& f)
 {
-    return {f.picProperties, f.picBCode, f.picPicture, f.picText, f.picDrawing, f.picFields, f.picPrint, f.picSellAll};
+    return {f.PanelLayout, f.picBCode, f.picPicture, f.picText, f.picDrawing, f.PanelMerge, f.PanelPrint, f.picSellAll};
 }
 
 bool IsPropertyPanel(const frmMain& f, const QWidget* w)

@@ -9,9 +9,10 @@
 #include "editing/PicturePanel.h"
 #include "editing/TextPanel.h"
 #include "editing/ToolPalette.h"
-#include "merge/MergePanelWidget.h"
+#include "merge/MergePanel.h"
 #include "platform/PanelBuilder.h"
-#include "printing/PrintPanelWidget.h"
+#include "printing/PrintPanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 #include "platform/Twips.h"
 #include "app/StatusBar.h"
 #include "platform/Controls.h"
@@ -139,11 +140,10 @@ void frmMain::CreatePropertyPanels()
     QWidget* strip = picFunctions;
 
     // Label layout panel (built by the layout code); it hides the panels behind it.
-    CreateLabelLayoutPanel(strip);
-    if (picProperties) {
-        picProperties->setAutoFillBackground(true);
-        Place(picProperties, panelkit::kPanelLeft, 0, panelkit::kPanelWidth, panelkit::kPanelHeight);
-    }
+    PanelLayout = new LabelLayoutPanel(strip, *this, *this);
+    PanelLayout->CreateLabelLayoutPanel(strip);
+    PanelLayout->setAutoFillBackground(true);
+    Place(PanelLayout, panelkit::kPanelLeft, 0, panelkit::kPanelWidth, panelkit::kPanelHeight);
 
     PanelBarcode = new BarcodePanel(strip);
     picBCode = PanelBarcode;
@@ -180,29 +180,10 @@ void frmMain::CreatePropertyPanels()
     cmdRoundRect = PanelDrawing->cmdRoundRect;
     cmdEllipse = PanelDrawing->cmdEllipse;
 
-    PanelMerge = new MergePanelWidget(strip);
-    picFields = PanelMerge;
-    cboImportType = PanelMerge->cboImportType;
-    cmdBrowse = PanelMerge->cmdBrowse;
-    lblFName = PanelMerge->lblFName;
-    lblFileName = PanelMerge->lblFileName;
-    cboRSet = PanelMerge->cboRSet;
-    chkFirstRow = PanelMerge->chkFirstRow;
-    chkQuote = PanelMerge->chkQuote;
-    lstFields = PanelMerge->lstFields;
-    lblRCount = PanelMerge->lblRCount;
-    ConnectMergePanel();   // src/merge/MergePanel.cpp
+    PanelMerge = new MergePanel(strip);
+    PanelMerge->ConnectMergePanel();
 
-    PanelPrint = new PrintPanelWidget(strip);
-    picPrint = PanelPrint;
-    cboPrinter = PanelPrint->cboPrinter;
-    txtPrintFrom = PanelPrint->txtPrintFrom;
-    txtPrintTo = PanelPrint->txtPrintTo;
-    txtNoCopies = PanelPrint->txtNoCopies;
-    chkMailshot = PanelPrint->chkMailshot;
-    cmdPrint = PanelPrint->cmdPrint;
-    cmdPreview = PanelPrint->cmdPreview;
-    cmdSerNo = PanelPrint->cmdSerNo;
+    PanelPrint = new PrintPanel(strip, *this, *this, *PanelMerge, *PanelLayout);
 
     PanelGroup = new GroupPanel(strip);
     picSellAll = PanelGroup;

@@ -72,7 +72,6 @@ BoardPicture::BoardPicture(QWidget* parent) : QWidget(parent)
 
 BoardPicture::~BoardPicture()
 {
-    if (gDrawTarget == &m_surface) gDrawTarget = nullptr;
     m_capture = nullptr;
     m_hitLabels.clear();
     std::vector<BoardItem*> items;

@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/LocaleServices.h"
 #include "render/SelectionHandles.h"
+#include "merge/MergePanel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -115,7 +116,7 @@ void frmMain::picBoard_MouseUp(int, int, float X, float Y)
     // only after a plain left press, and only with a field chosen.
     if (ActiveTool == ToolDataField && FieldPressPending) {
         FieldPressPending = false;
-        if (lstFields && ListIndex(lstFields) >= 0) {
+        if (PanelMerge->lstFields && ListIndex(PanelMerge->lstFields) >= 0) {
             GrabX = SnapToMagneticX(X);
             GrabY = SnapToMagneticY(Y - PanelTextLineHeight());
             CompleteToolAction();

@@ -80,5 +80,4 @@ void frmMain::CreateDesignBoard()
     shpLine->hide();
 
     if (!centralWidget()) setCentralWidget(BoardArea);
-    if (!gDrawTarget) gDrawTarget = &picBoard->surface();
 }

@@ -15,6 +15,7 @@
 #include "barcode/BarcodeEncoding.h"
 #include "render/RenderLabel.h"
 #include "render/SelectionHandles.h"
+#include "merge/MergePanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,8 +89,8 @@ void frmMain::CompleteToolAction()
         nothingMade(false);
         return;
     }
-    const int field = lstFields ? ListIndex(lstFields) : -1;
-    if (tool == ToolDataField && (field < 0 || !lstFields->item(field))) {
+    const int field = PanelMerge->lstFields ? ListIndex(PanelMerge->lstFields) : -1;
+    if (tool == ToolDataField && (field < 0 || !PanelMerge->lstFields->item(field))) {
         nothingMade(false);
         return;
     }
@@ -171,7 +172,7 @@ void frmMain::CompleteToolAction()
     case ToolDataField: {
         o.X = static_cast<float>(GrabX - OriginX);
         o.Y = static_cast<float>(GrabY - OriginY);
-        const QString name = lstFields->item(field)->text();
+        const QString name = PanelMerge->lstFields->item(field)->text();
         o.setText(name);
         o.Style = static_cast<int16_t>(field);
         o.setFontName(PanelFontName());

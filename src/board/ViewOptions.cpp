@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/ProgramSettings.h"
 #include "render/RenderLabel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -55,7 +56,7 @@ static void SwitchUnit(frmMain& f, bool millimetres)
     for (int i = 0; i < 4; ++i)
         if (f.txtDSize[i]) f.txtDSize[i]->setText(f.DisplayLength(values[i]));
     // The layout boxes in the new unit, and the one repaint that shows the rulers in it.
-    f.ShowLabelLayout();
+    f.PanelLayout->ShowLabelLayout();
 }
 
 void frmMain::mnuUnitIn_Click() { SwitchUnit(*this, false); }

@@ -9,6 +9,8 @@
 #include "model/ProgramSettings.h"
 #include "platform/AnsiText.h"
 #include "platform/PanelBuilder.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "merge/MergePanel.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -53,12 +55,12 @@ ToolPalette::ToolPalette(frmMain& form) : QObject(&form), f(form)
         connect(b, &QToolButton::clicked, this, [this, i] { cmdTools_Click(static_cast<int16_t>(i)); });
         b->installEventFilter(this);
     }
-    if (f.lstFields)
-        connect(f.lstFields, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { lstFields_DblClick(); });
+    if (f.PanelMerge->lstFields)
+        connect(f.PanelMerge->lstFields, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { lstFields_DblClick(); });
     // The palette, the panels and the status bar show the plain arrow whenever the mouse
     // passes over them (the picture and print panels keep the pointer they have).
-    for (QWidget* w : std::initializer_list<QWidget*>{f.picBCode, f.picDrawing, f.picFields, f.picFunctions,
-                                                      f.picProperties, f.picSellAll, f.picText, f.picTools, f.sB1}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{f.picBCode, f.picDrawing, f.PanelMerge, f.picFunctions,
+                                                      f.PanelLayout, f.picSellAll, f.picText, f.picTools, f.sB1}) {
         if (!w) continue;
         w->setMouseTracking(true);
         w->installEventFilter(this);
@@ -105,7 +107,7 @@ void ToolPalette::cmdTools_Click(int16_t Index)
     f.DeselectObject(true);
     switch (Index) {
     case 0:
-        f.ShowPanel(f.picProperties);
+        f.ShowPanel(f.PanelLayout);
         f.cboFont->hide();
         f.ActiveTool = ToolSelect;
         f.ToolPointer = 0;

@@ -1,8 +1,8 @@
 // The merge data panel picFields: the import type, Load File, the table list, the two text-file
-// boxes, the field list and the record count. The work is done on the window's MergeSource by
+// boxes, the field list and the record count. The work is done on the panel's MergeSource by
 // the merge source routines; each handler then shows what the source holds, so a command that
 // is cancelled or fails puts every control back as it was.
-#include "app/frmMain.h"
+#include "merge/MergePanel.h"
 
 #include "model/Globals.h"
 #include "model/MergeGlobals.h"
@@ -48,7 +48,7 @@ int EntryOrNone(const QComboBox* combo, int index) { return index >= 0 && index 
 
 }   // namespace
 
-void frmMain::ConnectMergePanel()
+void MergePanel::ConnectMergePanel()
 {
     // Paths and counts are shown as they are, never read as markup.
     lblFileName->setTextFormat(Qt::PlainText);
@@ -72,7 +72,7 @@ void frmMain::ConnectMergePanel()
     MergeSource.removeQuotes = CheckValue(chkQuote) == 1;
 }
 
-void frmMain::cboImportType_Click()
+void MergePanel::cboImportType_Click()
 {
     const int type = cboImportType->currentIndex();
     if (type < 0) return;
@@ -84,18 +84,18 @@ void frmMain::cboImportType_Click()
     cmdBrowse_Click();
 }
 
-void frmMain::cboImportType_KeyPress(int16_t& KeyAscii) { KeyAscii = 0; }
+void MergePanel::cboImportType_KeyPress(int16_t& KeyAscii) { KeyAscii = 0; }
 
-void frmMain::cboRSet_KeyPress(int16_t& KeyAscii) { KeyAscii = 0; }
+void MergePanel::cboRSet_KeyPress(int16_t& KeyAscii) { KeyAscii = 0; }
 
-void frmMain::cmdBrowse_Click()
+void MergePanel::cmdBrowse_Click()
 {
     LoadMergeFile(MergeSource, cboImportType->currentIndex());
     // After a cancel or a failure this puts the type list back on the source's own type.
     ShowMergeSource();
 }
 
-void frmMain::cboRSet_Click()
+void MergePanel::cboRSet_Click()
 {
     const int index = cboRSet->currentIndex();
     if (index < 0) return;
@@ -103,19 +103,19 @@ void frmMain::cboRSet_Click()
     ShowMergeSource();
 }
 
-void frmMain::chkFirstRow_Click()
+void MergePanel::chkFirstRow_Click()
 {
     gModified = true;
     MergeSource.firstRow = CheckValue(chkFirstRow) == 1;
 }
 
-void frmMain::FillFieldList()
+void MergePanel::FillFieldList()
 {
     ::FillFieldList(MergeSource);
     ShowMergeSource();
 }
 
-void frmMain::ShowMergeSource()
+void MergePanel::ShowMergeSource()
 {
     const MergeState& s = MergeSource;
     SetListIndex(cboImportType, EntryOrNone(cboImportType, s.importType), ChangeEvent::Silent);
@@ -134,7 +134,7 @@ void frmMain::ShowMergeSource()
     lblRCount->setText(s.recordCountText);
 }
 
-void frmMain::RestoreMergeSource(int ImportType, const QString& Path, const QString& StoredPassword, int TableIndex)
+void MergePanel::RestoreMergeSource(int ImportType, const QString& Path, const QString& StoredPassword, int TableIndex)
 {
     ::RestoreMergeSource(MergeSource, ImportType, Path, StoredPassword, TableIndex);
     ShowMergeSource();

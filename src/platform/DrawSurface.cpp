@@ -15,8 +15,6 @@
 using surface_pixels::CompositionFor;
 using surface_pixels::FillImage;
 
-DrawSurface* gDrawTarget = nullptr;
-
 QPainter::CompositionMode surface_pixels::CompositionFor(int drawMode)
 {
     switch (drawMode) {
@@ -56,8 +54,6 @@ DrawSurface::DrawSurface(Kind kind) : m_kind(kind)
 
 DrawSurface::~DrawSurface()
 {
-    if (gDrawTarget == this)
-        gDrawTarget = nullptr;
     m_dc.reset();
     if (m_painter && m_painter->isActive())
         m_painter->end();

@@ -9,7 +9,6 @@
 // - Drawing mode 9 (mask pen) is a real AND on image surfaces; on a printer it draws as
 //   copy pen, which looks the same for black bars.
 //
-// `gDrawTarget` is the main window's current surface: the board, or the page of a print run.
 // The painter and the barcode drawing take the surface they draw on as an argument.
 #include <QColor>
 #include <QFont>
@@ -298,4 +297,3 @@ private:
     bool m_pageDrawn = false;                        // something was drawn since the last page break
 };
 
-extern DrawSurface* gDrawTarget;

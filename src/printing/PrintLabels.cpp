@@ -1,19 +1,19 @@
-// The main window's print run: the print panel's numbers and the chosen layout become the
-// options of the print loop, whose labels are painted with RenderLabel on gDrawTarget.
-#include "app/frmMain.h"
+// The print panel's run: the panel's numbers and the chosen layout become the options of the
+// print loop, whose labels a DesignPrintTarget paints on the surface given.
+#include "printing/PrintPanel.h"
 
-#include "app/modPublicFunctions.h"
+#include "merge/MergePanel.h"
 #include "model/Globals.h"
 #include "model/LabelLayout.h"
-#include "model/MergeGlobals.h"
-#include "model/SerialGlobals.h"
 #include "platform/AnsiText.h"
 #include "platform/DrawSurface.h"
-#include "render/TextTags.h"
-#include "printing/FormPrintTarget.h"
+#include "platform/ParseNumber.h"
+#include "printing/PrintHost.h"
 #include "printing/PrintLoop.h"
+#include "printing/PrintTargets.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 #include "render/LabelPainter.h"
-#include "render/RenderLabel.h"
+#include "render/PassOptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,29 +26,24 @@ double Number(const QLineEdit* box, double fallback) { return box ? ParseNumber(
 
 }  // namespace
 
-FormPrintTarget::FormPrintTarget(frmMain& f)
-    : DesignPrintTarget(f.Document, f.View, gDrawTarget, PaintOptions{}, &f.MergeSource), m_f(f)
+PaintOptions PrintPanel::RunPaintOptions() const
 {
+    PaintOptions o = SettingsPaintOptions(0, 0, true, PreviewMode);
+    Host.TakeListFonts(o);
+    return o;
 }
 
-PaintReport FormPrintTarget::paint(double x, double y)
+void PrintPanel::PrintLabels(DrawSurface* surface)
 {
-    m_f.SerialUsedOnLabel = false;
-    RenderLabel(x, y, true, &runPictures());
-    return LastRenderReport();
-}
-
-void frmMain::PrintLabels()
-{
-    FormPrintTarget target(*this);
+    DesignPrintTarget target(Document, View, surface, RunPaintOptions(), &Merge.MergeSource);
     PrintLabels(target);
 }
 
-void frmMain::PrintLabels(PrintRunTarget& target)
+void PrintPanel::PrintLabels(PrintRunTarget& target)
 {
     PrintRunOptions o;
     // The sheet is measured in the layout's own millimetres (the boxes show them rounded).
-    const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
+    const LabelLayout* layout = Layout.cboLabelLayout ? LabelLayoutAt(Layout.cboLabelLayout->currentIndex()) : nullptr;
     if (layout) o.sheet = SheetOf(*layout);
     // Every surface of a run has its origin at the paper's corner: the printer prints full
     // page and the preview page is the whole sheet.
@@ -66,7 +61,6 @@ void frmMain::PrintLabels(PrintRunTarget& target)
     // The numbers used up are saved with the design, so that they never print twice.
     if (LastPrintRun.serialAdvanced && !PreviewMode) gModified = true;
 
-    gDrawTarget = PrintBoardTarget;
     PreviewMode = false;
-    RenderLabel(0, 0, false);
+    Host.RepaintBoard();
 }

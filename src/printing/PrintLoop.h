@@ -7,9 +7,9 @@
 // contains Field Names" drops no record here: every data record is printed.
 //
 // The loop knows nothing of the window or the printer: it reads its settings from a
-// PrintRunOptions and does its work through a PrintRunTarget. The main window's PrintLabels
-// fills the options from the print panel and the chosen layout and gives a target that
-// paints with RenderLabel on gDrawTarget; the tests give a recording target.
+// PrintRunOptions and does its work through a PrintRunTarget. The print panel's PrintLabels
+// fills the options from the panel and the chosen layout and gives a DesignPrintTarget on the
+// printer or the preview page; the tests give a recording target.
 #include <cstdint>
 
 struct SerialSettings;

@@ -1,15 +1,14 @@
 #include "printing/PrintPanel.h"
 #include "printing/PrintTargets.h"
 
-#include "app/frmMain.h"
 #include "app/modPublicFunctions.h"
 #include "model/LabelLayout.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
 #include "platform/DrawSurface.h"
-#include "printing/PrintPanelWidget.h"
 #include "printing/PreparedPrinter.h"
 #include "printing/frmSerialNumber.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,11 +61,10 @@ public:
 
 }  // namespace
 
-void frmMain::ConnectPrintPanel()
+void PrintPanel::ConnectPrintPanel()
 {
-    if (!picPrint) return;
-    if (!picPrint->property("pelmoraConnected").toBool()) {
-        picPrint->setProperty("pelmoraConnected", true);
+    if (!property("pelmoraConnected").toBool()) {
+        setProperty("pelmoraConnected", true);
         cboPrinter->installEventFilter(new NoTypingFilter(cboPrinter));
         connect(cboPrinter, &QComboBox::currentIndexChanged, this, [this](int) { cboPrinter_Click(); });
         for (QLineEdit* box : {txtPrintFrom, txtPrintTo, txtNoCopies}) {
@@ -82,10 +80,10 @@ void frmMain::ConnectPrintPanel()
     }
     // The list may have been filled before: take its printer, and offer Print only with one.
     if (CurrentPrinterName.isEmpty()) CurrentPrinterName = cboPrinter->currentText();
-    if (PanelPrint) PanelPrint->OfferPrint(cboPrinter->count() > 0);
+    OfferPrint(cboPrinter->count() > 0);
 }
 
-void frmMain::FillPrinterChoices()
+void PrintPanel::FillPrinterChoices()
 {
     if (!cboPrinter) return;
     const QStringList names = InstalledPrinterNames();
@@ -98,10 +96,10 @@ void frmMain::FillPrinterChoices()
     }
     CurrentPrinterName = cboPrinter->currentText();
     cboPrinter->setToolTip(CurrentPrinterName);
-    if (PanelPrint) PanelPrint->OfferPrint(!names.isEmpty());
+    OfferPrint(!names.isEmpty());
 }
 
-void frmMain::cboPrinter_Click()
+void PrintPanel::cboPrinter_Click()
 {
     if (!cboPrinter || cboPrinter->currentIndex() < 0) return;
     CurrentPrinterName = cboPrinter->currentText();
@@ -109,9 +107,9 @@ void frmMain::cboPrinter_Click()
     PreparePrinterSoon(CurrentPrinterName);
 }
 
-void frmMain::cmdSerNo_Click() { ShowSerialNumberDialog(this); }
+void PrintPanel::cmdSerNo_Click() { ShowSerialNumberDialog(window()); }
 
-void frmMain::cmdPrint_Click()
+void PrintPanel::cmdPrint_Click()
 {
     if (CurrentPrinterName.isEmpty() && cboPrinter) CurrentPrinterName = cboPrinter->currentText();
     PrinterJob job(CurrentPrinterName);   // made ready when the panel was shown
@@ -126,10 +124,10 @@ void frmMain::cmdPrint_Click()
     if (LastPrintRun.labelsLackingTag > 0) MsgBox(LabelsLackingTagMessage(LastPrintRun.labelsLackingTag), vbExclamation);
 }
 
-bool frmMain::PrintOnPrinter(QPrinter& printer)
+bool PrintPanel::PrintOnPrinter(QPrinter& printer)
 {
     LastPrintRun = PrintRunResult{};
-    const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
+    const LabelLayout* layout = Layout.cboLabelLayout ? LabelLayoutAt(Layout.cboLabelLayout->currentIndex()) : nullptr;
     if (!SetUpPrinterForSheet(printer, layout, gAppTitle)) return false;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -137,10 +135,7 @@ bool frmMain::PrintOnPrinter(QPrinter& printer)
     {
         PrinterSurface surface(&printer);
         surface.setScaleMode(vbMillimeters);
-        PrintBoardTarget = gDrawTarget;
-        gDrawTarget = &surface;
-        PrintLabels();
-        gDrawTarget = PrintBoardTarget;
+        PrintLabels(&surface);
         if (!surface.endDoc()) printed = false;
     }
     QApplication::restoreOverrideCursor();

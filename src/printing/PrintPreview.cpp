@@ -1,17 +1,18 @@
 // The print panel's Preview: the first sheet, drawn by the print run on the preview window's
 // page picture, with the serial number given back afterwards.
-#include "app/frmMain.h"
+#include "printing/PrintPanel.h"
 
 #include "model/LabelLayout.h"
 #include "model/SerialGlobals.h"
 #include "printing/PrintTargets.h"
 #include "printing/frmPreview.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPageSize>
 
-void frmMain::cmdPreview_Click()
+void PrintPanel::cmdPreview_Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // An earlier preview goes first.
@@ -24,15 +25,12 @@ void frmMain::cmdPreview_Click()
     PreviewWindow = preview;
 
     // The page of the chosen layout's own paper.
-    const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
+    const LabelLayout* layout = Layout.cboLabelLayout ? LabelLayoutAt(Layout.cboLabelLayout->currentIndex()) : nullptr;
     const QSizeF page = SheetPageSize(layout).size(QPageSize::Millimeter);
     preview->PreparePage(page.width(), page.height());
 
-    PrintBoardTarget = gDrawTarget;
-    gDrawTarget = &preview->picPaper;
     PreviewMode = true;
-    PrintLabels();
-    gDrawTarget = PrintBoardTarget;
+    PrintLabels(&preview->picPaper);
 
     preview->ShowPage();
     QApplication::restoreOverrideCursor();

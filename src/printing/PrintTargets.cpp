@@ -63,6 +63,7 @@ DesignPrintTarget::DesignPrintTarget(const LabelDocument& doc, LabelView& view, 
 {
     m_options.ToPrinter = true;
     m_options.Pictures = &m_pictures;
+    m_pictureMessages.reset();
 }
 
 void DesignPrintTarget::openMergeSource()
@@ -80,13 +81,16 @@ void DesignPrintTarget::closeMergeSource()
 LabelPaintResult DesignPrintTarget::paintLabel(double x, double y)
 {
     LabelPaintResult r;
+    SerialUsedOnLabel = false;
     if (!m_sheets.beginLabel()) {
         r.failed = true;
         return r;
     }
-    const PaintReport report = paint(x, y);
-    r.serialUsed = report.SerialUsed;
-    r.tagMissing = report.BarcodeRefused();
+    m_lastReport = paint(x, y);
+    if (m_lastReport.SerialUsed) SerialUsedOnLabel = true;
+    m_pictureMessages.show(m_lastReport);
+    r.serialUsed = SerialUsedOnLabel;
+    r.tagMissing = m_lastReport.BarcodeRefused();
     return r;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// What a print run does on a surface, apart from the window: the sheets of a printer surface,
-// the printer set up for a layout's sheet, and a run target that paints a design with the
-// painter and reads the merge source before each label.
+// What a print run does on a surface: the sheets of a printer surface, the printer set up for
+// a layout's sheet, and the run target that paints a design with the painter and reads the
+// merge source before each label. The print panel's runs and the tools without a window take
+// the same target.
 #include "platform/PictureCache.h"
 #include "printing/PrintLoop.h"
 #include "render/LabelPainter.h"
+#include "render/PictureMessages.h"
 
 class DrawSurface;
 class QPageSize;
@@ -40,7 +42,9 @@ private:
 
 // A run of a design on a surface (null: every label fails), with the merge source `merge`
 // (null: no merge data) read before each label into the merge fields. Each label counts as
-// showing the serial number, or lacking a barcode, as the painter's report says.
+// showing the serial number, or lacking a barcode, as the painter's report says. The
+// pictures the run could not draw are told once for the whole run ("The file: ... has been
+// removed", "Invalid Picture Format").
 class DesignPrintTarget : public PrintRunTarget {
 public:
     // `options` gives the label size, offsets and fonts of every pass; its place is set per label.
@@ -52,6 +56,13 @@ public:
     void closeMergeSource() override;
     LabelPaintResult paintLabel(double x, double y) override;
     bool pageBreak() override;
+
+    // The surface the run paints on.
+    DrawSurface* surface() const { return m_surface; }
+    // The painter's report of the label painted last.
+    const PaintReport& LastReport() const { return m_lastReport; }
+    // Cleared before each label; set when the label showed the serial number.
+    bool SerialUsedOnLabel = false;
 
 protected:
     // Paints the label with its top-left corner at (x, y) on the surface.
@@ -67,4 +78,6 @@ private:
     MergeState* m_merge;
     SurfaceSheets m_sheets;
     PictureRun m_pictures;
+    PictureMessages m_pictureMessages;
+    PaintReport m_lastReport;
 };

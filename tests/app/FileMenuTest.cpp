@@ -3,6 +3,8 @@
 #include "app/FileCommandsFixture.h"
 #include "app/RecentFiles.h"
 #include "app/ProgramSettingsFile.h"
+#include "merge/MergePanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -182,9 +184,9 @@ TEST_F(FileCommandsTest, CaptionsAfterNewOpenAndSavesThroughTheDialog)
 
 TEST_F(FileCommandsTest, NewKeepsSerialLayoutAndMergePanelAndEmptiesTheRest)
 {
-    form->cboLabelLayout->setCurrentIndex(3);
+    form->PanelLayout->cboLabelLayout->setCurrentIndex(3);
     gSerialNumber = 4711;
-    form->lblFileName->setText(QStringLiteral("/data/customers.csv"));
+    form->PanelMerge->lblFileName->setText(QStringLiteral("/data/customers.csv"));
     form->txtBCodeData->setText(QStringLiteral("12345"));
     form->lblGraphicFName->setText(QStringLiteral("logo.jpg"));
     form->ProjectPath = PathIn(QStringLiteral("x.pmp"));
@@ -213,9 +215,9 @@ TEST_F(FileCommandsTest, NewKeepsSerialLayoutAndMergePanelAndEmptiesTheRest)
     for (int i = 0; i < 2; ++i) EXPECT_FALSE(form->lblHold(i)->Visible()) << i;
     for (BoardLabel* h : form->lblHandle) EXPECT_FALSE(h->Visible());
     // Kept.
-    EXPECT_EQ(form->cboLabelLayout->currentIndex(), 3);
+    EXPECT_EQ(form->PanelLayout->cboLabelLayout->currentIndex(), 3);
     EXPECT_EQ(gSerialNumber, 4711);
-    EXPECT_EQ(form->lblFileName->text(), QStringLiteral("/data/customers.csv"));
+    EXPECT_EQ(form->PanelMerge->lblFileName->text(), QStringLiteral("/data/customers.csv"));
 }
 
 TEST_F(FileCommandsTest, RecentEntryOfAVanishedFileDoesNothing)

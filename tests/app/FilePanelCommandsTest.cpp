@@ -3,6 +3,9 @@
 #include "model/ProgramSettings.h"
 #include "platform/Twips.h"
 #include "printing/frmSerialNumber.h"
+#include "merge/MergePanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,37 +27,37 @@ TEST_F(FileCommandsTest, PrintWorksOutTheSheetsThatTheMergeRecordsFill)
         {"3", "8", 100, "5"}, {"3", "8", 96, "4"}, {"3", "8", 97, "5"}, {"2", "5", 25, "3"},
         {"3", "8", 0, "0"},   {"0", "8", 100, "1"}, {"", "", 10, "1"},
     };
-    form->lblFileName->setText(QStringLiteral("/data/customers.csv"));
+    form->PanelMerge->lblFileName->setText(QStringLiteral("/data/customers.csv"));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.across) + "x" + c.down + " " + std::to_string(c.records));
-        form->txtLabLayout[0]->setText(QString::fromLatin1(c.across));
-        form->txtLabLayout[1]->setText(QString::fromLatin1(c.down));
-        form->MergeSource.importRecordCount = c.records;
-        form->txtPrintFrom->setText(QStringLiteral("3"));
-        form->chkMailshot->setChecked(false);
+        form->PanelLayout->txtLabLayout[0]->setText(QString::fromLatin1(c.across));
+        form->PanelLayout->txtLabLayout[1]->setText(QString::fromLatin1(c.down));
+        form->PanelMerge->MergeSource.importRecordCount = c.records;
+        form->PanelPrint->txtPrintFrom->setText(QStringLiteral("3"));
+        form->PanelPrint->chkMailshot->setChecked(false);
         form->mnuFilePrint->trigger();
-        EXPECT_EQ(form->txtPrintTo->text(), QString::fromLatin1(c.to));
-        EXPECT_EQ(form->txtPrintFrom->text(), QStringLiteral("3"));
-        EXPECT_FALSE(form->chkMailshot->isHidden());
-        EXPECT_TRUE(form->chkMailshot->isChecked());
+        EXPECT_EQ(form->PanelPrint->txtPrintTo->text(), QString::fromLatin1(c.to));
+        EXPECT_EQ(form->PanelPrint->txtPrintFrom->text(), QStringLiteral("3"));
+        EXPECT_FALSE(form->PanelPrint->chkMailshot->isHidden());
+        EXPECT_TRUE(form->PanelPrint->chkMailshot->isChecked());
     }
-    EXPECT_EQ(form->picPrint->pos().x(), TwipsToPixelsRounded(50));
+    EXPECT_EQ(form->PanelPrint->pos().x(), TwipsToPixelsRounded(50));
     EXPECT_TRUE(form->cboFont->isHidden());
     EXPECT_TRUE(form->cboSize->isHidden());
     EXPECT_TRUE(dialogs->shown.empty());
 
     // An empty From box starts at 1.
-    form->txtPrintFrom->clear();
+    form->PanelPrint->txtPrintFrom->clear();
     form->mnuFilePrint->trigger();
-    EXPECT_EQ(form->txtPrintFrom->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->PanelPrint->txtPrintFrom->text(), QStringLiteral("1"));
 
     // Without merge data both boxes read 1 and the mailshot box is hidden.
-    form->lblFileName->clear();
-    form->txtPrintFrom->setText(QStringLiteral("3"));
+    form->PanelMerge->lblFileName->clear();
+    form->PanelPrint->txtPrintFrom->setText(QStringLiteral("3"));
     form->mnuFilePrint->trigger();
-    EXPECT_EQ(form->txtPrintFrom->text(), QStringLiteral("1"));
-    EXPECT_EQ(form->txtPrintTo->text(), QStringLiteral("1"));
-    EXPECT_TRUE(form->chkMailshot->isHidden());
+    EXPECT_EQ(form->PanelPrint->txtPrintFrom->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->PanelPrint->txtPrintTo->text(), QStringLiteral("1"));
+    EXPECT_TRUE(form->PanelPrint->chkMailshot->isHidden());
 }
 
 TEST_F(FileCommandsTest, ImportDataPresetsTheFontListsWithoutRestylingTheSelection)
@@ -88,7 +91,7 @@ TEST_F(FileCommandsTest, ImportDataPresetsTheFontListsWithoutRestylingTheSelecti
     EXPECT_EQ(form->Objects[2], selected);
     EXPECT_EQ(form->ActiveTool, ToolSelect);
     EXPECT_EQ(form->ToolPointer, 0);
-    EXPECT_EQ(form->picFields->pos().x(), TwipsToPixelsRounded(50));
+    EXPECT_EQ(form->PanelMerge->pos().x(), TwipsToPixelsRounded(50));
     ASSERT_TRUE(form->cboFont->isVisible());
     ASSERT_TRUE(form->cboSize->isVisible());
     const QPoint fontAt = form->cboFont->mapTo(form->picClient, QPoint(0, 0));
@@ -123,7 +126,7 @@ TEST_F(FileCommandsTest, SerialNumberSetupOpensItsDialogOverTheWindowAndDesignPr
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    QSignalSpy pressed(form->cmdDesLabel, &QPushButton::clicked);
+    QSignalSpy pressed(form->PanelLayout->cmdDesLabel, &QPushButton::clicked);
     bool editorSeen = false;
     QTimer::singleShot(0, [&] {
         QWidget* editor = QApplication::activeModalWidget();

@@ -6,6 +6,8 @@
 #include "platform/Controls.h"
 #include "support/MergeFixtures.h"
 #include "support/WriteBlocker.h"
+#include "merge/MergePanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,9 +38,9 @@ QString DatabaseFixture() { return FixturePath(QStringLiteral("access/testodbc.m
 // Imports the fixture's FPdev table into the window's merge panel.
 void ImportFixtureTable(frmMain& f, const QString& path)
 {
-    ASSERT_TRUE(ImportAccessDatabase(f.MergeSource, path));
-    ASSERT_TRUE(ChooseMergeTable(f.MergeSource, 0));
-    f.ShowMergeSource();
+    ASSERT_TRUE(ImportAccessDatabase(f.PanelMerge->MergeSource, path));
+    ASSERT_TRUE(ChooseMergeTable(f.PanelMerge->MergeSource, 0));
+    f.PanelMerge->ShowMergeSource();
 }
 
 }  // namespace
@@ -76,9 +78,9 @@ TEST_F(FileCommandsTest, DesignWithEveryKindSerialSettingsAndMergeSourceComesBac
     ApplySerialSettings(serial);
 
     ImportFixtureTable(*form, DatabaseFixture());
-    form->cboLabelLayout->setCurrentIndex(2);
-    SetCheckValue(form->chkFirstRow, 1, ChangeEvent::Silent);
-    SetCheckValue(form->chkQuote, 0, ChangeEvent::Silent);
+    form->PanelLayout->cboLabelLayout->setCurrentIndex(2);
+    SetCheckValue(form->PanelMerge->chkFirstRow, 1, ChangeEvent::Silent);
+    SetCheckValue(form->PanelMerge->chkQuote, 0, ChangeEvent::Silent);
     Design(design);
 
     const QString path = PathIn(QStringLiteral("every.pmp"));
@@ -105,17 +107,17 @@ TEST_F(FileCommandsTest, DesignWithEveryKindSerialSettingsAndMergeSourceComesBac
 
     EXPECT_EQ(form->Objects, design);
     EXPECT_EQ(CurrentSerialSettings(), serial);
-    EXPECT_EQ(form->cboLabelLayout->currentIndex(), 2);
-    EXPECT_EQ(form->lblFileName->text(), DatabaseFixture());
-    EXPECT_EQ(form->cboImportType->currentIndex(), 0);
-    EXPECT_EQ(form->cboRSet->currentIndex(), 0);
-    EXPECT_EQ(form->cboRSet->currentText(), QStringLiteral("FPdev"));
+    EXPECT_EQ(form->PanelLayout->cboLabelLayout->currentIndex(), 2);
+    EXPECT_EQ(form->PanelMerge->lblFileName->text(), DatabaseFixture());
+    EXPECT_EQ(form->PanelMerge->cboImportType->currentIndex(), 0);
+    EXPECT_EQ(form->PanelMerge->cboRSet->currentIndex(), 0);
+    EXPECT_EQ(form->PanelMerge->cboRSet->currentText(), QStringLiteral("FPdev"));
     EXPECT_EQ(gImportTable, QStringLiteral("FPdev"));
-    EXPECT_EQ(form->lstFields->count(), 3);
-    EXPECT_FALSE(form->cboRSet->isHidden());
-    EXPECT_TRUE(form->chkFirstRow->isHidden());
-    EXPECT_EQ(CheckValue(form->chkFirstRow), 1);
-    EXPECT_EQ(CheckValue(form->chkQuote), 0);
+    EXPECT_EQ(form->PanelMerge->lstFields->count(), 3);
+    EXPECT_FALSE(form->PanelMerge->cboRSet->isHidden());
+    EXPECT_TRUE(form->PanelMerge->chkFirstRow->isHidden());
+    EXPECT_EQ(CheckValue(form->PanelMerge->chkFirstRow), 1);
+    EXPECT_EQ(CheckValue(form->PanelMerge->chkQuote), 0);
     EXPECT_FALSE(gModified);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Pelmora [every.pmp]"));
     // The window's design holds what was opened.
@@ -220,10 +222,10 @@ TEST_F(MissingDataFileTest, YesLoadsTheDesignAndShowsTheMissingPath)
     EXPECT_EQ(dialogs->messages(), QStringList{question});
     EXPECT_EQ(dialogs->shown[0].style & 7, vbYesNo);
     EXPECT_EQ(form->Objects.size(), 2u);
-    EXPECT_EQ(form->lblFileName->text(), PathIn(QStringLiteral("gone.mdb")));
-    EXPECT_EQ(form->cboRSet->count(), 0);
-    EXPECT_EQ(form->cboRSet->currentIndex(), -1);
-    EXPECT_EQ(form->cboLabelLayout->currentIndex(), 4);
+    EXPECT_EQ(form->PanelMerge->lblFileName->text(), PathIn(QStringLiteral("gone.mdb")));
+    EXPECT_EQ(form->PanelMerge->cboRSet->count(), 0);
+    EXPECT_EQ(form->PanelMerge->cboRSet->currentIndex(), -1);
+    EXPECT_EQ(form->PanelLayout->cboLabelLayout->currentIndex(), 4);
     EXPECT_EQ(gSerialNumber, 777);
     EXPECT_EQ(form->ProjectPath, project);
     EXPECT_FALSE(gLoadingProject);
@@ -241,7 +243,7 @@ TEST_F(MissingDataFileTest, NoLeavesAnEmptyUntitledDesignThatCannotOverwriteTheP
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Pelmora [untitled]"));
     EXPECT_FALSE(gLoadingProject);
     EXPECT_FALSE(gModified);
-    EXPECT_EQ(form->cboLabelLayout->currentIndex(), 4);
+    EXPECT_EQ(form->PanelLayout->cboLabelLayout->currentIndex(), 4);
     EXPECT_FALSE(form->lblHold.existing(0) && form->lblHold.existing(0)->Visible());
 
     // A later Save asks for a file; cancelling it leaves the refused project as it was.
@@ -269,8 +271,8 @@ TEST_F(FileCommandsTest, ProjectOnAProtectedDatabaseAsksForThePasswordAndNeverSt
     EXPECT_EQ(dialogs->shown[0].kind, QStringLiteral("inputbox"));
     EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("Please enter Password"));
     EXPECT_EQ(dialogs->shown[0].style, 1);   // masked
-    EXPECT_EQ(form->cboRSet->currentText(), QStringLiteral("FPdev"));
-    EXPECT_EQ(form->lstFields->count(), 3);
+    EXPECT_EQ(form->PanelMerge->cboRSet->currentText(), QStringLiteral("FPdev"));
+    EXPECT_EQ(form->PanelMerge->lstFields->count(), 3);
     EXPECT_EQ(gImportPassword, QStringLiteral("s3cret"));
 
     // Saved again: the password field stays blank.
@@ -285,7 +287,7 @@ TEST_F(FileCommandsTest, ProjectOnAProtectedDatabaseAsksForThePasswordAndNeverSt
     dialogs->inputAnswers.push_back(QStringLiteral("wrong"));
     ASSERT_TRUE(form->LoadProject(path));
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Not a valid Password")});
-    EXPECT_EQ(form->cboRSet->count(), 0);
+    EXPECT_EQ(form->PanelMerge->cboRSet->count(), 0);
 }
 
 TEST_F(FileCommandsTest, PasswordHeldByAnOlderFileOpensTheDatabaseWithoutAsking)
@@ -302,7 +304,7 @@ TEST_F(FileCommandsTest, PasswordHeldByAnOlderFileOpensTheDatabaseWithoutAsking)
     f.close();
     ASSERT_TRUE(form->LoadProject(path));
     EXPECT_TRUE(dialogs->shown.empty());
-    EXPECT_EQ(form->cboRSet->currentText(), QStringLiteral("FPdev"));
+    EXPECT_EQ(form->PanelMerge->cboRSet->currentText(), QStringLiteral("FPdev"));
 }
 
 // ---- damaged files through File > Open -------------------------------------------------------
@@ -367,7 +369,7 @@ TEST_F(FileCommandsTest, DamagedFilesThroughOpenShowAMessageAndChangeNothing)
     const QString current = PathIn(QStringLiteral("current.pmp"));
     WriteProject(current, {Text(QStringLiteral("mine"))});
     ASSERT_TRUE(form->LoadProject(current));
-    form->cboLabelLayout->setCurrentIndex(5);
+    form->PanelLayout->cboLabelLayout->setCurrentIndex(5);
     gSerialNumber = 4242;
     Design({Text(QStringLiteral("mine")), Text(QStringLiteral("more"), 9, 9)});
     const ObjectTable design = form->Objects;
@@ -402,7 +404,7 @@ TEST_F(FileCommandsTest, DamagedFilesThroughOpenShowAMessageAndChangeNothing)
         EXPECT_TRUE(gModified);
         EXPECT_EQ(form->RecentMenu->RecentFiles[0], current);
         EXPECT_EQ(form->RecentMenu->RecentUpper, 0);
-        EXPECT_EQ(form->cboLabelLayout->currentIndex(), 5);
+        EXPECT_EQ(form->PanelLayout->cboLabelLayout->currentIndex(), 5);
         EXPECT_EQ(gSerialNumber, 4242);
     }
 }

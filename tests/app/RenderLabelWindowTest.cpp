@@ -7,6 +7,8 @@
 #include "model/ProgramSettings.h"
 #include "platform/DrawSurface.h"
 #include "platform/PictureCache.h"
+#include "printing/PrintPanel.h"
+#include "printing/PrintTargets.h"
 #include "render/LabelPainter.h"
 #include "render/RenderFixture.h"
 #include "render/RenderLabel.h"
@@ -43,12 +45,9 @@ ObjectRecord Picture(const QString& path, float x, float y)
 class WindowPass : public ::testing::Test {
 protected:
     std::unique_ptr<frmMain> form;
-    DrawSurface* previousTarget = nullptr;
 
     void SetUp() override
     {
-        previousTarget = gDrawTarget;
-        gDrawTarget = nullptr;
         form = std::make_unique<frmMain>();
         form->picBoard->setBoardSize(800, 600);
         form->picBoard->surface().setScale(0, 0, 200, 150);
@@ -62,7 +61,6 @@ protected:
     void TearDown() override
     {
         form.reset();
-        gDrawTarget = previousTarget;
     }
 
     ImageSurface page{DrawSurface::Kind::Picture};
@@ -70,6 +68,12 @@ protected:
     {
         page.resizePixels(794, 1123, 96);
         page.setScaleMode(vbMillimeters);
+    }
+    // A print run of the window's design on the page.
+    std::unique_ptr<DesignPrintTarget> pageRun()
+    {
+        return std::make_unique<DesignPrintTarget>(form->Document, form->View, &page, form->PanelPrint->RunPaintOptions(),
+                                                   nullptr);
     }
 };
 
@@ -100,10 +104,10 @@ TEST_F(WindowPass, BoardPassInTheMiddleOfARunLeavesTheRunsSurface)
 {
     form->Objects.push_back(Box(10, 10));
     makePage();
-    gDrawTarget = &page;
-    RenderLabel(0, 0, true);
+    const auto run = pageRun();
+    run->paintLabel(0, 0);
     RenderLabel(0, 0, false);
-    EXPECT_EQ(gDrawTarget, &page);
+    EXPECT_EQ(run->surface(), &page);
     const QImage& board = form->picBoard->surface().image();
     EXPECT_EQ(board.pixelColor(int((form->OriginX + 20) * 4), int((form->OriginY + 15) * 4)), QColor(Qt::black));
 }
@@ -143,8 +147,8 @@ TEST_F(WindowPass, UnreadablePictureIsShownOncePerPassAndOncePerRun)
 
     // A print run shows it once for the run, not once per label.
     makePage();
-    gDrawTarget = &page;
-    for (int i = 0; i < 5; ++i) RenderLabel(0, 70.0 * (i % 4), true);
+    const auto run = pageRun();
+    for (int i = 0; i < 5; ++i) run->paintLabel(0, 70.0 * (i % 4));
     EXPECT_EQ(dialogs->messages().size(), 2);
 }
 
@@ -163,13 +167,14 @@ TEST_F(WindowPass, MissingPictureIsShownOncePerPassAndOncePerRun)
     RenderLabel(0, 0, false);
     EXPECT_EQ(dialogs->messages().size(), 2);
     makePage();
-    gDrawTarget = &page;
-    for (int i = 0; i < 8; ++i) RenderLabel(0, 35.0 * i, true);
+    auto run = pageRun();
+    for (int i = 0; i < 8; ++i) run->paintLabel(0, 35.0 * i);
     EXPECT_EQ(dialogs->messages().size(), 3);
     RenderLabel(0, 0, false);   // the run ends with a board pass
     EXPECT_EQ(dialogs->messages().size(), 4);
-    RenderLabel(0, 0, true);
-    RenderLabel(0, 70, true);
+    run = pageRun();
+    run->paintLabel(0, 0);
+    run->paintLabel(0, 70);
     EXPECT_EQ(dialogs->messages().size(), 5);
     EXPECT_EQ(dialogs->messages().last(), message);
 }
@@ -186,20 +191,20 @@ TEST_F(WindowPass, APrintRunShowsEachPictureAsItWasAtItsFirstLabel)
     form->Objects.push_back(Picture(path, 10, 10));
     ScopedScriptedDialogs dialogs;
     makePage();
-    gDrawTarget = &page;
-    PictureRun run;
-    RenderLabel(0, 0, true, &run);
-    ASSERT_TRUE(LastRenderReport().Pictures.empty());
+    const auto run = pageRun();
+    run->paintLabel(0, 0);
+    ASSERT_TRUE(run->LastReport().Pictures.empty());
     ASSERT_TRUE(QFile::remove(path));
-    RenderLabel(0, 70, true, &run);
-    EXPECT_TRUE(LastRenderReport().Pictures.empty());
+    run->paintLabel(0, 70);
+    EXPECT_TRUE(run->LastReport().Pictures.empty());
     EXPECT_TRUE(dialogs->messages().isEmpty());
     const QImage img = page.image();
     EXPECT_EQ(QColor(img.pixel(int(20 * 794 / 210.0), int(85 * 1123 / 297.0))), QColor(Qt::black));
 
-    RenderLabel(0, 140, true);
-    ASSERT_EQ(LastRenderReport().Pictures.size(), 1u);
-    EXPECT_FALSE(LastRenderReport().Pictures.front().Unreadable);
+    const auto outside = pageRun();
+    outside->paintLabel(0, 140);
+    ASSERT_EQ(outside->LastReport().Pictures.size(), 1u);
+    EXPECT_FALSE(outside->LastReport().Pictures.front().Unreadable);
 }
 
 }  // namespace

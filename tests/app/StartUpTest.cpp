@@ -8,6 +8,8 @@
 #include "model/SerialGlobals.h"
 #include "app/StartUp.h"
 #include "model/Globals.h"
+#include "merge/MergePanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -78,9 +80,9 @@ TEST_F(MainWindowTest, StartUpFillsEveryListAsTheDesignHasThem)
     for (QAction* a : form->mnuFieldBC->actions()) fieldBarcodes << a->text();
     EXPECT_EQ(fieldBarcodes, symbologies);
 
-    EXPECT_EQ(Entries(form->cboImportType), (QStringList{"Microsoft Access 97 Database", "Comma Separated Text File",
+    EXPECT_EQ(Entries(form->PanelMerge->cboImportType), (QStringList{"Microsoft Access 97 Database", "Comma Separated Text File",
                                                          "Tab Delimited Text File"}));
-    EXPECT_EQ(form->cboImportType->currentIndex(), -1);
+    EXPECT_EQ(form->PanelMerge->cboImportType->currentIndex(), -1);
 
     for (int i = 0; i <= 5; ++i) {
         const uint32_t c = 255 - 51 * i;
@@ -103,9 +105,9 @@ TEST_F(MainWindowTest, StartUpFillsEveryListAsTheDesignHasThem)
     EXPECT_TRUE(form->cboSize->isHidden());
 
     // The default layout is chosen and shown.
-    EXPECT_GE(form->cboLabelLayout->currentIndex(), 0);
+    EXPECT_GE(form->PanelLayout->cboLabelLayout->currentIndex(), 0);
     EXPECT_GT(gLabelWidth, 0.0);
-    EXPECT_FALSE(form->txtLabLayout[0]->text().isEmpty());
+    EXPECT_FALSE(form->PanelLayout->txtLabLayout[0]->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, StartUpSetsMenusViewAndDesignState)
@@ -181,12 +183,12 @@ TEST_F(MainWindowTest, FirstActivationPaintsOnceAndLaterOnesNothing)
     QWidget* top = nullptr;
     for (QObject* o : form->picFunctions->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && w->y() == 0 && w->width() > 500) top = w;
-    EXPECT_EQ(top, form->picProperties);
-    EXPECT_EQ(form->picProperties->pos(), QPoint(3, 0));
+    EXPECT_EQ(top, form->PanelLayout);
+    EXPECT_EQ(form->PanelLayout->pos(), QPoint(3, 0));
 
     // Another window takes the activation and gives it back: nothing is painted or moved.
-    form->picProperties->move(100, 0);
-    form->picProperties->lower();
+    form->PanelLayout->move(100, 0);
+    form->PanelLayout->lower();
     QWidget other;
     other.show();
     other.activateWindow();
@@ -195,5 +197,5 @@ TEST_F(MainWindowTest, FirstActivationPaintsOnceAndLaterOnesNothing)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QApplication::processEvents();
     EXPECT_EQ(gRenderLabelPasses, 1);
-    EXPECT_EQ(form->picProperties->pos(), QPoint(100, 0));
+    EXPECT_EQ(form->PanelLayout->pos(), QPoint(100, 0));
 }

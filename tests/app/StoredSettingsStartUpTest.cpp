@@ -5,6 +5,7 @@
 #include "model/ProgramSettings.h"
 #include "render/RenderLabel.h"
 #include "support/TestEnvironment.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -57,7 +58,7 @@ TEST(StoredSettingsStartUp, InchesAndHiddenCrossHairs)
     // The cross-hair box is ticked all the same: both lines are shown.
     EXPECT_TRUE(form->CrossHairsChecked);
     // The layout boxes show inches: the width box is the label width / 25.4.
-    const double shown = form->txtLabLayout[2]->text().toDouble();
+    const double shown = form->PanelLayout->txtLabLayout[2]->text().toDouble();
     EXPECT_NEAR(shown, gLabelWidth / 25.4, 0.005);
 }
 

@@ -2,6 +2,8 @@
 // whole: it opens, repaints, takes a press on its last object, prints a sheet and saves.
 #include "app/FileCommandsFixture.h"
 #include "board/BoardControls.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -81,18 +83,18 @@ TEST_F(FileCommandsTest, FullSizeDesignOpensRepaintsPrintsAndSaves)
     EXPECT_EQ(presses.back().index, 0);
 
     // One sheet of the one-label layout, to a PDF.
-    form->cboLabelLayout->setCurrentIndex(0);
-    form->txtPrintFrom->setText(QStringLiteral("1"));
-    form->txtPrintTo->setText(QStringLiteral("1"));
-    form->txtNoCopies->setText(QStringLiteral("1"));
+    form->PanelLayout->cboLabelLayout->setCurrentIndex(0);
+    form->PanelPrint->txtPrintFrom->setText(QStringLiteral("1"));
+    form->PanelPrint->txtPrintTo->setText(QStringLiteral("1"));
+    form->PanelPrint->txtNoCopies->setText(QStringLiteral("1"));
     const QString pdf = PathIn(QStringLiteral("sheet.pdf"));
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        EXPECT_TRUE(form->PrintOnPrinter(printer));
+        EXPECT_TRUE(form->PanelPrint->PrintOnPrinter(printer));
     }
-    EXPECT_EQ(form->LastPrintRun.labelsDrawn, 1);
+    EXPECT_EQ(form->PanelPrint->LastPrintRun.labelsDrawn, 1);
     EXPECT_TRUE(Bytes(pdf).startsWith("%PDF"));
 
     // Saved under a new name: every record back, byte for byte as the writer makes them.

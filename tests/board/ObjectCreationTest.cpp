@@ -4,6 +4,7 @@
 
 #include "platform/AnsiText.h"
 #include "support/MetafileWriter.h"
+#include "merge/MergePanel.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -257,8 +258,8 @@ TEST_F(Creation, PicturesTakeTheFrameOrTheirCappedNaturalSize)
 
 TEST_F(Creation, DataFieldGoesToTheReleasePointAtItsNameMeasuredSize)
 {
-    AddListItems(form->lstFields, {QStringLiteral("Name"), QStringLiteral("Street"), QStringLiteral("Postcode")});
-    SetListIndex(form->lstFields, 2, ChangeEvent::Silent);
+    AddListItems(form->PanelMerge->lstFields, {QStringLiteral("Name"), QStringLiteral("Street"), QStringLiteral("Postcode")});
+    SetListIndex(form->PanelMerge->lstFields, 2, ChangeEvent::Silent);
     Arm(ToolDataField);
     Press(BX(20), BY(20));
     EXPECT_TRUE(form->Objects.empty());   // the press starts nothing
@@ -290,7 +291,7 @@ TEST_F(Creation, DataFieldGoesToTheReleasePointAtItsNameMeasuredSize)
     Press(1, BY(20));   // on the left ruler strip
     Release(BX(30), BY(25));
     EXPECT_TRUE(form->Objects.empty());
-    SetListIndex(form->lstFields, -1, ChangeEvent::Silent);
+    SetListIndex(form->PanelMerge->lstFields, -1, ChangeEvent::Silent);
     Drag(BX(20), BY(20), BX(30), BY(25));
     EXPECT_TRUE(form->Objects.empty());
 }

@@ -8,6 +8,8 @@
 #include "platform/AnsiText.h"
 #include "platform/Twips.h"
 #include "support/TestEnvironment.h"
+#include "merge/MergePanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QDir>
 #include <QImage>
@@ -50,7 +52,7 @@ TEST_F(ToolPaletteTest, EachButtonBringsItsPanelPlacesTheFontListsAndArmsItsTool
     const QString picture = WriteJpeg(dir.path(), QStringLiteral("photo.jpg"), 200, 100, 0);
     struct Case {
         int index;
-        QWidget* frmMain::*panel;
+        QWidget* panel;
         bool fontLists;
         QPoint fontAt;     // twips of the strip, when shown
         int16_t tool;
@@ -58,21 +60,21 @@ TEST_F(ToolPaletteTest, EachButtonBringsItsPanelPlacesTheFontListsAndArmsItsTool
         int16_t window;    // the window's pointer after the click
     };
     const Case cases[] = {
-        {0, &frmMain::picProperties, false, {}, ToolSelect, 0, 0},
-        {1, &frmMain::picBCode, true, {7250, 290}, ToolSelect, 0, 0},
-        {2, &frmMain::picPicture, false, {}, ToolPicture, 2, 0},
-        {3, &frmMain::picText, true, {8950, 290}, ToolText, 3, 0},
-        {4, &frmMain::picDrawing, false, {}, ToolText, 3, 0},   // leaves the tool armed before
-        {5, &frmMain::picDrawing, false, {}, ToolZoomIn, 99, 99},
-        {7, &frmMain::picFields, true, {}, ToolSelect, 0, 0},
-        {6, &frmMain::picFields, true, {}, ToolZoomOut, 99, 99},   // the lists stay as they were
+        {0, form->PanelLayout, false, {}, ToolSelect, 0, 0},
+        {1, form->picBCode, true, {7250, 290}, ToolSelect, 0, 0},
+        {2, form->picPicture, false, {}, ToolPicture, 2, 0},
+        {3, form->picText, true, {8950, 290}, ToolText, 3, 0},
+        {4, form->picDrawing, false, {}, ToolText, 3, 0},   // leaves the tool armed before
+        {5, form->picDrawing, false, {}, ToolZoomIn, 99, 99},
+        {7, form->PanelMerge, true, {}, ToolSelect, 0, 0},
+        {6, form->PanelMerge, true, {}, ToolZoomOut, 99, 99},   // the lists stay as they were
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         if (c.index == 2) dialogs->fileAnswers.push_back(picture);
         form->SetMousePointer(0);
         Click(c.index);
-        EXPECT_EQ(Front(), form.get()->*c.panel);
+        EXPECT_EQ(Front(), c.panel);
         EXPECT_EQ(form->cboFont->isVisible(), c.fontLists);
         EXPECT_EQ(form->cboSize->isVisible(), c.fontLists);
         if (c.fontLists && c.fontAt != QPoint()) {
@@ -220,12 +222,12 @@ TEST_F(ToolPaletteTest, ShapeButtonsAndTheFieldListArmWithoutTouchingThePanelOrS
     Click(1);
     EXPECT_EQ(form->ActiveTool, ToolEllipse);
 
-    form->lstFields->addItems({QStringLiteral("Name"), QStringLiteral("Town")});
-    form->lstFields->setCurrentRow(1);
-    QListWidgetItem* item = form->lstFields->item(1);
-    const QPoint at = form->lstFields->visualItemRect(item).center();
-    QTest::mouseClick(form->lstFields->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(form->lstFields->viewport(), Qt::LeftButton, {}, at);
+    form->PanelMerge->lstFields->addItems({QStringLiteral("Name"), QStringLiteral("Town")});
+    form->PanelMerge->lstFields->setCurrentRow(1);
+    QListWidgetItem* item = form->PanelMerge->lstFields->item(1);
+    const QPoint at = form->PanelMerge->lstFields->visualItemRect(item).center();
+    QTest::mouseClick(form->PanelMerge->lstFields->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(form->PanelMerge->lstFields->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(form->ActiveTool, ToolDataField);
     EXPECT_EQ(form->ToolPointer, 99);
     EXPECT_EQ(form->MousePointer, 99);

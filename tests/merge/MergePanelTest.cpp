@@ -5,10 +5,11 @@
 
 #include "model/Globals.h"
 #include "model/MergeGlobals.h"
-#include "printing/FormPrintTarget.h"
+#include "printing/PrintTargets.h"
 
 #include "support/MergeFixtures.h"
 #include "support/ScriptedDialogs.h"
+#include "merge/MergePanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,31 +78,31 @@ protected:
         gLoadingProject = false;
         MainWindowTest::SetUp();
         ShowAndActivate();
-        form->ShowPanel(form->picFields);
+        form->ShowPanel(form->PanelMerge);
         gModified = false;
     }
 
     PanelView View() const
     {
         const frmMain& f = *form;
-        return {f.cboImportType->currentIndex(), f.lblFileName->text(), Texts(f.cboRSet), f.cboRSet->currentIndex(),
-                f.cboRSet->isVisibleTo(f.picFields), f.lblFName[1]->isVisibleTo(f.picFields),
-                f.chkFirstRow->isVisibleTo(f.picFields), f.chkQuote->isVisibleTo(f.picFields), Texts(f.lstFields),
-                f.lstFields->currentRow(), f.lblRCount->text(), f.ImportRecordCount(),
-                f.MergeSource.importDatabase.get(), f.MergeSource.importRecordset.get(), gMergeFields,
+        return {f.PanelMerge->cboImportType->currentIndex(), f.PanelMerge->lblFileName->text(), Texts(f.PanelMerge->cboRSet), f.PanelMerge->cboRSet->currentIndex(),
+                f.PanelMerge->cboRSet->isVisibleTo(f.PanelMerge), f.PanelMerge->lblFName[1]->isVisibleTo(f.PanelMerge),
+                f.PanelMerge->chkFirstRow->isVisibleTo(f.PanelMerge), f.PanelMerge->chkQuote->isVisibleTo(f.PanelMerge), Texts(f.PanelMerge->lstFields),
+                f.PanelMerge->lstFields->currentRow(), f.PanelMerge->lblRCount->text(), f.PanelMerge->ImportRecordCount(),
+                f.PanelMerge->MergeSource.importDatabase.get(), f.PanelMerge->MergeSource.importRecordset.get(), gMergeFields,
                 gMergeFieldUpper, gImportFile, gImportTable, gImportPassword};
     }
 
     // The user picks an import type in the list (which presses Load File).
-    void ChooseType(int type) { form->cboImportType->setCurrentIndex(type); }
-    void PressLoadFile() { QTest::mouseClick(form->cmdBrowse, Qt::LeftButton); }
-    void ChooseTable(const QString& name) { form->cboRSet->setCurrentIndex(form->cboRSet->findText(name)); }
+    void ChooseType(int type) { form->PanelMerge->cboImportType->setCurrentIndex(type); }
+    void PressLoadFile() { QTest::mouseClick(form->PanelMerge->cmdBrowse, Qt::LeftButton); }
+    void ChooseTable(const QString& name) { form->PanelMerge->cboRSet->setCurrentIndex(form->PanelMerge->cboRSet->findText(name)); }
 
     // The source as a print run reads it: "a|b|c" of entries 0 to width-1 per record.
     QStringList ReadAll(int width)
     {
         QStringList rows;
-        FormPrintTarget run(*form);
+        DesignPrintTarget run(form->Document, form->View, nullptr, PaintOptions{}, &form->PanelMerge->MergeSource);
         run.openMergeSource();
         while (run.readNextMergeRecord() && rows.size() < 100) {
             QStringList r;
@@ -109,7 +110,7 @@ protected:
             rows << r.join(QLatin1Char('|'));
         }
         run.closeMergeSource();
-        EXPECT_TRUE(form->MergeSource.readError.isEmpty()) << form->MergeSource.readError.toStdString();
+        EXPECT_TRUE(form->PanelMerge->MergeSource.readError.isEmpty()) << form->PanelMerge->MergeSource.readError.toStdString();
         return rows;
     }
 
@@ -121,7 +122,7 @@ protected:
         dialogs->fileAnswers.push_back(FixturePath(QStringLiteral("access/testodbc.mdb")));
         ChooseType(0);
         ChooseTable(QStringLiteral("FPdev"));
-        ASSERT_EQ(form->lblRCount->text(), QStringLiteral("Records: 8"));
+        ASSERT_EQ(form->PanelMerge->lblRCount->text(), QStringLiteral("Records: 8"));
     }
 
     QTemporaryDir dir;
@@ -141,7 +142,7 @@ TEST_F(MergePanelTest, FixtureDatabaseListsTablesThenFieldsAndCount)
     // At start only the type list, Load File, the file caption and the empty field list show.
     const PanelView start = View();
     EXPECT_EQ(start.importType, -1);
-    EXPECT_EQ(Texts(form->cboImportType), (QStringList{"Microsoft Access 97 Database", "Comma Separated Text File",
+    EXPECT_EQ(Texts(form->PanelMerge->cboImportType), (QStringList{"Microsoft Access 97 Database", "Comma Separated Text File",
                                                         "Tab Delimited Text File"}));
     EXPECT_FALSE(start.tablesShown || start.captionShown || start.firstRowShown || start.quoteShown);
     EXPECT_TRUE(start.fields.isEmpty());
@@ -180,22 +181,22 @@ TEST_F(MergePanelTest, FixtureDatabaseListsTablesThenFieldsAndCount)
     ASSERT_EQ(rows.size(), 8);
     EXPECT_EQ(rows.front(), QStringLiteral("1|Michael Van Canneyt|Michael@tfdec1.fys.kuleuven.ac.be"));
     // Reading does not refill the field list.
-    EXPECT_EQ(Texts(form->lstFields), kFpdevFields);
+    EXPECT_EQ(Texts(form->PanelMerge->lstFields), kFpdevFields);
 
     // A table without records shows 0 and keeps the table's field names.
     ChooseTable(QStringLiteral("MSysQueries"));
-    EXPECT_EQ(form->lblRCount->text(), QStringLiteral("Records: 0"));
-    EXPECT_FALSE(Texts(form->lstFields).isEmpty());
+    EXPECT_EQ(form->PanelMerge->lblRCount->text(), QStringLiteral("Records: 0"));
+    EXPECT_FALSE(Texts(form->PanelMerge->lstFields).isEmpty());
     EXPECT_TRUE(ReadAll(1).isEmpty());
     ChooseTable(QStringLiteral("FPdev"));
 
     // Typing into either list changes nothing and opens nothing; neither does the wheel.
     const PanelView before = View();
-    form->cboRSet->setFocus();
-    QTest::keyClicks(form->cboRSet, QStringLiteral("MSysO"));
-    form->cboImportType->setFocus();
-    QTest::keyClicks(form->cboImportType, QStringLiteral("Tab"));
-    for (QComboBox* list : {form->cboImportType, form->cboRSet}) {
+    form->PanelMerge->cboRSet->setFocus();
+    QTest::keyClicks(form->PanelMerge->cboRSet, QStringLiteral("MSysO"));
+    form->PanelMerge->cboImportType->setFocus();
+    QTest::keyClicks(form->PanelMerge->cboImportType, QStringLiteral("Tab"));
+    for (QComboBox* list : {form->PanelMerge->cboImportType, form->PanelMerge->cboRSet}) {
         const QPointF at(list->width() / 2.0, list->height() / 2.0);
         QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
@@ -213,7 +214,7 @@ TEST_F(MergePanelTest, ChoosingATypeWhileAProjectLoadsOpensNoDialog)
     ChooseType(2);
     gLoadingProject = false;
     EXPECT_TRUE(dialogs->shown.empty());
-    EXPECT_EQ(form->MergeSource.importType, 2);
+    EXPECT_EQ(form->PanelMerge->MergeSource.importType, 2);
 
     // Load File with the type chosen opens the dialog with that type's filter; Cancel changes
     // nothing.
@@ -241,7 +242,7 @@ TEST_F(MergePanelTest, ProtectedDatabaseAsksForThePassword)
         ScopedScriptedDialogs setup;
         setup->fileAnswers.push_back(csv);
         ChooseType(1);
-        ASSERT_EQ(Texts(form->lstFields), (QStringList{"Name", "Town"}));
+        ASSERT_EQ(Texts(form->PanelMerge->lstFields), (QStringList{"Name", "Town"}));
     }
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
@@ -258,7 +259,7 @@ TEST_F(MergePanelTest, ProtectedDatabaseAsksForThePassword)
         EXPECT_EQ(prompt.style, 1);   // masked
         EXPECT_EQ(dialogs->messages(), c.messages);
         EXPECT_EQ(View(), before);
-        EXPECT_EQ(form->cboImportType->currentIndex(), 1);
+        EXPECT_EQ(form->PanelMerge->cboImportType->currentIndex(), 1);
         EXPECT_EQ(ReadAll(2), QStringList{"Ann|Rye"});
     }
 
@@ -269,20 +270,20 @@ TEST_F(MergePanelTest, ProtectedDatabaseAsksForThePassword)
     dialogs->inputAnswers.push_back(QStringLiteral("Kl4ve"));
     ChooseType(0);
     EXPECT_EQ(Prompts(*dialogs, "inputbox"), 1);
-    EXPECT_EQ(form->lblFileName->text(), locked);
-    EXPECT_EQ(Texts(form->cboRSet), kTables);
-    EXPECT_FALSE(form->chkQuote->isVisibleTo(form->picFields));
+    EXPECT_EQ(form->PanelMerge->lblFileName->text(), locked);
+    EXPECT_EQ(Texts(form->PanelMerge->cboRSet), kTables);
+    EXPECT_FALSE(form->PanelMerge->chkQuote->isVisibleTo(form->PanelMerge));
     // Until a table is chosen the field list still shows the text file's names.
-    EXPECT_EQ(Texts(form->lstFields), (QStringList{"Name", "Town"}));
+    EXPECT_EQ(Texts(form->PanelMerge->lstFields), (QStringList{"Name", "Town"}));
     ChooseTable(QStringLiteral("FPdev"));
-    EXPECT_EQ(Texts(form->lstFields), kFpdevFields);
-    EXPECT_EQ(form->lblRCount->text(), QStringLiteral("Records: 8"));
+    EXPECT_EQ(Texts(form->PanelMerge->lstFields), kFpdevFields);
+    EXPECT_EQ(form->PanelMerge->lblRCount->text(), QStringLiteral("Records: 8"));
     EXPECT_EQ(ReadAll(3).size(), 8);
     EXPECT_EQ(dialogs->shown.size(), 2u);   // a print run reopens it without asking again
 
     // A project that restores it with the password shows the same panel without a dialog.
     const PanelView opened = View();
-    form->RestoreMergeSource(0, locked, QStringLiteral("Kl4ve"), 0);
+    form->PanelMerge->RestoreMergeSource(0, locked, QStringLiteral("Kl4ve"), 0);
     EXPECT_EQ(dialogs->shown.size(), 2u);
     const PanelView restored = View();
     EXPECT_EQ(restored.tables, opened.tables);
@@ -323,12 +324,12 @@ TEST_F(MergePanelTest, TextFilesListTheirNamesAndCountTheirRecords)
 
     // "Remove Quote Marks" takes the enclosing quotes off each field; toggling it is no edit.
     EXPECT_EQ(ReadAll(3), (QStringList{"\"Smith, John\"|\"Rye, \"\"East\"\" Sussex\"|TN31", "Ann|Hove|"}));
-    QTest::mouseClick(form->chkQuote, Qt::LeftButton);
-    ASSERT_TRUE(form->chkQuote->isChecked());
+    QTest::mouseClick(form->PanelMerge->chkQuote, Qt::LeftButton);
+    ASSERT_TRUE(form->PanelMerge->chkQuote->isChecked());
     EXPECT_FALSE(gModified);
     EXPECT_EQ(ReadAll(3), (QStringList{"Smith, John|Rye, \"East\" Sussex|TN31", "Ann|Hove|"}));
     // The first-row box marks the document modified and drops no record.
-    QTest::mouseClick(form->chkFirstRow, Qt::LeftButton);
+    QTest::mouseClick(form->PanelMerge->chkFirstRow, Qt::LeftButton);
     EXPECT_TRUE(gModified);
     EXPECT_EQ(ReadAll(3).size(), 2);
     EXPECT_EQ(View().fields, v.fields);
@@ -366,7 +367,7 @@ TEST_F(MergePanelTest, BadFilesShowOneMessageAndLeaveThePanelAsItWas)
         ScopedScriptedDialogs dialogs;
         dialogs->fileAnswers.push_back(cancel ? std::nullopt : std::optional<QString>(path));
         // The same type again is Load File; another type is chosen in the list.
-        if (c.type == form->cboImportType->currentIndex()) PressLoadFile();
+        if (c.type == form->PanelMerge->cboImportType->currentIndex()) PressLoadFile();
         else ChooseType(c.type);
         EXPECT_EQ(Prompts(*dialogs, "open"), 1);
         ASSERT_EQ(dialogs->messages().size(), c.messages);

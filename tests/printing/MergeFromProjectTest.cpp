@@ -7,6 +7,9 @@
 #include "app/ProjectFile.h"
 #include "support/MergeFixtures.h"
 #include "support/ScriptedDialogs.h"
+#include "merge/MergePanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,12 +30,12 @@ protected:
         gMergeFieldUpper = -1;
         gModified = false;
         ASSERT_TRUE(dir.isValid());
-        layoutIndex = form->cboLabelLayout->findText(QStringLiteral("A4 14 per sheet"));
+        layoutIndex = form->PanelLayout->cboLabelLayout->findText(QStringLiteral("A4 14 per sheet"));
         ASSERT_GE(layoutIndex, 0);
     }
     void TearDown() override
     {
-        if (form->PreviewWindow) delete form->PreviewWindow.data();
+        if (form->PanelPrint->PreviewWindow) delete form->PanelPrint->PreviewWindow.data();
         MainWindowTest::TearDown();
     }
 
@@ -77,7 +80,7 @@ protected:
     QStringList FieldList() const
     {
         QStringList names;
-        for (int i = 0; i < form->lstFields->count(); ++i) names << form->lstFields->item(i)->text();
+        for (int i = 0; i < form->PanelMerge->lstFields->count(); ++i) names << form->PanelMerge->lstFields->item(i)->text();
         return names;
     }
 
@@ -87,16 +90,16 @@ protected:
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString pdf = PathIn(name);
         printer.setOutputFileName(pdf);
-        EXPECT_TRUE(form->PrintOnPrinter(printer));
+        EXPECT_TRUE(form->PanelPrint->PrintOnPrinter(printer));
         return pdf;
     }
 
     QImage Preview()
     {
-        form->cmdPreview_Click();
-        EXPECT_TRUE(form->PreviewWindow);
-        if (!form->PreviewWindow) return QImage();
-        return form->PreviewWindow->picPaper.image().convertToFormat(QImage::Format_RGB32);
+        form->PanelPrint->cmdPreview_Click();
+        EXPECT_TRUE(form->PanelPrint->PreviewWindow);
+        if (!form->PanelPrint->PreviewWindow) return QImage();
+        return form->PanelPrint->PreviewWindow->picPaper.image().convertToFormat(QImage::Format_RGB32);
     }
 
     std::vector<Place> Places() const
@@ -129,24 +132,24 @@ TEST_F(MergeFromProject, ATextSourceOpensWithItsFieldsPageRangeAndPrintedValues)
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(QLatin1Char('|')).toStdString();
 
     // Read as Load File reads it.
-    EXPECT_EQ(form->lblFileName->text(), csv);
+    EXPECT_EQ(form->PanelMerge->lblFileName->text(), csv);
     EXPECT_EQ(FieldList(), (QStringList{QStringLiteral("Code"), QStringLiteral("Town")}));
-    EXPECT_EQ(form->lblRCount->text(), QStringLiteral("Records: 16"));
+    EXPECT_EQ(form->PanelMerge->lblRCount->text(), QStringLiteral("Records: 16"));
     EXPECT_EQ(gMergeFieldUpper, 1);
-    EXPECT_TRUE(form->chkFirstRow->isVisibleTo(form->picFields));
-    EXPECT_FALSE(form->cboRSet->isVisibleTo(form->picFields));
+    EXPECT_TRUE(form->PanelMerge->chkFirstRow->isVisibleTo(form->PanelMerge));
+    EXPECT_FALSE(form->PanelMerge->cboRSet->isVisibleTo(form->PanelMerge));
 
     form->mnuFilePrint->trigger();
-    EXPECT_EQ(form->txtPrintFrom->text(), QStringLiteral("1"));
-    EXPECT_EQ(form->txtPrintTo->text(), QStringLiteral("2"));   // 16 records on sheets of 14
-    EXPECT_FALSE(form->chkMailshot->isHidden());
-    EXPECT_TRUE(form->chkMailshot->isChecked());
+    EXPECT_EQ(form->PanelPrint->txtPrintFrom->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->PanelPrint->txtPrintTo->text(), QStringLiteral("2"));   // 16 records on sheets of 14
+    EXPECT_FALSE(form->PanelPrint->chkMailshot->isHidden());
+    EXPECT_TRUE(form->PanelPrint->chkMailshot->isChecked());
 
     // Every label carries its record, whatever the upper index was before the run.
     gMergeFieldUpper = -1;
     const QString pdf = PrintToPdf(QStringLiteral("codes.pdf"));
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(form->LastPrintRun.labelsDrawn, 16);
+    EXPECT_EQ(form->PanelPrint->LastPrintRun.labelsDrawn, 16);
     ASSERT_EQ(PdfPageCount(pdf), 2);
     const std::vector<Place> at = Places();
     ExpectLabelsOnPage(Rasterise(pdf, 1, dir.path()), kRaster / 25.4, at, Codes(1, 14), 0, 0, 0.3, dir.path());
@@ -166,7 +169,7 @@ TEST_F(MergeFromProject, AnUnreadableTextSourceGivesOneMessageAndTheDesignStillO
     ASSERT_EQ(dialogs->messages().size(), 1);
     EXPECT_TRUE(dialogs->messages().at(0).contains(QStringLiteral("bad.csv")));
     EXPECT_EQ(form->Objects.size(), 2u);
-    EXPECT_EQ(form->lblFileName->text(), bad);
+    EXPECT_EQ(form->PanelMerge->lblFileName->text(), bad);
     EXPECT_TRUE(FieldList().isEmpty());
     EXPECT_EQ(gMergeFieldUpper, -1);
     EXPECT_FALSE(gLoadingProject);
@@ -178,7 +181,7 @@ TEST_F(MergeFromProject, AnUnreadableTextSourceGivesOneMessageAndTheDesignStillO
     Open(WriteProject(QStringLiteral("gone.pmp"), Design(true), gone, 1));
     ASSERT_EQ(dialogs->messages().size(), 1);
     EXPECT_TRUE(dialogs->messages().at(0).startsWith(QStringLiteral("The data file ") + gone));
-    EXPECT_EQ(form->lblFileName->text(), gone);
+    EXPECT_EQ(form->PanelMerge->lblFileName->text(), gone);
     EXPECT_TRUE(FieldList().isEmpty());
     EXPECT_EQ(form->Objects.size(), 2u);
 }
@@ -188,10 +191,10 @@ TEST_F(MergeFromProject, AProjectWithoutMergeDataPrintsWithoutTheEarlierSource)
     // A session with merge data: loaded through the panel, the print panel offering it.
     const QString csv = WriteCodes(QStringLiteral("codes.csv"), 5);
     dialogs->fileAnswers.push_back(csv);
-    form->cboImportType->setCurrentIndex(1);
+    form->PanelMerge->cboImportType->setCurrentIndex(1);
     ASSERT_EQ(FieldList().size(), 2);
     form->mnuFilePrint->trigger();
-    ASSERT_TRUE(form->chkMailshot->isChecked());
+    ASSERT_TRUE(form->PanelPrint->chkMailshot->isChecked());
 
     const struct {
         const char* what;
@@ -202,26 +205,26 @@ TEST_F(MergeFromProject, AProjectWithoutMergeDataPrintsWithoutTheEarlierSource)
         SCOPED_TRACE(c.what);
         Open(WriteProject(QStringLiteral("plain.pmp"), Design(false), QString(), -1));
         EXPECT_TRUE(FieldList().isEmpty());
-        EXPECT_TRUE(form->lblFileName->text().isEmpty());
-        EXPECT_EQ(form->MergeSource.importType, mitNone);
-        EXPECT_TRUE(form->chkMailshot->isHidden());
+        EXPECT_TRUE(form->PanelMerge->lblFileName->text().isEmpty());
+        EXPECT_EQ(form->PanelMerge->MergeSource.importType, mitNone);
+        EXPECT_TRUE(form->PanelPrint->chkMailshot->isHidden());
         if (c.printCommandAgain) form->mnuFilePrint->trigger();
-        form->txtPrintFrom->setText(QStringLiteral("1"));
-        form->txtPrintTo->setText(QStringLiteral("1"));
+        form->PanelPrint->txtPrintFrom->setText(QStringLiteral("1"));
+        form->PanelPrint->txtPrintTo->setText(QStringLiteral("1"));
 
         // The preview and the print show every label of the sheet.
         const QImage page = Preview();
         ASSERT_FALSE(page.isNull());
         ExpectLabelsOnPage(page, page.width() / 210.0, at, {}, 0, 0, 0.3, dir.path());
         const QString pdf = PrintToPdf(QStringLiteral("plain.pdf"));
-        EXPECT_EQ(form->LastPrintRun.labelsDrawn, 14);
+        EXPECT_EQ(form->PanelPrint->LastPrintRun.labelsDrawn, 14);
         EXPECT_EQ(PdfPageCount(pdf), 1);
         EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(QLatin1Char('|')).toStdString();
 
         // Back to a design with merge data: the box is offered, ticked, again.
         Open(WriteProject(QStringLiteral("codes.pmp"), Design(true), csv, 1));
-        EXPECT_FALSE(form->chkMailshot->isHidden());
-        EXPECT_TRUE(form->chkMailshot->isChecked());
+        EXPECT_FALSE(form->PanelPrint->chkMailshot->isHidden());
+        EXPECT_TRUE(form->PanelPrint->chkMailshot->isChecked());
         EXPECT_EQ(FieldList().size(), 2);
     }
 }

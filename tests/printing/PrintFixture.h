@@ -13,6 +13,8 @@
 #include "printing/frmPreview.h"
 #include "board/BoardControls.h"
 #include "support/TestEnvironment.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,13 +143,10 @@ class PrintFixture : public ::testing::Test {
 protected:
     std::unique_ptr<frmMain> form;
     QWidget* strip = nullptr;
-    DrawSurface* previousTarget = nullptr;
 
     void SetUp() override
     {
         ResetAppFolder();
-        previousTarget = gDrawTarget;
-        gDrawTarget = nullptr;
         ResetSerialSettings();
         gSettings = ProgramSettings{};
         for (QString& f : gMergeFields) f.clear();
@@ -159,34 +158,32 @@ protected:
         form->picBoard->surface().setScale(0, 0, 200, 150);
         form->FormActivated = true;
         strip = new QWidget(form.get());
-        form->CreateLabelLayoutPanel(strip);
-        form->FillPrinterChoices();
-        form->ConnectPrintPanel();
+        form->PanelLayout->CreateLabelLayoutPanel(strip);
+        form->PanelPrint->FillPrinterChoices();
+        form->PanelPrint->ConnectPrintPanel();
         form->UnitDivisor = 1.0;
-        form->FillLabelLayoutList();
-        gDrawTarget = &form->picBoard->surface();
+        form->PanelLayout->FillLabelLayoutList();
     }
 
     void TearDown() override
     {
-        if (form->PreviewWindow) delete form->PreviewWindow.data();
+        if (form->PanelPrint->PreviewWindow) delete form->PanelPrint->PreviewWindow.data();
         form.reset();
-        gDrawTarget = previousTarget;
         ResetSerialSettings();
         gSettings = ProgramSettings{};
     }
 
     void chooseLayout(const QString& title, bool inches)
     {
-        const int i = form->cboLabelLayout->findText(title);
+        const int i = form->PanelLayout->cboLabelLayout->findText(title);
         ASSERT_GE(i, 0) << title.toStdString();
         form->UnitDivisor = inches ? 25.4 : 1.0;
         gRulerStep = inches ? 2.54 : 1.0;
-        form->cboLabelLayout->setCurrentIndex(i);
-        form->ShowLabelLayout();
+        form->PanelLayout->cboLabelLayout->setCurrentIndex(i);
+        form->PanelLayout->ShowLabelLayout();
     }
 
-    const LabelLayout& layout() const { return *LabelLayoutAt(form->cboLabelLayout->currentIndex()); }
+    const LabelLayout& layout() const { return *LabelLayoutAt(form->PanelLayout->cboLabelLayout->currentIndex()); }
 
     void addMarker() { form->Objects.push_back(MarkerRecord()); }
 
@@ -218,10 +215,10 @@ protected:
 
     void setRange(int from, int to, int copies, bool mailshot)
     {
-        form->txtPrintFrom->setText(QString::number(from));
-        form->txtPrintTo->setText(QString::number(to));
-        form->txtNoCopies->setText(QString::number(copies));
-        form->chkMailshot->setChecked(mailshot);
+        form->PanelPrint->txtPrintFrom->setText(QString::number(from));
+        form->PanelPrint->txtPrintTo->setText(QString::number(to));
+        form->PanelPrint->txtNoCopies->setText(QString::number(copies));
+        form->PanelPrint->chkMailshot->setChecked(mailshot);
     }
 
     // The labels of a sheet in print order: column by column, each from the top.

@@ -5,9 +5,12 @@
 #include "model/LabelLayout.h"
 #include "model/SerialGlobals.h"
 #include "merge/MergeSource.h"
-#include "printing/FormPrintTarget.h"
+#include "printing/PrintTargets.h"
 #include "printing/PrintLoop.h"
 #include "support/TestEnvironment.h"
+#include "merge/MergePanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -304,16 +307,20 @@ protected:
         gLabelLayouts = BuiltInLabelLayouts();
         window = std::make_unique<frmMain>();
         strip = new QWidget(window.get());
-        window->CreateLabelLayoutPanel(strip);
-        window->FillPrinterChoices();
-        window->ConnectPrintPanel();
-        window->FillLabelLayoutList();
+        window->PanelLayout->CreateLabelLayoutPanel(strip);
+        window->PanelPrint->FillPrinterChoices();
+        window->PanelPrint->ConnectPrintPanel();
+        window->PanelLayout->FillLabelLayoutList();
     }
 
     // The window's run, with its merge source, recording each label and page break.
-    class Recorder final : public FormPrintTarget {
+    class Recorder final : public DesignPrintTarget {
     public:
-        Recorder(frmMain& f, WindowPrintLabels& t) : FormPrintTarget(f), m_t(t) {}
+        Recorder(frmMain& f, WindowPrintLabels& t)
+            : DesignPrintTarget(f.Document, f.View, nullptr, f.PanelPrint->RunPaintOptions(), &f.PanelMerge->MergeSource),
+              m_t(t)
+        {
+        }
         LabelPaintResult paintLabel(double x, double y) override
         {
             m_t.places.push_back({x, y});
@@ -333,7 +340,7 @@ protected:
     void print()
     {
         Recorder r(*window, *this);
-        window->PrintLabels(r);
+        window->PanelPrint->PrintLabels(r);
     }
     std::unique_ptr<frmMain> window;
     QWidget* strip = nullptr;
@@ -344,11 +351,11 @@ protected:
 TEST_F(WindowPrintLabels, PlacesComeFromTheLayoutsMillimetresInInches)
 {
     window->UnitDivisor = 25.4;
-    window->ShowLabelLayout();   // the boxes show 0.18, 3.90, 0.10 ...
-    ASSERT_EQ(window->cboLabelLayout->currentText(), QStringLiteral("A4 14 per sheet"));
-    window->txtPrintFrom->setText(QStringLiteral("1"));
-    window->txtPrintTo->setText(QStringLiteral("1"));
-    window->txtNoCopies->setText(QStringLiteral("1"));
+    window->PanelLayout->ShowLabelLayout();   // the boxes show 0.18, 3.90, 0.10 ...
+    ASSERT_EQ(window->PanelLayout->cboLabelLayout->currentText(), QStringLiteral("A4 14 per sheet"));
+    window->PanelPrint->txtPrintFrom->setText(QStringLiteral("1"));
+    window->PanelPrint->txtPrintTo->setText(QStringLiteral("1"));
+    window->PanelPrint->txtNoCopies->setText(QStringLiteral("1"));
     gModified = false;
     print();
     ASSERT_EQ(places.size(), 14u);
@@ -357,7 +364,7 @@ TEST_F(WindowPrintLabels, PlacesComeFromTheLayoutsMillimetresInInches)
     EXPECT_EQ(breaks, 1);
     EXPECT_EQ(gSerialNumber, 1015);
     EXPECT_TRUE(gModified);
-    EXPECT_FALSE(window->PreviewMode);
+    EXPECT_FALSE(window->PanelPrint->PreviewMode);
 }
 
 TEST_F(WindowPrintLabels, MailshotReadsTheWindowsMergeSource)
@@ -368,10 +375,10 @@ TEST_F(WindowPrintLabels, MailshotReadsTheWindowsMergeSource)
     csv.write("Name\r\n");
     for (int i = 1; i <= 20; ++i) csv.write("Name " + QByteArray::number(i) + "\r\n");
     csv.close();
-    ASSERT_TRUE(ImportTextFile(window->MergeSource, csv.fileName(), true));
-    window->chkMailshot->setChecked(true);
-    window->txtPrintFrom->setText(QStringLiteral("1"));
-    window->txtPrintTo->setText(QStringLiteral("3"));
+    ASSERT_TRUE(ImportTextFile(window->PanelMerge->MergeSource, csv.fileName(), true));
+    window->PanelPrint->chkMailshot->setChecked(true);
+    window->PanelPrint->txtPrintFrom->setText(QStringLiteral("1"));
+    window->PanelPrint->txtPrintTo->setText(QStringLiteral("3"));
     print();
     EXPECT_EQ(places.size(), 20u);
     EXPECT_EQ(breaks, 2);

@@ -2,7 +2,6 @@
 // keyboard goes through its boxes in reading order with the focus always on a control seen.
 #include "app/frmMain.h"
 #include "printing/PrintPanel.h"
-#include "printing/PrintPanelWidget.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -56,34 +55,34 @@ TEST_F(PrintPanelHints, WithoutAPrinterThePanelSaysWhyPrintIsGreyed)
     QLabel* hint = form->PanelPrint->lblNoPrinter;
     if (InstalledPrinterNames().isEmpty()) {
         // The machine has no printer at all: the window starts like this.
-        EXPECT_FALSE(form->cmdPrint->isEnabled());
+        EXPECT_FALSE(form->PanelPrint->cmdPrint->isEnabled());
         EXPECT_TRUE(hint->isVisible());
     } else {
-        EXPECT_TRUE(form->cmdPrint->isEnabled());
+        EXPECT_TRUE(form->PanelPrint->cmdPrint->isEnabled());
         EXPECT_FALSE(hint->isVisible());
-        EXPECT_TRUE(ToolTipShownFor(form->cmdPrint).isEmpty());
+        EXPECT_TRUE(ToolTipShownFor(form->PanelPrint->cmdPrint).isEmpty());
         // The list is filled again and finds no printer.
-        form->cboPrinter->clear();
-        form->ConnectPrintPanel();
+        form->PanelPrint->cboPrinter->clear();
+        form->PanelPrint->ConnectPrintPanel();
     }
-    EXPECT_FALSE(form->cmdPrint->isEnabled());
+    EXPECT_FALSE(form->PanelPrint->cmdPrint->isEnabled());
     ASSERT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->text(), QStringLiteral("No printer is installed, so Print is unavailable."));
-    EXPECT_EQ(hint->parentWidget(), form->picPrint);
+    EXPECT_EQ(hint->parentWidget(), form->PanelPrint);
     // The hint lies inside the panel, clear of the buttons.
-    EXPECT_TRUE(form->picPrint->rect().contains(hint->geometry()));
-    for (QWidget* w : std::initializer_list<QWidget*>{form->cmdPrint, form->cmdPreview, form->cmdSerNo, form->cboPrinter})
+    EXPECT_TRUE(form->PanelPrint->rect().contains(hint->geometry()));
+    for (QWidget* w : std::initializer_list<QWidget*>{form->PanelPrint->cmdPrint, form->PanelPrint->cmdPreview, form->PanelPrint->cmdSerNo, form->PanelPrint->cboPrinter})
         EXPECT_FALSE(hint->geometry().intersects(w->geometry())) << w->objectName().toStdString();
     // Resting on the greyed button or on the hint gives the whole reason.
-    EXPECT_EQ(ToolTipShownFor(form->cmdPrint), NoPrinterTip());
+    EXPECT_EQ(ToolTipShownFor(form->PanelPrint->cmdPrint), NoPrinterTip());
     EXPECT_EQ(ToolTipShownFor(hint), NoPrinterTip());
     EXPECT_TRUE(NoPrinterTip().contains(QStringLiteral("no printer is installed")));
 
     // A printer found later offers Print again and takes the hint away.
     form->PanelPrint->OfferPrint(true);
-    EXPECT_TRUE(form->cmdPrint->isEnabled());
+    EXPECT_TRUE(form->PanelPrint->cmdPrint->isEnabled());
     EXPECT_FALSE(hint->isVisible());
-    EXPECT_TRUE(form->cmdPrint->toolTip().isEmpty());
+    EXPECT_TRUE(form->PanelPrint->cmdPrint->toolTip().isEmpty());
 }
 
 TEST_F(PrintPanelHints, TabGoesThroughTheBoxesInOrderWithTheFocusShown)
@@ -92,17 +91,17 @@ TEST_F(PrintPanelHints, TabGoesThroughTheBoxesInOrderWithTheFocusShown)
     // Start where a click on the board leaves the keyboard: on the focus sink.
     form->txtSetFocus0->setFocus();
     form->mnuFilePrint_Click();
-    ASSERT_EQ(form->FrontPanel(), form->picPrint);
+    ASSERT_EQ(form->FrontPanel(), form->PanelPrint);
 
     // The keyboard starts on the first box of the panel, and the window draws its focus frame.
-    EXPECT_EQ(QApplication::focusWidget(), form->cboPrinter);
+    EXPECT_EQ(QApplication::focusWidget(), form->PanelPrint->cboPrinter);
     EXPECT_TRUE(form->testAttribute(Qt::WA_KeyboardFocusChange));
 
-    std::vector<QWidget*> expected = {form->txtPrintFrom, form->txtPrintTo, form->txtNoCopies};
-    if (form->chkMailshot->isVisible()) expected.push_back(form->chkMailshot);
-    if (form->cmdPrint->isEnabled()) expected.push_back(form->cmdPrint);
-    expected.push_back(form->cmdPreview);
-    expected.push_back(form->cmdSerNo);
+    std::vector<QWidget*> expected = {form->PanelPrint->txtPrintFrom, form->PanelPrint->txtPrintTo, form->PanelPrint->txtNoCopies};
+    if (form->PanelPrint->chkMailshot->isVisible()) expected.push_back(form->PanelPrint->chkMailshot);
+    if (form->PanelPrint->cmdPrint->isEnabled()) expected.push_back(form->PanelPrint->cmdPrint);
+    expected.push_back(form->PanelPrint->cmdPreview);
+    expected.push_back(form->PanelPrint->cmdSerNo);
     for (QWidget* w : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), w) << "expected " << w->objectName().toStdString() << ", got "
@@ -114,7 +113,7 @@ TEST_F(PrintPanelHints, TabGoesThroughTheBoxesInOrderWithTheFocusShown)
         ASSERT_EQ(QApplication::focusWidget(), *it);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form->cboPrinter);
+    EXPECT_EQ(QApplication::focusWidget(), form->PanelPrint->cboPrinter);
 
     // Every stop of a whole round of Tab is a control the user can see: never one of the panels
     // behind the print panel, the focus sink or the in-place editor's typing box.
@@ -125,7 +124,7 @@ TEST_F(PrintPanelHints, TabGoesThroughTheBoxesInOrderWithTheFocusShown)
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(f->isVisible() && f->width() > 0 && f->height() > 0) << f->objectName().toStdString();
         for (QWidget* p = f; p; p = p->parentWidget()) {
-            if (p->parentWidget() != form->picFunctions || p == form->picPrint) continue;
+            if (p->parentWidget() != form->picFunctions || p == form->PanelPrint) continue;
             // Beside the panel, only the zoom list and the size boxes of the strip.
             EXPECT_TRUE(p == form->cboZoom || p->objectName().startsWith(QStringLiteral("txtDSize")))
                 << f->objectName().toStdString() << " lies on " << p->objectName().toStdString();

@@ -17,15 +17,15 @@ TEST(PrintPanelStartUp, HandlersAndPrinterListAfterStartUp)
     ResetAppFolder();
     auto form = std::make_unique<frmMain>();
     form->Form_Load();
-    EXPECT_EQ(form->cboPrinter->count(), InstalledPrinterNames().size());
-    EXPECT_EQ(form->cmdPrint->isEnabled(), !InstalledPrinterNames().isEmpty());
-    EXPECT_EQ(form->CurrentPrinterName, form->cboPrinter->currentText());
-    EXPECT_EQ(form->txtNoCopies->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->PanelPrint->cboPrinter->count(), InstalledPrinterNames().size());
+    EXPECT_EQ(form->PanelPrint->cmdPrint->isEnabled(), !InstalledPrinterNames().isEmpty());
+    EXPECT_EQ(form->PanelPrint->CurrentPrinterName, form->PanelPrint->cboPrinter->currentText());
+    EXPECT_EQ(form->PanelPrint->txtNoCopies->text(), QStringLiteral("1"));
 
     // The number boxes take digits only and keep the Delete key for themselves.
-    form->txtNoCopies->clear();
+    form->PanelPrint->txtNoCopies->clear();
     form->TextEntryActive = false;
-    QTest::keyClicks(form->txtNoCopies, QStringLiteral("2x5"));
-    EXPECT_EQ(form->txtNoCopies->text(), QStringLiteral("25"));
+    QTest::keyClicks(form->PanelPrint->txtNoCopies, QStringLiteral("2x5"));
+    EXPECT_EQ(form->PanelPrint->txtNoCopies->text(), QStringLiteral("25"));
     EXPECT_TRUE(form->TextEntryActive);
 }

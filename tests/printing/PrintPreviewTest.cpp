@@ -4,6 +4,7 @@
 
 #include "printing/frmPreview.h"
 #include "printing/PrintPanel.h"
+#include "render/RenderLabel.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QPageSize>
@@ -17,10 +18,10 @@ class PrintPreview : public PrintFixture {
 protected:
     QImage previewPage()
     {
-        form->cmdPreview_Click();
-        EXPECT_TRUE(form->PreviewWindow);
-        if (!form->PreviewWindow) return QImage();
-        return form->PreviewWindow->picPaper.image().convertToFormat(QImage::Format_RGB32);
+        form->PanelPrint->cmdPreview_Click();
+        EXPECT_TRUE(form->PanelPrint->PreviewWindow);
+        if (!form->PanelPrint->PreviewWindow) return QImage();
+        return form->PanelPrint->PreviewWindow->picPaper.image().convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -38,11 +39,12 @@ TEST_F(PrintPreview, ShowsTheLabelsOfPageOneAndGivesTheSerialNumberBack)
     QTemporaryDir work;
 
     gModified = false;
+    const int passes = gRenderLabelPasses;
     const QImage preview = previewPage();
     EXPECT_EQ(gSerialNumber, 1001);
     EXPECT_FALSE(gModified);
-    EXPECT_FALSE(form->PreviewMode);
-    EXPECT_EQ(gDrawTarget, &form->picBoard->surface());
+    EXPECT_FALSE(form->PanelPrint->PreviewMode);
+    EXPECT_GT(gRenderLabelPasses, passes);   // the run ended with a board pass
     ASSERT_FALSE(preview.isNull());
     const double previewPerMm = preview.width() / 210.0;
     EXPECT_NEAR(previewPerMm, 3 * 96 / 25.4, 0.01);
@@ -53,7 +55,7 @@ TEST_F(PrintPreview, ShowsTheLabelsOfPageOneAndGivesTheSerialNumberBack)
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = work.filePath(QStringLiteral("print.pdf"));
     printer.setOutputFileName(pdf);
-    ASSERT_TRUE(form->PrintOnPrinter(printer));
+    ASSERT_TRUE(form->PanelPrint->PrintOnPrinter(printer));
     EXPECT_EQ(PdfPageCount(pdf), 6);   // three copies of sheets 1 and 2
     EXPECT_EQ(gSerialNumber, 1001 + 6 * 21);
     EXPECT_TRUE(gModified);
@@ -69,7 +71,7 @@ TEST_F(PrintPreview, ShowsTheLayoutsOwnPaper)
     const double perMm = 3 * 96 / 25.4;
     EXPECT_NEAR(page.width(), 215.9 * perMm, 2);
     EXPECT_NEAR(page.height(), 279.4 * perMm, 2);
-    frmPreview* w = form->PreviewWindow;
+    frmPreview* w = form->PanelPrint->PreviewWindow;
     EXPECT_NEAR(w->ViewWidth(), 7215 * 215.9 / 279.4, 1);
     EXPECT_NEAR(w->ViewLeft(), (frmPreview::kBoardWidth - w->ViewWidth()) / 2, 1e-9);
     // Labels beyond 210 mm from the left edge are on the page, not cut at an A4 edge.
@@ -95,8 +97,8 @@ TEST_F(PrintPreview, RangeWithoutSheetOneShowsAnEmptyPage)
 TEST_F(PrintPreview, ZoomLimitsMoveModeAndASecondPreview)
 {
     chooseLayout(QStringLiteral("A4 14 per sheet"), false);
-    form->cmdPreview_Click();
-    QPointer<frmPreview> first = form->PreviewWindow;
+    form->PanelPrint->cmdPreview_Click();
+    QPointer<frmPreview> first = form->PanelPrint->PreviewWindow;
     ASSERT_TRUE(first);
     frmPreview* w = first;
     const double startHeight = w->ViewHeight();
@@ -116,9 +118,9 @@ TEST_F(PrintPreview, ZoomLimitsMoveModeAndASecondPreview)
     while (w->ViewWidth() >= frmPreview::kBoardWidth) w->cmdZoomIn_Click();
     EXPECT_NEAR(w->ViewLeft(), (frmPreview::kBoardWidth - w->ViewWidth()) / 2, 1e-9);
 
-    form->cmdPreview_Click();   // a fresh window at its starting size
+    form->PanelPrint->cmdPreview_Click();   // a fresh window at its starting size
     EXPECT_TRUE(first.isNull());
-    w = form->PreviewWindow;
+    w = form->PanelPrint->PreviewWindow;
     w->cmdZoomIn_Click();
     EXPECT_NEAR(w->ViewHeight(), 7215 * 0.8, 1e-9);
     const double width = w->ViewWidth();
@@ -143,12 +145,12 @@ TEST_F(PrintPreview, ZoomLimitsMoveModeAndASecondPreview)
 TEST_F(PrintPreview, PrintFailuresAreReported)
 {
     // Print is offered only when a printer is installed.
-    EXPECT_EQ(form->cmdPrint->isEnabled(), !InstalledPrinterNames().isEmpty());
-    EXPECT_EQ(form->cboPrinter->count(), InstalledPrinterNames().size());
+    EXPECT_EQ(form->PanelPrint->cmdPrint->isEnabled(), !InstalledPrinterNames().isEmpty());
+    EXPECT_EQ(form->PanelPrint->cboPrinter->count(), InstalledPrinterNames().size());
 
     ScopedScriptedDialogs dialogs;
-    form->CurrentPrinterName = QStringLiteral("No Such Printer 4711");
-    form->cmdPrint_Click();
+    form->PanelPrint->CurrentPrinterName = QStringLiteral("No Such Printer 4711");
+    form->PanelPrint->cmdPrint_Click();
     ASSERT_EQ(dialogs->messages().size(), 1);
     EXPECT_EQ(dialogs->messages()[0], NoPrinterMessage());
 
@@ -162,8 +164,8 @@ TEST_F(PrintPreview, PrintFailuresAreReported)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(work.filePath(QStringLiteral("x.pdf")));
-    ASSERT_TRUE(form->PrintOnPrinter(printer));
-    EXPECT_EQ(form->LastPrintRun.labelsLackingTag, 14);
+    ASSERT_TRUE(form->PanelPrint->PrintOnPrinter(printer));
+    EXPECT_EQ(form->PanelPrint->LastPrintRun.labelsLackingTag, 14);
     EXPECT_EQ(LabelsLackingTagMessage(14), QStringLiteral("14 labels were printed without a barcode, because their data "
                                                           "cannot be encoded in the chosen barcode type."));
     EXPECT_EQ(LabelsLackingTagMessage(1), QStringLiteral("1 label was printed without a barcode, because its data "
@@ -173,10 +175,11 @@ TEST_F(PrintPreview, PrintFailuresAreReported)
     QPrinter refusing(QPrinter::HighResolution);
     refusing.setOutputFormat(QPrinter::PdfFormat);
     refusing.setOutputFileName(QStringLiteral("/nonexistent-folder/labels.pdf"));
-    EXPECT_FALSE(form->PrintOnPrinter(refusing));
-    EXPECT_TRUE(form->LastPrintRun.failed);
-    EXPECT_EQ(form->LastPrintRun.labelsDrawn, 0);
-    EXPECT_EQ(gDrawTarget, &form->picBoard->surface());
+    const int passes = gRenderLabelPasses;
+    EXPECT_FALSE(form->PanelPrint->PrintOnPrinter(refusing));
+    EXPECT_TRUE(form->PanelPrint->LastPrintRun.failed);
+    EXPECT_EQ(form->PanelPrint->LastPrintRun.labelsDrawn, 0);
+    EXPECT_GT(gRenderLabelPasses, passes);   // the run ended with a board pass
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "printing/PrintPanel.h"
 #include "printing/PreparedPrinter.h"
 #include "support/ScriptedDialogs.h"
+#include "merge/MergePanel.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -102,13 +103,13 @@ TEST_P(PrintThroughCups, MergedRunOfThreeSheetsPrintsEveryLabelInPlace)
     csv.write("Code\r\n");
     for (int i = 1; i <= 2 * perSheet + 4; ++i) csv.write(RecordText(i).toLatin1() + "\r\n");
     csv.close();
-    MergeState& merge = form->MergeSource;   // the source a run of the window reads
+    MergeState& merge = form->PanelMerge->MergeSource;   // the source a run of the window reads
     ASSERT_TRUE(ImportTextFile(merge, csv.fileName(), true));
     ASSERT_EQ(merge.importRecordCount, 2 * perSheet + 4);
     setRange(1, SheetsForRecords(merge.importRecordCount, layout().NumAcross, layout().NumDown), 1, true);
-    form->cboPrinter->setCurrentIndex(form->cboPrinter->findText(queue.printer));
-    ASSERT_EQ(form->CurrentPrinterName, queue.printer);
-    ASSERT_TRUE(form->cmdPrint->isEnabled());
+    form->PanelPrint->cboPrinter->setCurrentIndex(form->PanelPrint->cboPrinter->findText(queue.printer));
+    ASSERT_EQ(form->PanelPrint->CurrentPrinterName, queue.printer);
+    ASSERT_TRUE(form->PanelPrint->cmdPrint->isEnabled());
 
     QTemporaryDir work;
     QString pdf;
@@ -120,9 +121,9 @@ TEST_P(PrintThroughCups, MergedRunOfThreeSheetsPrintsEveryLabelInPlace)
         ASSERT_TRUE(lock.tryLock(120000));
         const Snapshot before = PdfFiles(queue.pdfFolder);
         ScopedScriptedDialogs dialogs;
-        form->cmdPrint_Click();
+        form->PanelPrint->cmdPrint_Click();
         EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(form->LastPrintRun.labelsDrawn, 2 * perSheet + 4);
+        EXPECT_EQ(form->PanelPrint->LastPrintRun.labelsDrawn, 2 * perSheet + 4);
         pdf = WaitForPdf(queue.pdfFolder, before, 30);
         ASSERT_FALSE(pdf.isEmpty()) << "no PDF arrived in " << queue.pdfFolder.toStdString();
         const QString kept = work.filePath(QStringLiteral("job.pdf"));
@@ -166,8 +167,8 @@ TEST_F(RefusingQueue, AJobTheQueueRefusesIsReported)
     chooseLayout(QStringLiteral("A4 21 per sheet"), false);
     addMarker();
     setRange(1, 1, 1, false);
-    form->cboPrinter->setCurrentIndex(form->cboPrinter->findText(queue.printer));
-    ASSERT_EQ(form->CurrentPrinterName, queue.printer);
+    form->PanelPrint->cboPrinter->setCurrentIndex(form->PanelPrint->cboPrinter->findText(queue.printer));
+    ASSERT_EQ(form->PanelPrint->CurrentPrinterName, queue.printer);
     PreparePrinter(queue.printer);
 
     QLockFile lock(QDir::temp().filePath(QStringLiteral("pelmora-cups-pdf.lock")));
@@ -183,9 +184,9 @@ TEST_F(RefusingQueue, AJobTheQueueRefusesIsReported)
     } accepting{queue.printer};
     ASSERT_TRUE(accepting.set(false));
     ScopedScriptedDialogs dialogs;
-    form->cmdPrint_Click();
+    form->PanelPrint->cmdPrint_Click();
     EXPECT_EQ(dialogs->messages(), QStringList{PrinterRefusedMessage(queue.printer)});
-    EXPECT_EQ(form->LastPrintRun.labelsDrawn, 21);
+    EXPECT_EQ(form->PanelPrint->LastPrintRun.labelsDrawn, 21);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PrintThroughCups,

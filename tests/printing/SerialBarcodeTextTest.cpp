@@ -2,7 +2,8 @@
 // Barcode" is ticked.
 #include "PrintFixture.h"
 
-#include "render/RenderLabel.h"
+#include "printing/PrintPanel.h"
+#include "printing/PrintTargets.h"
 
 using namespace pt;
 
@@ -19,12 +20,11 @@ protected:
         page.resizePixels(int(Px(100)), int(Px(60)), kRaster);
         page.setScaleMode(vbMillimeters);
         page.cls();
-        gDrawTarget = &page;
-        form->SerialUsedOnLabel = false;
-        RenderLabel(5, 5, true);
+        DesignPrintTarget run(form->Document, form->View, &page, form->PanelPrint->RunPaintOptions(), nullptr);
+        run.SerialUsedOnLabel = false;
+        run.paintLabel(5, 5);
         page.flush();
-        gDrawTarget = &form->picBoard->surface();
-        EXPECT_TRUE(form->SerialUsedOnLabel);
+        EXPECT_TRUE(run.SerialUsedOnLabel);
         const QImage img = page.image().convertToFormat(QImage::Format_RGB32);
         const QRect ink = DarkBox(img, img.rect());
         ASSERT_FALSE(ink.isNull());

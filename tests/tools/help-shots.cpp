@@ -7,6 +7,9 @@
 // writes OUT_DIR/{main-window,fields,layout-editor,serial-numbers,preview}.png.
 #include "ShotSupport.h"
 #include "app/frmMain.h"
+#include "merge/MergePanel.h"
+#include "printing/PrintPanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 #include "board/BoardControls.h"
 #include "model/Globals.h"
 #include "model/ObjectRecord.h"
@@ -166,10 +169,10 @@ int main(int argc, char** argv)
     // Import Data, comma separated: the Load File button asks for the file.
     window.cmdTools[7]->click();
     Wait(200);
-    window.cboImportType->setCurrentIndex(1);
+    window.PanelMerge->cboImportType->setCurrentIndex(1);
     Wait(300);
     // A double-click on "Product" in the Fields list, then a click on the label, places it.
-    QListWidget* fields = window.lstFields;
+    QListWidget* fields = window.PanelMerge->lstFields;
     if (fields->count() > 0) {
         fields->setCurrentRow(0);
         emit fields->itemDoubleClicked(fields->item(0));
@@ -194,13 +197,13 @@ int main(int argc, char** argv)
     gSerialBarcodeType = -1;
     window.mnuFilePrint->trigger();
     Wait(300);
-    window.cmdPreview_Click();
+    window.PanelPrint->cmdPreview_Click();
     Wait(800);
-    if (window.PreviewWindow) {
-        window.PreviewWindow->move(120, 80);
+    if (window.PanelPrint->PreviewWindow) {
+        window.PanelPrint->PreviewWindow->move(120, 80);
         Wait(300);
-        Shoot(window.PreviewWindow, out + QStringLiteral("/preview.png"));
-        window.PreviewWindow->close();
+        Shoot(window.PanelPrint->PreviewWindow, out + QStringLiteral("/preview.png"));
+        window.PanelPrint->PreviewWindow->close();
     }
     return 0;
 }

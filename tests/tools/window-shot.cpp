@@ -6,6 +6,9 @@
 #include "ShotSupport.h"
 #include "app/frmMain.h"
 #include "platform/AppFolder.h"
+#include "merge/MergePanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
+#include "printing/PrintPanel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,10 +32,10 @@ int main(int argc, char** argv)
         int paletteButton;   // -1: brought to the front directly
         const char* name;
     };
-    const Shot shots[] = {{window.picProperties, 0, "layout"}, {window.picBCode, 1, "barcode"},
+    const Shot shots[] = {{window.PanelLayout, 0, "layout"}, {window.picBCode, 1, "barcode"},
                           {window.picPicture, -1, "picture"},  {window.picText, 3, "text"},
-                          {window.picDrawing, 4, "drawing"},   {window.picFields, 7, "merge"},
-                          {window.picPrint, -1, "print"},      {window.picSellAll, -1, "group"}};
+                          {window.picDrawing, 4, "drawing"},   {window.PanelMerge, 7, "merge"},
+                          {window.PanelPrint, -1, "print"},      {window.picSellAll, -1, "group"}};
     for (const auto& [panel, button, name] : shots) {
         if (button >= 0) window.cmdTools[static_cast<size_t>(button)]->click();
         else window.ShowPanel(panel);

@@ -6,6 +6,7 @@
 #include "platform/LocaleServices.h"
 #include "printing/layouts/frmLabels.h"
 #include "support/ScriptedDialogs.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +59,7 @@ protected:
     QStringList MainBoxes() const
     {
         QStringList out;
-        for (QLineEdit* b : form->txtLabLayout) out << b->text();
+        for (QLineEdit* b : form->PanelLayout->txtLabLayout) out << b->text();
         return out;
     }
 
@@ -71,9 +72,9 @@ protected:
 TEST_F(LayoutEditorFromMainWindow, BothCommandsOpenTheEditorOverTheWindow)
 {
     const std::function<void()> commands[2] = {[this] { form->mnuFileDesign->trigger(); },
-                                               [this] { form->cmdDesLabel->click(); }};
+                                               [this] { form->PanelLayout->cmdDesLabel->click(); }};
     for (const auto& command : commands) {
-        form->cboLabelLayout->setCurrentIndex(9);
+        form->PanelLayout->cboLabelLayout->setCurrentIndex(9);
         const bool seen = WhileOpen(command, [&](frmLabels& d) {
             EXPECT_EQ(d.parentWidget(), form.get());
             EXPECT_TRUE(d.isModal());
@@ -90,7 +91,7 @@ TEST_F(LayoutEditorFromMainWindow, BothCommandsOpenTheEditorOverTheWindow)
         });
         EXPECT_TRUE(seen);
         // Without a save the list and the chosen layout stay as they were.
-        EXPECT_EQ(form->cboLabelLayout->currentIndex(), 9);
+        EXPECT_EQ(form->PanelLayout->cboLabelLayout->currentIndex(), 9);
         EXPECT_EQ(gLabelLayouts, BuiltInLabelLayouts());
         EXPECT_TRUE(gLabelDesignResult.isEmpty());
     }
@@ -108,7 +109,7 @@ TEST_F(LayoutEditorFromMainWindow, BothCommandsOpenTheEditorOverTheWindow)
 TEST_F(LayoutEditorFromMainWindow, AfterASaveTheListHoldsTheSavedLayoutChosenWithItsBoxes)
 {
     // An edited layout made the default.
-    EXPECT_TRUE(WhileOpen([this] { form->cmdDesLabel->click(); }, [](frmLabels& d) {
+    EXPECT_TRUE(WhileOpen([this] { form->PanelLayout->cmdDesLabel->click(); }, [](frmLabels& d) {
         d.cboLabels->setCurrentIndex(6);   // "A4 24 per sheet"
         d.txtLabel[BoxTop]->setFocus();
         d.txtLabel[BoxTop]->selectAll();
@@ -118,8 +119,8 @@ TEST_F(LayoutEditorFromMainWindow, AfterASaveTheListHoldsTheSavedLayoutChosenWit
         EXPECT_FALSE(d.isVisible());
     }));
     EXPECT_TRUE(dialogs->messages().isEmpty());
-    EXPECT_EQ(form->cboLabelLayout->count(), 14);
-    EXPECT_EQ(form->cboLabelLayout->currentIndex(), 6);
+    EXPECT_EQ(form->PanelLayout->cboLabelLayout->count(), 14);
+    EXPECT_EQ(form->PanelLayout->cboLabelLayout->currentIndex(), 6);
     EXPECT_EQ(MainBoxes(), (QStringList{"3", "8", "63.00", "35.00", "8.00", "9.25", "2.50", "0.00"}));
     EXPECT_EQ(gLabelWidth, 63.0);
     EXPECT_EQ(gLabelHeight, 35.0);
@@ -136,20 +137,20 @@ TEST_F(LayoutEditorFromMainWindow, AfterASaveTheListHoldsTheSavedLayoutChosenWit
         d.cmdSave->click();
     }));
     EXPECT_TRUE(dialogs->messages().isEmpty());
-    ASSERT_EQ(form->cboLabelLayout->count(), 15);
-    EXPECT_EQ(form->cboLabelLayout->itemText(14), QStringLiteral("Freezer labels"));
-    EXPECT_EQ(form->cboLabelLayout->currentIndex(), 14);
+    ASSERT_EQ(form->PanelLayout->cboLabelLayout->count(), 15);
+    EXPECT_EQ(form->PanelLayout->cboLabelLayout->itemText(14), QStringLiteral("Freezer labels"));
+    EXPECT_EQ(form->PanelLayout->cboLabelLayout->currentIndex(), 14);
     EXPECT_EQ(MainBoxes(), (QStringList{"3", "8", "60.00", "35.00", "8.00", "9.25", "2.50", "0.00"}));
     EXPECT_EQ(gLabelWidth, 60.0);
 
     // A layout saved without the default mark: the default layout is chosen again.
-    EXPECT_TRUE(WhileOpen([this] { form->cmdDesLabel->click(); }, [](frmLabels& d) {
+    EXPECT_TRUE(WhileOpen([this] { form->PanelLayout->cmdDesLabel->click(); }, [](frmLabels& d) {
         d.cboLabels->setCurrentIndex(0);
         d.txtLabel[BoxHeight]->setFocus();
         d.txtLabel[BoxHeight]->selectAll();
         QTest::keyClicks(d.txtLabel[BoxHeight], QStringLiteral("280"));
         d.cmdSave->click();
     }));
-    EXPECT_EQ(form->cboLabelLayout->currentIndex(), 14);
+    EXPECT_EQ(form->PanelLayout->cboLabelLayout->currentIndex(), 14);
     EXPECT_EQ(gLabelLayouts[0].LabelHeight, 280.0f);
 }

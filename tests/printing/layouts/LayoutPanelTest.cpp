@@ -2,7 +2,7 @@
 #include "model/Globals.h"
 #include "model/LabelLayout.h"
 #include "printing/layouts/LabelLayoutFile.h"
-#include "printing/layouts/LayoutPanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 #include "printing/layouts/LayoutRecordsByHand.h"
 #include "printing/layouts/frmLabels.h"
 #include "support/TestEnvironment.h"
@@ -25,7 +25,7 @@ namespace {
 QStringList boxes(const frmMain& w)
 {
     QStringList out;
-    for (QLineEdit* b : w.txtLabLayout) out << b->text();
+    for (QLineEdit* b : w.PanelLayout->txtLabLayout) out << b->text();
     return out;
 }
 
@@ -49,7 +49,7 @@ protected:
         window = std::make_unique<frmMain>();
         strip = new QWidget(window.get());
         strip->resize(900, 90);
-        window->CreateLabelLayoutPanel(strip);
+        window->PanelLayout->CreateLabelLayoutPanel(strip);
     }
     std::unique_ptr<frmMain> window;
     QWidget* strip = nullptr;
@@ -59,9 +59,9 @@ TEST_F(LayoutPanel, FirstStartChoosesTheA4FourteenLayout)
 {
     LoadLabelLayouts();
     window->UnitDivisor = 1.0;
-    window->FillLabelLayoutList();
+    window->PanelLayout->FillLabelLayoutList();
 
-    QComboBox* list = window->cboLabelLayout;
+    QComboBox* list = window->PanelLayout->cboLabelLayout;
     ASSERT_EQ(list->count(), 14);
     EXPECT_EQ(list->itemText(0), QStringLiteral("A4 1 per sheet"));
     EXPECT_EQ(list->itemText(13), QStringLiteral("US 80 per Sheet"));
@@ -73,7 +73,7 @@ TEST_F(LayoutPanel, FirstStartChoosesTheA4FourteenLayout)
 
     // In inches the lengths follow the unit and the counts stay; the label size stays in mm.
     window->UnitDivisor = 25.4;
-    window->ShowLabelLayout();
+    window->PanelLayout->ShowLabelLayout();
     EXPECT_EQ(boxes(*window), localised({"2", "7", "3.90", "1.50", "0.18", "0.59", "0.10", "0.00"}));
     EXPECT_EQ(gLabelWidth, 99.0);
     EXPECT_EQ(gLabelHeight, 38.0);
@@ -82,19 +82,19 @@ TEST_F(LayoutPanel, FirstStartChoosesTheA4FourteenLayout)
 TEST_F(LayoutPanel, CaptionsStandBesideTheirBoxes)
 {
     for (int i = 0; i < 8; ++i) {
-        QLabel* caption = window->lblLabDet[static_cast<size_t>(i)];
+        QLabel* caption = window->PanelLayout->lblLabDet[static_cast<size_t>(i)];
         EXPECT_EQ(caption->text(), QString::fromLatin1(kLayoutBoxCaptions[i]));
-        EXPECT_EQ(caption->buddy(), window->txtLabLayout[static_cast<size_t>(i)]);
-        EXPECT_TRUE(window->txtLabLayout[static_cast<size_t>(i)]->isReadOnly());
+        EXPECT_EQ(caption->buddy(), window->PanelLayout->txtLabLayout[static_cast<size_t>(i)]);
+        EXPECT_TRUE(window->PanelLayout->txtLabLayout[static_cast<size_t>(i)]->isReadOnly());
     }
-    EXPECT_EQ(window->lblLabDet[0]->text(), QStringLiteral("No. Across"));
-    EXPECT_EQ(window->lblLabDet[7]->text(), QStringLiteral("Vert. Gutter"));
-    EXPECT_EQ(window->cmdDesLabel->text(), QStringLiteral("Design new Label"));
-    EXPECT_EQ(window->picProperties->parentWidget(), strip);
+    EXPECT_EQ(window->PanelLayout->lblLabDet[0]->text(), QStringLiteral("No. Across"));
+    EXPECT_EQ(window->PanelLayout->lblLabDet[7]->text(), QStringLiteral("Vert. Gutter"));
+    EXPECT_EQ(window->PanelLayout->cmdDesLabel->text(), QStringLiteral("Design new Label"));
+    EXPECT_EQ(window->PanelLayout->parentWidget(), strip);
     // The even box stands above the odd one, in four columns.
-    EXPECT_EQ(window->txtLabLayout[0]->x(), window->txtLabLayout[1]->x());
-    EXPECT_LT(window->txtLabLayout[0]->y(), window->txtLabLayout[1]->y());
-    EXPECT_LT(window->txtLabLayout[1]->x(), window->txtLabLayout[2]->x());
+    EXPECT_EQ(window->PanelLayout->txtLabLayout[0]->x(), window->PanelLayout->txtLabLayout[1]->x());
+    EXPECT_LT(window->PanelLayout->txtLabLayout[0]->y(), window->PanelLayout->txtLabLayout[1]->y());
+    EXPECT_LT(window->PanelLayout->txtLabLayout[1]->x(), window->PanelLayout->txtLabLayout[2]->x());
 }
 
 TEST_F(LayoutPanel, TheLastLayoutFlaggedDefaultIsChosen)
@@ -111,10 +111,10 @@ TEST_F(LayoutPanel, TheLastLayoutFlaggedDefaultIsChosen)
         gLabelLayouts = BuiltInLabelLayouts();
         for (LabelLayout& l : gLabelLayouts) l.IsDefault = 0;
         for (int f : c.flagged) gLabelLayouts[static_cast<size_t>(f)].IsDefault = (f % 2) ? 1 : -1;   // any non-zero
-        window->cboLabelLayout->setCurrentIndex(7);   // something chosen before
-        QSignalSpy shown(window->cboLabelLayout, &QComboBox::currentIndexChanged);
-        window->FillLabelLayoutList();
-        EXPECT_EQ(window->cboLabelLayout->currentIndex(), c.chosen);
+        window->PanelLayout->cboLabelLayout->setCurrentIndex(7);   // something chosen before
+        QSignalSpy shown(window->PanelLayout->cboLabelLayout, &QComboBox::currentIndexChanged);
+        window->PanelLayout->FillLabelLayoutList();
+        EXPECT_EQ(window->PanelLayout->cboLabelLayout->currentIndex(), c.chosen);
         EXPECT_EQ(shown.count(), c.shows);
         EXPECT_EQ(gLabelWidth, gLabelLayouts[static_cast<size_t>(c.chosen)].LabelWidth);
     }
@@ -124,41 +124,41 @@ TEST_F(LayoutPanel, TitlesAreShownTrimmedAndStoredBackPadded)
 {
     gLabelLayouts = BuiltInLabelLayouts();
     gLabelLayouts[2].Title = QStringLiteral("   Spaced title  ");
-    window->FillLabelLayoutList();
-    EXPECT_EQ(window->cboLabelLayout->itemText(2), QStringLiteral("Spaced title"));
+    window->PanelLayout->FillLabelLayoutList();
+    EXPECT_EQ(window->PanelLayout->cboLabelLayout->itemText(2), QStringLiteral("Spaced title"));
     EXPECT_EQ(gLabelLayouts[2].Title, QStringLiteral("Spaced title").leftJustified(25, QLatin1Char(' ')));
 }
 
 TEST_F(LayoutPanel, NoLayoutsLeaveTheBoxesAndTheLabelSizeAsTheyWere)
 {
     gLabelLayouts = BuiltInLabelLayouts();
-    window->FillLabelLayoutList();
+    window->PanelLayout->FillLabelLayoutList();
     const QStringList before = boxes(*window);
     gLabelLayouts.clear();
-    window->FillLabelLayoutList();
-    EXPECT_EQ(window->cboLabelLayout->count(), 0);
-    EXPECT_EQ(window->cboLabelLayout->currentIndex(), -1);
-    window->ShowLabelLayout();
+    window->PanelLayout->FillLabelLayoutList();
+    EXPECT_EQ(window->PanelLayout->cboLabelLayout->count(), 0);
+    EXPECT_EQ(window->PanelLayout->cboLabelLayout->currentIndex(), -1);
+    window->PanelLayout->ShowLabelLayout();
     EXPECT_EQ(boxes(*window), before);
     EXPECT_EQ(gLabelWidth, 99.0);
 
     // A list out of step with the table never reads past it.
     gLabelLayouts = BuiltInLabelLayouts();
-    window->FillLabelLayoutList();
-    window->cboLabelLayout->setCurrentIndex(13);
+    window->PanelLayout->FillLabelLayoutList();
+    window->PanelLayout->cboLabelLayout->setCurrentIndex(13);
     gLabelLayouts.resize(5);
-    window->ShowLabelLayout();
+    window->PanelLayout->ShowLabelLayout();
     EXPECT_EQ(gLabelWidth, 44.45f);
 }
 
 TEST_F(LayoutPanel, KeysNeverChangeTheChosenLayout)
 {
     gLabelLayouts = BuiltInLabelLayouts();
-    window->FillLabelLayoutList();
+    window->PanelLayout->FillLabelLayoutList();
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QComboBox* list = window->cboLabelLayout;
+    QComboBox* list = window->PanelLayout->cboLabelLayout;
     list->setFocus();
     ASSERT_TRUE(list->hasFocus());
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_U, Qt::Key_1,
@@ -171,15 +171,15 @@ TEST_F(LayoutPanel, KeysNeverChangeTheChosenLayout)
     EXPECT_FALSE(list->view()->isVisible());
 
     // Clicking into a box leaves the caret in none of them.
-    QTest::mouseClick(window->txtLabLayout[2], Qt::LeftButton);
-    for (QLineEdit* box : window->txtLabLayout) EXPECT_FALSE(box->hasFocus());
+    QTest::mouseClick(window->PanelLayout->txtLabLayout[2], Qt::LeftButton);
+    for (QLineEdit* box : window->PanelLayout->txtLabLayout) EXPECT_FALSE(box->hasFocus());
 }
 
 TEST_F(LayoutPanel, ChoosingALayoutShowsIt)
 {
     gLabelLayouts = BuiltInLabelLayouts();
-    window->FillLabelLayoutList();
-    window->cboLabelLayout->setCurrentIndex(8);   // as the user's choice from the list does
+    window->PanelLayout->FillLabelLayoutList();
+    window->PanelLayout->cboLabelLayout->setCurrentIndex(8);   // as the user's choice from the list does
     EXPECT_EQ(boxes(*window), localised({"2", "3", "101.60", "84.58", "3.96", "12.70", "4.78", "0.00"}));
     EXPECT_EQ(gLabelHeight, static_cast<double>(84.582f));
 }
@@ -187,8 +187,8 @@ TEST_F(LayoutPanel, ChoosingALayoutShowsIt)
 TEST_F(LayoutPanel, DesignButtonWithoutASavedChangeLeavesTheList)
 {
     gLabelLayouts = BuiltInLabelLayouts();
-    window->FillLabelLayoutList();
-    window->cboLabelLayout->setCurrentIndex(5);
+    window->PanelLayout->FillLabelLayoutList();
+    window->PanelLayout->cboLabelLayout->setCurrentIndex(5);
     gLabelDesignResult = QStringLiteral("stale");
     bool opened = false;
     QTimer::singleShot(0, [&] {
@@ -196,9 +196,9 @@ TEST_F(LayoutPanel, DesignButtonWithoutASavedChangeLeavesTheList)
         opened = qobject_cast<frmLabels*>(editor) != nullptr;
         if (editor) editor->close();
     });
-    QTest::mouseClick(window->cmdDesLabel, Qt::LeftButton);
+    QTest::mouseClick(window->PanelLayout->cmdDesLabel, Qt::LeftButton);
     EXPECT_TRUE(opened);
-    EXPECT_EQ(window->cboLabelLayout->currentIndex(), 5);
+    EXPECT_EQ(window->PanelLayout->cboLabelLayout->currentIndex(), 5);
     EXPECT_TRUE(gLabelDesignResult.isEmpty());
 }
 
@@ -229,10 +229,10 @@ TEST_F(LayoutPanel, ADamagedLayoutFileShowsTheDefaultsOfItsDamagedValues)
     }
     LoadLabelLayouts();
     window->UnitDivisor = 1.0;
-    window->FillLabelLayoutList();
-    EXPECT_EQ(window->cboLabelLayout->currentIndex(), 3);
+    window->PanelLayout->FillLabelLayoutList();
+    EXPECT_EQ(window->PanelLayout->cboLabelLayout->currentIndex(), 3);
     EXPECT_EQ(boxes(*window), localised({"2", "7", "99.00", "38.00", "4.50", "15.00", "2.50", "0.00"}));
     EXPECT_EQ(gLabelWidth, 99.0);
-    window->cboLabelLayout->setCurrentIndex(6);
+    window->PanelLayout->cboLabelLayout->setCurrentIndex(6);
     EXPECT_EQ(boxes(*window), localised({"3", "8", "63.00", "35.00", "8.00", "8.50", "2.50", "0.00"}));
 }

@@ -1,4 +1,4 @@
-#include "merge/MergePanelWidget.h"
+#include "merge/MergePanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,7 +8,7 @@
 
 using namespace panelkit;
 
-MergePanelWidget::MergePanelWidget(QWidget* strip)
+MergePanel::MergePanel(QWidget* strip)
     : PropertyPanel(strip, QStringLiteral("picFields"), QStringLiteral("Merge Data"))
 {
     Caption(this, QStringLiteral("Import File Type"), 150, kRow1, 1500);

@@ -1,6 +1,4 @@
-#include "printing/layouts/LayoutPanelWidget.h"
-
-#include "printing/layouts/LayoutPanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,7 +17,8 @@ constexpr int kBoxWidth = 46;
 constexpr int kRowHeight = 24;
 }  // namespace
 
-LayoutPanelWidget::LayoutPanelWidget(QWidget* strip) : QGroupBox(QStringLiteral("Layout"), strip)
+LabelLayoutPanel::LabelLayoutPanel(QWidget* strip, const DesignNames& names, PrintHost& host)
+    : QGroupBox(QStringLiteral("Layout"), strip), DesignNames(names), Host(host)
 {
     setObjectName(QStringLiteral("picProperties"));
     setGeometry(50 / 15, 0, kPanelWidth, kPanelHeight);   // left 50 twips, top 0

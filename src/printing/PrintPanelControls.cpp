@@ -1,4 +1,4 @@
-#include "printing/PrintPanelWidget.h"
+#include "printing/PrintPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +16,9 @@ QString NoPrinterTip()
                           "printer settings and start the program again. Preview works without a printer.");
 }
 
-PrintPanelWidget::PrintPanelWidget(QWidget* strip) : PropertyPanel(strip, QStringLiteral("picPrint"), QStringLiteral("Print"))
+PrintPanel::PrintPanel(QWidget* strip, const DesignNames& names, PrintHost& host, MergePanel& merge, LabelLayoutPanel& layout)
+    : PropertyPanel(strip, QStringLiteral("picPrint"), QStringLiteral("Print")), DesignNames(names), Host(host), Merge(merge),
+      Layout(layout)
 {
     Caption(this, QStringLiteral("Printer"), 150, kRow1, 1100);
     cboPrinter = Make<QComboBox>(this, QStringLiteral("cboPrinter"));
@@ -53,7 +55,7 @@ PrintPanelWidget::PrintPanelWidget(QWidget* strip) : PropertyPanel(strip, QStrin
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void PrintPanelWidget::OfferPrint(bool havePrinter)
+void PrintPanel::OfferPrint(bool havePrinter)
 {
     cmdPrint->setEnabled(havePrinter);
     cmdPrint->setToolTip(havePrinter ? QString() : NoPrinterTip());

@@ -1,13 +1,10 @@
-#include "printing/layouts/LayoutPanel.h"
+#include "printing/layouts/LabelLayoutPanel.h"
 
-#include "printing/layouts/LayoutPanelWidget.h"
-
-#include "app/frmMain.h"
 #include "model/Globals.h"
 #include "model/LabelLayout.h"
 #include "platform/AnsiText.h"
+#include "printing/PrintHost.h"
 #include "printing/layouts/frmLabels.h"
-#include "render/RenderLabel.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -67,20 +64,15 @@ private:
 
 } // namespace
 
-void frmMain::CreateLabelLayoutPanel(QWidget* picFunctions)
+void LabelLayoutPanel::CreateLabelLayoutPanel(QWidget* picFunctions)
 {
-    if (picProperties) {
-        picProperties->setParent(picFunctions);
-        picProperties->show();
+    if (m_connected) {
+        setParent(picFunctions);
+        show();
         return;
     }
-    auto* panel = new LayoutPanelWidget(picFunctions);
-    PanelLayout = panel;
-    picProperties = panel;
-    cboLabelLayout = panel->cboLabelLayout;
-    cmdDesLabel = panel->cmdDesLabel;
-    txtLabLayout = panel->txtLabLayout;
-    lblLabDet = panel->lblLabDet;
+    m_connected = true;
+    if (parentWidget() != picFunctions) setParent(picFunctions);
 
     cboLabelLayout->installEventFilter(new DiscardInputFilter(cboLabelLayout));
     connect(cboLabelLayout, &QComboBox::currentIndexChanged, this, [this](int) { cboLabelLayout_Click(); });
@@ -89,10 +81,10 @@ void frmMain::CreateLabelLayoutPanel(QWidget* picFunctions)
         QLineEdit* box = txtLabLayout[static_cast<size_t>(i)];
         box->installEventFilter(new FocusInFilter(box, [this, i] { txtLabLayout_GotFocus(i); }));
     }
-    panel->show();
+    show();
 }
 
-void frmMain::FillLabelLayoutList()
+void LabelLayoutPanel::FillLabelLayoutList()
 {
     if (!cboLabelLayout) return;
     {
@@ -115,7 +107,7 @@ void frmMain::FillLabelLayoutList()
     if (cboLabelLayout->currentIndex() < 0 && cboLabelLayout->count() > 0) cboLabelLayout->setCurrentIndex(0);
 }
 
-void frmMain::ShowLabelLayout()
+void LabelLayoutPanel::ShowLabelLayout()
 {
     const LabelLayout* layout = cboLabelLayout ? LabelLayoutAt(cboLabelLayout->currentIndex()) : nullptr;
     if (layout) {
@@ -128,20 +120,20 @@ void frmMain::ShowLabelLayout()
         gLabelHeight = layout->LabelHeight;
     }
     // With no layout chosen the boxes and the label size stay as they were.
-    RenderLabel(0, 0, false);
+    Host.RepaintBoard();
 }
 
-void frmMain::cboLabelLayout_Click() { ShowLabelLayout(); }
+void LabelLayoutPanel::cboLabelLayout_Click() { ShowLabelLayout(); }
 
-void frmMain::cmdDesLabel_Click()
+void LabelLayoutPanel::cmdDesLabel_Click()
 {
     gLabelDesignResult.clear();
-    ShowLabelLayoutEditor(this);
+    ShowLabelLayoutEditor(window());
     if (gLabelDesignResult == QStringLiteral("Update")) FillLabelLayoutList();
     gLabelDesignResult.clear();
 }
 
-void frmMain::txtLabLayout_GotFocus(int Index)
+void LabelLayoutPanel::txtLabLayout_GotFocus(int Index)
 {
     // The boxes never keep the caret: they take no focus, and one that gets it anyway
     // gives it up at once.
