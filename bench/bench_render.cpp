@@ -45,8 +45,8 @@ ObjectTable MixedLabel(int count)
 std::unique_ptr<frmMain> MakeForm()
 {
     auto form = std::make_unique<frmMain>();
-    form->picBoard->setBoardSize(1000, 700);
-    form->picBoard->applyZoomScale(1.0);
+    form->Board->picBoard->setBoardSize(1000, 700);
+    form->Board->picBoard->applyZoomScale(1.0);
     form->FormActivated = true;
     form->Objects = MixedLabel(250);
     form->SelectedIndex = 5;
@@ -94,7 +94,7 @@ void BM_PrintPassToPdf250Objects(benchmark::State& state)
         gDrawTarget = &ps;
         RenderLabel(10, 10, true);
         ps.endDoc();
-        gDrawTarget = &form->picBoard->surface();
+        gDrawTarget = &form->Board->picBoard->surface();
     }
 }
 BENCHMARK(BM_PrintPassToPdf250Objects)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

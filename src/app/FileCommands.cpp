@@ -78,8 +78,8 @@ void frmMain::mnuFileNew_Click()
     if (!AskToSaveChanges()) return;
 
     for (int i = 0; i <= ObjectUpper(); ++i)
-        if (BoardLabel* l = lblHold.existing(i)) l->setVisibleFlag(false);
-    if (shpBox) shpBox->setVisibleFlag(false);
+        if (BoardLabel* l = Board->lblHold.existing(i)) l->setVisibleFlag(false);
+    if (Board->shpBox) Board->shpBox->setVisibleFlag(false);
 
     Objects.clear();
     SelectedIndex = -1;
@@ -90,7 +90,7 @@ void frmMain::mnuFileNew_Click()
 
     RenderLabel(0, 0, false);
 
-    for (BoardLabel* h : lblHandle)
+    for (BoardLabel* h : Board->lblHandle)
         if (h) h->setVisibleFlag(false);
 
     if (lblGraphicFName) lblGraphicFName->clear();
@@ -98,7 +98,7 @@ void frmMain::mnuFileNew_Click()
     if (lblGraphicY) lblGraphicY->clear();
 
     if (txtBCodeData) SetText(txtBCodeData, QString(), ChangeEvent::Raise);
-    if (txtTool) SetText(txtTool, QString(), ChangeEvent::Raise);
+    if (Board->txtTool) SetText(Board->txtTool, QString(), ChangeEvent::Raise);
 
     ProjectPath.clear();
     gImportPassword.clear();

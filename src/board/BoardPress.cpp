@@ -1,19 +1,17 @@
 // A press and its release on the board itself, outside every hit label: a guide line is
 // grabbed, or the selection ends and the active tool starts its rubber band, its rubber line
 // or a text; the release drops the guide line and completes the tool's action.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
-#include "app/StatusBar.h"
 #include "model/Globals.h"
 #include "platform/Controls.h"
 #include "platform/LocaleServices.h"
-#include "render/SelectionHandles.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
-void frmMain::picBoard_MouseDown(int Button, int Shift, float X, float Y)
+void DesignBoard::picBoard_MouseDown(int Button, int Shift, float X, float Y)
 {
     PressOnBoard(Button, Shift, X, Y);
     // A press that did not end the typing (a right press, a guide line, a modifier held)
@@ -21,7 +19,7 @@ void frmMain::picBoard_MouseDown(int Button, int Shift, float X, float Y)
     if (txtTool && txtTool->hasFocus()) TextEntryActive = true;
 }
 
-void frmMain::PressOnBoard(int Button, int, float X, float Y)
+void DesignBoard::PressOnBoard(int Button, int, float X, float Y)
 {
     // 1.
     TextEntryActive = false;
@@ -37,7 +35,7 @@ void frmMain::PressOnBoard(int Button, int, float X, float Y)
     StartActiveTool(X, Y);
 }
 
-void frmMain::StartActiveTool(float X, float Y)
+void DesignBoard::StartActiveTool(float X, float Y)
 {
     if (SelectedIndex != -1) DeselectObject(true);
     if (GroupUpper != -1) {
@@ -65,7 +63,7 @@ void frmMain::StartActiveTool(float X, float Y)
         break;
     case ToolLine:
         DrawingLine = true;
-        if (cboWeight && cboWeight->currentIndex() == 0) SetListIndex(cboWeight, 1, ChangeEvent::Raise);
+        Host.GiveNewLineAPen();
         break;
     case ToolText:
         StartTextObjectAt(X, Y);
@@ -104,7 +102,7 @@ void frmMain::StartActiveTool(float X, float Y)
     }
 }
 
-void frmMain::picBoard_MouseUp(int, int, float X, float Y)
+void DesignBoard::picBoard_MouseUp(int, int, float X, float Y)
 {
     // 1, 2.
     DropGuideLines(X, Y);
@@ -115,7 +113,7 @@ void frmMain::picBoard_MouseUp(int, int, float X, float Y)
     // only after a plain left press, and only with a field chosen.
     if (ActiveTool == ToolDataField && FieldPressPending) {
         FieldPressPending = false;
-        if (lstFields && ListIndex(lstFields) >= 0) {
+        if (Host.NewObjectStyleFromPanels().Field >= 0) {
             GrabX = SnapToMagneticX(X);
             GrabY = SnapToMagneticY(Y - PanelTextLineHeight());
             CompleteToolAction();
@@ -125,6 +123,6 @@ void frmMain::picBoard_MouseUp(int, int, float X, float Y)
     // 6.
     if (ActiveTool == ToolText) {
         ToolPointer = 0;
-        SetMousePointer(0);
+        Host.SetMousePointer(0);
     }
 }

@@ -1,13 +1,11 @@
 // The magnetic guide lines lnMX (vertical) and lnMY (horizontal): pulled out of the ruler
 // strips along the board's left and top edges, dropped back there to remove them, and the
 // snapping of points and of the frame to the lines that are shown.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
-#include "app/StatusBar.h"
 #include "model/Globals.h"
 #include "model/ProgramSettings.h"
 #include "platform/LocaleServices.h"
-#include "render/RenderLabel.h"
 
 namespace {
 
@@ -35,7 +33,7 @@ bool NearLine(float v, double line)
 
 }  // namespace
 
-double frmMain::SnapToMagneticX(double v)
+double DesignBoard::SnapToMagneticX(double v)
 {
     if (!lnMX || !lnMX->Visible()) return v;
     const double zone = gSettings.MagneticZone;
@@ -48,7 +46,7 @@ double frmMain::SnapToMagneticX(double v)
     return v;
 }
 
-double frmMain::SnapToMagneticY(double v)
+double DesignBoard::SnapToMagneticY(double v)
 {
     if (!lnMY || !lnMY->Visible()) return v;
     const double zone = gSettings.MagneticZone;
@@ -61,7 +59,7 @@ double frmMain::SnapToMagneticY(double v)
     return v;
 }
 
-void frmMain::SnapFrameToGuides()
+void DesignBoard::SnapFrameToGuides()
 {
     if (!shpBox) return;
     const double w = shpBox->Width(), h = shpBox->Height();
@@ -77,14 +75,14 @@ void frmMain::SnapFrameToGuides()
     shpBox->Move(static_cast<float>(l), static_cast<float>(t));
 }
 
-QString frmMain::MagneticZoneText() const
+QString DesignBoard::MagneticZoneText() const
 {
     const double zone = gSettings.MagneticZone;
     if (gRulerStep == 1.0) return QStringLiteral("Magnetic Rule - Zone: ") + FormatFixed(zone, 1) + QStringLiteral(" mm");
     return QStringLiteral("Magnetic Rule - Zone: ") + FormatFixed(zone / UnitDivisor, 3) + QStringLiteral("in");
 }
 
-bool frmMain::GrabGuideLines(int Button, float X, float Y)
+bool DesignBoard::GrabGuideLines(int Button, float X, float Y)
 {
     if (Button != 1) return false;
     const bool selectTool = ActiveTool == ToolSelect;
@@ -95,11 +93,11 @@ bool frmMain::GrabGuideLines(int Button, float X, float Y)
         (selectTool && lnMY && lnMY->Visible() && NearLine(Y, MagLineY + OriginY)))
         DraggingMagY = true;
     if (!DraggingMagX && !DraggingMagY) return false;
-    if (sB1) sB1->SetPanelText(3, MagneticZoneText());
+    Host.SetStatusText(3, MagneticZoneText());
     return true;
 }
 
-void frmMain::DropGuideLines(float X, float Y)
+void DesignBoard::DropGuideLines(float X, float Y)
 {
     if (DraggingMagX) {
         DraggingMagX = false;
@@ -108,7 +106,7 @@ void frmMain::DropGuideLines(float X, float Y)
             if (lnMX) lnMX->hide();
             MagLineX = -1.0;
         }
-        if (sB1) sB1->SetPanelText(3, QString());
+        Host.SetStatusText(3, QString());
     }
     if (DraggingMagY) {
         DraggingMagY = false;
@@ -117,6 +115,6 @@ void frmMain::DropGuideLines(float X, float Y)
             if (lnMY) lnMY->hide();
             MagLineY = -1.0;
         }
-        if (sB1) sB1->SetPanelText(3, QString());
+        Host.SetStatusText(3, QString());
     }
 }

@@ -3,7 +3,7 @@
 // along its axis, and the release writes the frame into the record. Texts and data fields
 // rescale their font by the change of width. PostNet and Royal Mail CBC barcodes have a size
 // of their own and are not resized.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
 #include "barcode/BarcodeType.h"
 #include "model/FieldFormat.h"
@@ -11,8 +11,6 @@
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
 #include "platform/LocaleServices.h"
-#include "render/RenderLabel.h"
-#include "render/SelectionHandles.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -30,7 +28,7 @@ constexpr double kLineThickness = 0.1;
 
 }  // namespace
 
-void frmMain::lblHandle_MouseDown(int, int Button, int, float X, float Y)
+void DesignBoard::lblHandle_MouseDown(int, int Button, int, float X, float Y)
 {
     if (Button != 1 || GroupUpper != -1) return;
     if (SelectedIndex < 0 || SelectedIndex > ObjectUpper() || !shpBox || !picBoard) return;
@@ -47,14 +45,14 @@ void frmMain::lblHandle_MouseDown(int, int Button, int, float X, float Y)
     PressWidth = hit ? hit->Width() : 0;
 }
 
-void frmMain::lblHandle_MouseMove(int Index, int, int, float X, float Y)
+void DesignBoard::lblHandle_MouseMove(int Index, int, int, float X, float Y)
 {
     if (Index < 0 || Index > 3 || !picBoard) return;
     BoardLabel* h = lblHandle[static_cast<size_t>(Index)];
     if (!h) return;
     // 1, 2.
     ShowPointerPosition(h, X, Y);
-    if (MousePointer != 99) SetMousePointer(Index == 0 || Index == 3 ? 8 : 6);
+    if (Host.CurrentMousePointer() != 99) Host.SetMousePointer(Index == 0 || Index == 3 ? 8 : 6);
     // 3.
     if (!Dragging || SelectedIndex < 0 || SelectedIndex > ObjectUpper() || !shpBox) return;
     // 4.
@@ -88,7 +86,7 @@ void frmMain::lblHandle_MouseMove(int Index, int, int, float X, float Y)
     }
 }
 
-void frmMain::lblHandle_MouseUp(int, int, int, float, float)
+void DesignBoard::lblHandle_MouseUp(int, int, int, float, float)
 {
     if (!Dragging) return;
     Dragging = false;
@@ -115,7 +113,7 @@ void frmMain::lblHandle_MouseUp(int, int, int, float, float)
     }
     shpBox->setBorderStyle(BoardShape::BorderDot);
     gModified = true;
-    EndPendingUndo();
+    Host.EndPendingUndo();
 
     if (measured) {
         // The font follows the change of width; a width of nothing rescales nothing.
@@ -143,7 +141,7 @@ void frmMain::lblHandle_MouseUp(int, int, int, float, float)
                 if (!isText) hit->setCaption(QString());
             }
         }
-        if (cboSize) {
+        if (QComboBox* cboSize = Host.SizeList()) {
             const QString size = FormatGeneral(o.FontSize);
             const int i = cboSize->findText(size, Qt::MatchExactly);
             if (i >= 0) SetListIndex(cboSize, i, ChangeEvent::Silent);

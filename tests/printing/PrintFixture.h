@@ -155,8 +155,8 @@ protected:
         gLabelLayouts = BuiltInLabelLayouts();
         gModified = false;
         form = std::make_unique<frmMain>();
-        form->picBoard->setBoardSize(800, 600);
-        form->picBoard->surface().setScale(0, 0, 200, 150);
+        form->Board->picBoard->setBoardSize(800, 600);
+        form->Board->picBoard->surface().setScale(0, 0, 200, 150);
         form->FormActivated = true;
         strip = new QWidget(form.get());
         form->CreateLabelLayoutPanel(strip);
@@ -164,7 +164,7 @@ protected:
         form->ConnectPrintPanel();
         form->UnitDivisor = 1.0;
         form->FillLabelLayoutList();
-        gDrawTarget = &form->picBoard->surface();
+        gDrawTarget = &form->Board->picBoard->surface();
     }
 
     void TearDown() override

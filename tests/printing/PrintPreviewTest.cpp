@@ -42,7 +42,7 @@ TEST_F(PrintPreview, ShowsTheLabelsOfPageOneAndGivesTheSerialNumberBack)
     EXPECT_EQ(gSerialNumber, 1001);
     EXPECT_FALSE(gModified);
     EXPECT_FALSE(form->PreviewMode);
-    EXPECT_EQ(gDrawTarget, &form->picBoard->surface());
+    EXPECT_EQ(gDrawTarget, &form->Board->picBoard->surface());
     ASSERT_FALSE(preview.isNull());
     const double previewPerMm = preview.width() / 210.0;
     EXPECT_NEAR(previewPerMm, 3 * 96 / 25.4, 0.01);
@@ -176,7 +176,7 @@ TEST_F(PrintPreview, PrintFailuresAreReported)
     EXPECT_FALSE(form->PrintOnPrinter(refusing));
     EXPECT_TRUE(form->LastPrintRun.failed);
     EXPECT_EQ(form->LastPrintRun.labelsDrawn, 0);
-    EXPECT_EQ(gDrawTarget, &form->picBoard->surface());
+    EXPECT_EQ(gDrawTarget, &form->Board->picBoard->surface());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
         form->SerialUsedOnLabel = false;
         RenderLabel(5, 5, true);
         page.flush();
-        gDrawTarget = &form->picBoard->surface();
+        gDrawTarget = &form->Board->picBoard->surface();
         EXPECT_TRUE(form->SerialUsedOnLabel);
         const QImage img = page.image().convertToFormat(QImage::Format_RGB32);
         const QRect ink = DarkBox(img, img.rect());
