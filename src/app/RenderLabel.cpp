@@ -13,31 +13,20 @@
 #include "render/PassOptions.h"
 #include "render/PictureMessages.h"
 
-#include <QAction>
 #include <QComboBox>
-#include <QScrollBar>
 
 namespace {
 
 PictureMessages g_pictureMessages;   // shown in this run
 bool g_inPrintRun = false;           // printing passes since the last board pass
 
-int ScrollValue(const QScrollBar* bar) { return bar ? bar->value() : 250; }
-
-bool RulersShown(const frmMain& f) { return f.mnuFileRulers && f.mnuFileRulers->isChecked(); }
-
 }  // namespace
 
-PaintOptions frmMain::PaintOptionsFor(double XOffset, double YOffset, bool ToPrinter) const
+PaintOptions frmMain::PaintOptionsFor(double XOffset, double YOffset) const
 {
-    PaintOptions o = SettingsPaintOptions(XOffset, YOffset, ToPrinter, PreviewMode);
+    PaintOptions o = SettingsPaintOptions(XOffset, YOffset, true, PreviewMode);
     if (cboFont && !cboFont->currentText().trimmed().isEmpty()) o.ListFontName = cboFont->currentText().trimmed();
     if (cboSize) o.ListFontSize = ParseNumber(cboSize->currentText());
-    if (!ToPrinter) {
-        o.Rulers = RulersShown(*this);
-        o.ScrollX = ScrollValue(Board ? Board->hS1 : nullptr);
-        o.ScrollY = ScrollValue(Board ? Board->vS1 : nullptr);
-    }
     return o;
 }
 
@@ -47,8 +36,8 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter, PictureRun* pic
 {
     frmMain* f = gMainForm;
     if (!ToPrinter) {
-        // A board pass ends a print run.
-        g_inPrintRun = false;
+        // A board pass that paints ends a print run.
+        if (f && f->FormActivated && !f->RedrawSuspended) g_inPrintRun = false;
         if (f && f->Board) {
             if (!gDrawTarget) gDrawTarget = &f->Board->picBoard->surface();
             f->Board->RenderLabel(XOffset, YOffset, false);
@@ -70,7 +59,7 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter, PictureRun* pic
     g_inPrintRun = true;
 
     const MergeValues merge{gMergeFields.data(), static_cast<int>(gMergeFields.size())};
-    PaintOptions options = f->PaintOptionsFor(XOffset, YOffset, true);
+    PaintOptions options = f->PaintOptionsFor(XOffset, YOffset);
     options.Pictures = pictures;
     // A printing pass leaves the board's controls alone: the board pass that ends the run
     // places them.

@@ -267,8 +267,8 @@ public:
     // makes it with its regions and serves it as its BoardHost (frmMain_BoardHost.cpp).
     void CreateDesignBoard();
     DesignBoard* Board = nullptr;
-    // What the window's print pass hands to the painter (src/app/RenderLabel.cpp).
-    PaintOptions PaintOptionsFor(double XOffset, double YOffset, bool ToPrinter) const;
+    // The options of the window's printing pass (src/app/RenderLabel.cpp).
+    PaintOptions PaintOptionsFor(double XOffset, double YOffset) const;
     // The Options menu wired to the board's handlers (frmMain_Menus.cpp).
     void ConnectOptionsMenu();
     // The board's calls on the window. ShowSelectionCommands, EndPendingUndo,

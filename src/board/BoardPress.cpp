@@ -21,16 +21,16 @@ void DesignBoard::picBoard_MouseDown(int Button, int Shift, float X, float Y)
 
 void DesignBoard::PressOnBoard(int Button, int, float X, float Y)
 {
-    // 1.
+    // Typing ends, the fly-out closes and no field press is pending.
     TextEntryActive = false;
     SkipDrawIndex = -1;
     if (picMag) picMag->hide();
     FieldPressPending = false;
 
-    // 2 to 4. The guide lines; grabbing one is all the press does.
+    // The guide lines; grabbing one is all the press does.
     if (GrabGuideLines(Button, X, Y)) return;
 
-    // 5. A plain left press ends the selection and starts the tool.
+    // A plain left press ends the selection and starts the tool.
     if (Button != 1 || ModifierDown) return;
     StartActiveTool(X, Y);
 }
@@ -76,7 +76,7 @@ void DesignBoard::StartActiveTool(float X, float Y)
         break;
     }
 
-    // 6. The rubber band starts on the snapped press point.
+    // The rubber band starts on the snapped press point.
     if (DrawingBox) {
         GrabX = SnapToMagneticX(X);
         GrabY = SnapToMagneticY(Y);
@@ -89,7 +89,7 @@ void DesignBoard::StartActiveTool(float X, float Y)
             shpBox->ZOrderFront();
         }
     }
-    // 7. The rubber line likewise.
+    // The rubber line likewise.
     if (DrawingLine) {
         GrabX = SnapToMagneticX(X);
         GrabY = SnapToMagneticY(Y);
@@ -104,12 +104,12 @@ void DesignBoard::StartActiveTool(float X, float Y)
 
 void DesignBoard::picBoard_MouseUp(int, int, float X, float Y)
 {
-    // 1, 2.
+    // A guide line being dragged is dropped.
     DropGuideLines(X, Y);
-    // 3, 4.
+    // A rubber band or line completes the tool's action.
     if (DrawingBox) CompleteToolAction();
     if (DrawingLine) CompleteToolAction();
-    // 5. The data field goes where the button was let go, one text line above the pointer;
+    // The data field goes where the button was let go, one text line above the pointer;
     // only after a plain left press, and only with a field chosen.
     if (ActiveTool == ToolDataField && FieldPressPending) {
         FieldPressPending = false;
@@ -120,7 +120,7 @@ void DesignBoard::picBoard_MouseUp(int, int, float X, float Y)
         }
     }
     FieldPressPending = false;
-    // 6.
+    // The text tool gives the arrow back.
     if (ActiveTool == ToolText) {
         ToolPointer = 0;
         Host.SetMousePointer(0);

@@ -5,27 +5,25 @@
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
 
-#include <QAction>
 #include <QLineEdit>
-#include <QMenu>
 
 void DesignBoard::DeselectObject(bool)
 {
-    // 1.
+    // A modifier key keeps the selection.
     if (ModifierDown) return;
     // The group ends; the selection commands follow the selection when it has ended.
     GroupUpper = -1;
-    // 4.
+    // Nothing selected: only the commands follow.
     if (SelectedIndex == -1) {
         Host.ShowSelectionCommands();
         return;
     }
-    // 5. The box that has the keyboard commits its edit while the selection still stands.
+    // The box that has the keyboard commits its edit while the selection still stands.
     if (QWidget* txtSetFocus0 = Host.FocusSink()) txtSetFocus0->setFocus(Qt::OtherFocusReason);
     CommitTyping();
-    // 6.
+    // The size read-out goes.
     Host.SetStatusText(2, QString());
-    // 7.
+    // A text typed in place is committed, or dropped when it holds only blanks.
     const int k = SelectedIndex;
     if (k >= 0 && k <= ObjectUpper() && Objects[static_cast<size_t>(k)].Kind == KindText) {
         ObjectRecord& o = Objects[static_cast<size_t>(k)];
@@ -60,7 +58,7 @@ void DesignBoard::DeselectObject(bool)
         }
         RenderLabel(0, 0, false);
     }
-    // 8, 9.
+    // The frame, the handles and the size boxes go.
     if (shpBox) shpBox->hide();
     for (BoardLabel* h : lblHandle)
         if (h) h->hide();

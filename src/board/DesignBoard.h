@@ -116,9 +116,12 @@ public:
     // Read-outs over a hit label or handle (Readouts.cpp); X, Y twips inside Ctl.
     void ShowPointerPosition(const BoardItem* Ctl, float X, float Y);
     // Magnetic guide lines (MagneticGuides.cpp): a coordinate within the zone of a shown
-    // line snaps to it (and sets Snapped).
+    // line snaps to it (and sets Snapped), across the board for lnMX, down it for lnMY.
     double SnapToMagneticX(double v);
     double SnapToMagneticY(double v);
+    // One axis: `line` the guide, `magLine` its place on the label and `origin` the label's
+    // corner on the board, along that axis.
+    double SnapToMagnetic(double v, const BoardLine* line, double magLine, double origin);
     // Snaps the frame shpBox to the guide lines: left, right, centre; then top, bottom, middle.
     void SnapFrameToGuides();
     QString MagneticZoneText() const;

@@ -33,31 +33,22 @@ bool NearLine(float v, double line)
 
 }  // namespace
 
-double DesignBoard::SnapToMagneticX(double v)
+double DesignBoard::SnapToMagnetic(double v, const BoardLine* line, double magLine, double origin)
 {
-    if (!lnMX || !lnMX->Visible()) return v;
+    if (!line || !line->Visible()) return v;
     const double zone = gSettings.MagneticZone;
-    const double lo = MagLineX - zone + OriginX;
-    const double hi = zone + MagLineX + OriginX;
+    const double lo = magLine - zone + origin;
+    const double hi = zone + magLine + origin;
     if (lo < v && v < hi) {
         Snapped = true;
-        return OriginX + MagLineX;
+        return origin + magLine;
     }
     return v;
 }
 
-double DesignBoard::SnapToMagneticY(double v)
-{
-    if (!lnMY || !lnMY->Visible()) return v;
-    const double zone = gSettings.MagneticZone;
-    const double lo = MagLineY - zone + OriginY;
-    const double hi = zone + MagLineY + OriginY;
-    if (lo < v && v < hi) {
-        Snapped = true;
-        return OriginY + MagLineY;
-    }
-    return v;
-}
+double DesignBoard::SnapToMagneticX(double v) { return SnapToMagnetic(v, lnMX, MagLineX, OriginX); }
+
+double DesignBoard::SnapToMagneticY(double v) { return SnapToMagnetic(v, lnMY, MagLineY, OriginY); }
 
 void DesignBoard::SnapFrameToGuides()
 {

@@ -13,13 +13,13 @@ void DesignBoard::lblHold_MouseMove(int Index, int, int, float X, float Y)
 {
     BoardLabel* hit = lblHold.existing(Index);
     if (!hit || !picBoard) return;
-    // 1, 2.
+    // The tool's pointer and the position read-out.
     if (Host.CurrentMousePointer() != 99) Host.SetMousePointer(ToolPointer);
     ShowPointerPosition(hit, X, Y);
     const ImageSurface& s = picBoard->surface();
     const double xs = s.ScaleX(X, vbTwips, vbUser);
     const double ys = s.ScaleY(Y, vbTwips, vbUser);
-    // 3. The grab point stays under the pointer.
+    // The grab point stays under the pointer.
     if (Dragging) {
         const double dx = xs - GrabX, dy = ys - GrabY;
         hit->Move(static_cast<float>(hit->Left() + dx), static_cast<float>(hit->Top() + dy));
@@ -29,7 +29,7 @@ void DesignBoard::lblHold_MouseMove(int Index, int, int, float X, float Y)
             ShowSelectionHandles(hit);
         }
     }
-    // 4, 5. A band or line started over the object.
+    // A band or line started over the object.
     if (!DrawingBox && !DrawingLine) return;
     const float bx = static_cast<float>(hit->Left() + xs);
     const float by = static_cast<float>(hit->Top() + ys);

@@ -34,10 +34,10 @@ int FrameShapeFor(int kind)
 
 void DesignBoard::lblHold_MouseDown(int Index, int Button, int, float X, float Y)
 {
-    // 1.
+    // The arrow, for the press.
     Host.SetMousePointer(0);
     ToolPointer = 0;
-    // 2. A hit label left over above the table.
+    // A hit label left over above the table.
     if (Index < 0 || Index > ObjectUpper()) {
         if (BoardLabel* stale = lblHold.existing(Index)) stale->hide();
         HideFrameAndHandles(*this);
@@ -45,14 +45,14 @@ void DesignBoard::lblHold_MouseDown(int Index, int Button, int, float X, float Y
     }
     BoardLabel* hit = lblHold(Index);
     if (!hit || !picBoard) return;
-    // 3.
+    // Typing ends; the press point in board units.
     TextEntryActive = false;
     Host.SetStatusText(3, QString());
     const ImageSurface& s = picBoard->surface();
     const double xs = s.ScaleX(X, vbTwips, vbUser);
     const double ys = s.ScaleY(Y, vbTwips, vbUser);
 
-    // 4. A modifier key: group membership only.
+    // A modifier key: group membership only.
     if (ModifierDown) {
         if (SelectedIndex >= 0 && SelectedIndex <= ObjectUpper())
             if (BoardLabel* sel = lblHold.existing(SelectedIndex)) sel->setAutoSize(false);
@@ -74,7 +74,7 @@ void DesignBoard::lblHold_MouseDown(int Index, int Button, int, float X, float Y
         return;
     }
 
-    // 5. A press on the group.
+    // A press on the group.
     if (GroupUpper > -1) {
         bool member = false;
         for (int g : GroupMembers(*this))
@@ -100,7 +100,7 @@ void DesignBoard::lblHold_MouseDown(int Index, int Button, int, float X, float Y
         }
     }
 
-    // 6. The single selection. The deselection may drop a blank text: the pressed object
+    // The single selection. The deselection may drop a blank text: the pressed object
     // then stands one place lower when the dropped text stood below it, and the press ends
     // when it was the pressed object itself.
     const int before = ObjectUpper();
@@ -116,7 +116,7 @@ void DesignBoard::lblHold_MouseDown(int Index, int Button, int, float X, float Y
     SelectedIndex = static_cast<int16_t>(Index);
     Host.ShowSelectionCommands();
 
-    // 7. The popup menu of the kind; its item runs before the press goes on.
+    // The popup menu of the kind; its item runs before the press goes on.
     if (Button == 2) {
         const QPoint at = picBoard->mapToGlobal(
             hit->pixelRect().topLeft() + QPoint(static_cast<int>(picBoard->twipsToPixels(X)),
@@ -131,7 +131,7 @@ void DesignBoard::lblHold_MouseDown(int Index, int Button, int, float X, float Y
     }
 
     if (ActiveTool == ToolSelect) {
-        // 8. The select tool: a left press starts a move; any press shows the properties.
+        // The select tool: a left press starts a move; any press shows the properties.
         if (Button == 1) {
             SkipDrawIndex = -1;
             const ObjectRecord& o = Objects[static_cast<size_t>(Index)];
@@ -162,7 +162,7 @@ void DesignBoard::lblHold_MouseDown(int Index, int Button, int, float X, float Y
         Host.ShowObjectProperties();
         LoadingProps = false;
     } else if (Button == 1) {
-        // 9. A creation tool starts at the board point under the pointer.
+        // A creation tool starts at the board point under the pointer.
         const double bx = hit->Left() + xs;
         const double by = hit->Top() + ys;
         if (ActiveTool == ToolText) {
@@ -197,7 +197,7 @@ void DesignBoard::lblHold_MouseDown(int Index, int Button, int, float X, float Y
         }
     }
 
-    // 10. The font lists and the size read-out of the pressed object.
+    // The font lists and the size read-out of the pressed object.
     if (Index <= ObjectUpper()) {
         RedrawSuspended = true;
         const ObjectRecord& o = Objects[static_cast<size_t>(Index)];

@@ -15,9 +15,9 @@ void DesignBoard::picBoard_MouseMove(int, int, float X, float Y)
     if (!picBoard) return;
     const ImageSurface& s = picBoard->surface();
     const float boardW = static_cast<float>(s.scaleWidth()), boardH = static_cast<float>(s.scaleHeight());
-    // 1.
+    // The tool's pointer, unless the tool's own icon shows.
     if (Host.CurrentMousePointer() != 99) Host.SetMousePointer(ToolPointer);
-    // 2.
+    // The cross hairs follow the pointer across the board.
     const QAction* mnuOptXHair = Host.OptionsItems().mnuOptXHair;
     if (mnuOptXHair && mnuOptXHair->isChecked() && HairX && HairY) {
         HairX->setLine(X, 0, X, 5 * boardH);
@@ -27,11 +27,11 @@ void DesignBoard::picBoard_MouseMove(int, int, float X, float Y)
         HairX->show();
         HairY->show();
     }
-    // 3.
+    // The pointer's position in the display unit.
     const QString unit = gRulerStep == 1.0 ? QStringLiteral("mm") : QStringLiteral("in");
     Host.SetStatusText(1, QStringLiteral("X: ") + FormatFixed((X - OriginX) / UnitDivisor, 2) + QStringLiteral(" - Y:") +
                               FormatFixed((Y - OriginY) / UnitDivisor, 2) + unit);
-    // 4 to 7.
+    // The overlays of a gesture in progress: the rubber band, the rubber line, a guide line.
     if (DrawingBox) SizeBoxFromAnchor(X, Y, 0);
     if (DrawingLine) TrackLineEnd(X, Y);
     if (DraggingMagX && lnMX) {

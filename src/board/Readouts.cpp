@@ -22,21 +22,21 @@ void DesignBoard::ShowPointerPosition(const BoardItem* Ctl, float X, float Y)
 {
     if (!Ctl || !picBoard) return;
     const ImageSurface& s = picBoard->surface();
-    // 1. The pointer on the board.
+    // The pointer on the board.
     const double bx = Ctl->Left() + s.ScaleX(X, vbTwips, vbUser);
     const double by = Ctl->Top() + s.ScaleY(Y, vbTwips, vbUser);
-    // 2. Cross hairs, across the board; neither shown nor brought forward here.
+    // Cross hairs, across the board; neither shown nor brought forward here.
     const QAction* mnuOptXHair = Host.OptionsItems().mnuOptXHair;
     if (mnuOptXHair && mnuOptXHair->isChecked() && HairX && HairY) {
         HairX->setLine(static_cast<float>(bx), 0, static_cast<float>(bx), static_cast<float>(s.scaleHeight()));
         HairY->setLine(0, static_cast<float>(by), static_cast<float>(s.scaleWidth()), static_cast<float>(by));
     }
-    // 3, 4. Rounded to a tenth of a millimetre first.
+    // The pointer's position in the status bar, rounded to a tenth of a millimetre first.
     const double px = FormattedAndReadBack(bx - OriginX, 1);
     const double py = FormattedAndReadBack(by - OriginY, 1);
     const QString unit = UnitDivisor == 1.0 ? QStringLiteral("mm") : QStringLiteral("in");
     Host.SetStatusText(1, QStringLiteral("X:") + DisplayLength(px) + QStringLiteral(" - Y:") + DisplayLength(py) + unit);
-    // 5.
+    // The single selection's position in the position boxes.
     if (SelectedIndex != -1) {
         if (const BoardLabel* l = lblHold.existing(SelectedIndex)) {
             if (txtDSize[0]) txtDSize[0]->setText(DisplayLength(l->Left() - OriginX));

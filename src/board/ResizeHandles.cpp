@@ -50,21 +50,21 @@ void DesignBoard::lblHandle_MouseMove(int Index, int, int, float X, float Y)
     if (Index < 0 || Index > 3 || !picBoard) return;
     BoardLabel* h = lblHandle[static_cast<size_t>(Index)];
     if (!h) return;
-    // 1, 2.
+    // The position read-out and the sizing pointer.
     ShowPointerPosition(h, X, Y);
     if (Host.CurrentMousePointer() != 99) Host.SetMousePointer(Index == 0 || Index == 3 ? 8 : 6);
-    // 3.
+    // The rest only while a handle is dragged.
     if (!Dragging || SelectedIndex < 0 || SelectedIndex > ObjectUpper() || !shpBox) return;
-    // 4.
+    // The handles hide while the frame follows.
     if (lblHandle[0] && lblHandle[0]->isVisible())
         for (BoardLabel* each : lblHandle)
             if (each) each->hide();
-    // 5.
+    // The frame shows solid while it is sized.
     const ImageSurface& s = picBoard->surface();
     const double xs = s.ScaleX(X, vbTwips, vbUser);
     const double ys = s.ScaleY(Y, vbTwips, vbUser);
     shpBox->setBorderStyle(BoardShape::BorderSolid);
-    // 6. The handle keeps its grab offset; a line's handle moves along the line only.
+    // The handle keeps its grab offset; a line's handle moves along the line only.
     const ObjectRecord& o = Objects[static_cast<size_t>(SelectedIndex)];
     double left = h->Left(), top = h->Top();
     if (o.Kind == KindLine) {
@@ -75,7 +75,7 @@ void DesignBoard::lblHandle_MouseMove(int Index, int, int, float X, float Y)
         top += ys - HandleGrabY;
     }
     h->Move(static_cast<float>(left), static_cast<float>(top));
-    // 7. The frame from the fixed corner to the corner the handle stands for.
+    // The frame from the fixed corner to the corner the handle stands for.
     const double m = 1.0 / Zoom;
     const double w = h->Width(), hh = h->Height();
     switch (Index) {

@@ -59,12 +59,12 @@ void DesignBoard::BeginTextObject()
     const bool bold = style.Bold;
     const bool italic = style.Italic;
     const uint32_t color = style.TextColor;
-    // 1.
+    // The hit label shows the text in the panel's font.
     l->setVisibleFlag(true);
     l->setAutoSize(true);
     l->setCaptionFont(PanelFontName(), PanelFontSize() * Zoom, bold, italic);
     l->setForeColor(color);
-    // 2.
+    // The record takes the panel's font and style.
     ObjectRecord& o = Objects[static_cast<size_t>(k)];
     o.setFontName(PanelFontName());
     o.FontSize = PanelFontSize();
@@ -73,13 +73,13 @@ void DesignBoard::BeginTextObject()
     o.Color = color;
     o.Kind = KindText;
     o.setText(QString());
-    // 3 to 5.
+    // A caret in the label, an empty typing box, and the frame and handles around it.
     l->setCaption(QStringLiteral("|"));
     if (txtTool) SetText(txtTool, QString(), ChangeEvent::Raise);
     if (shpBox) shpBox->setShape(BoardShape::ShapeRectangle);
     ShowSelectionHandles(l);
     Host.ShowSelectionCommands();
-    // 6, 7.
+    // The keyboard goes to the typing box; the select tool is back.
     if (txtTool) txtTool->setFocus(Qt::OtherFocusReason);
     ActiveTool = ToolSelect;
     ToolPointer = 0;

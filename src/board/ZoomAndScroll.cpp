@@ -40,11 +40,11 @@ double DesignBoard::ZoomTextToFactor(const QString& Text)
 void DesignBoard::cboZoom_Click()
 {
     if (!cboZoom || !picBoard) return;
-    // 1, 2.
+    // The zoom of the step chosen, and the board's scale.
     const double z = ZoomTextToFactor(cboZoom->currentText());
     if (z > 0) Zoom = z;
     picBoard->applyZoomScale(Zoom);
-    // 3. A selected text shows in its hit label: measured again at the new zoom.
+    // A selected text shows in its hit label: measured again at the new zoom.
     const int k = SelectedIndex;
     if (k >= 0 && k <= ObjectUpper() && Objects[static_cast<size_t>(k)].Kind == KindText) {
         const ObjectRecord& o = Objects[static_cast<size_t>(k)];
@@ -62,7 +62,7 @@ void DesignBoard::cboZoom_Click()
         Host.SetMousePointer(0);
         return;
     }
-    // 4.
+    // Anything else: the board is painted again and the selection framed.
     ToolPointer = 0;
     Host.SetMousePointer(0);
     RenderLabel(0, 0, false);
@@ -103,17 +103,17 @@ void DesignBoard::ZoomToFit(int Mode)
 {
     if (!picBoard) return;
     const ImageSurface& s = picBoard->surface();
-    // 1.
+    // Mode 0 fits the label's longer side.
     int m = Mode;
     if (m == 0) m = gLabelWidth > gLabelHeight ? 2 : 1;
-    // 2. A label that fits already changes nothing but the dotted box, which goes.
+    // A label that fits already changes nothing but the dotted box, which goes.
     const bool fits = m == 1 ? (0.9 * s.scaleHeight() < gLabelHeight && gLabelHeight < s.scaleHeight())
                              : (0.9 * s.scaleWidth() < gLabelWidth && gLabelWidth < s.scaleWidth());
     if (fits) {
         if (shpBox) shpBox->hide();
         return;
     }
-    // 3 to 5.
+    // The zoom that fits the board, rounded.
     RedrawSuspended = true;
     const double before = Zoom;
     if (m == 1) {
@@ -124,7 +124,7 @@ void DesignBoard::ZoomToFit(int Mode)
         Zoom = BoardWidthMm(picBoard) * 0.95 / gLabelWidth;
     }
     Zoom = FormattedAndReadBack(Zoom * 0.95, 2);
-    // 6, 7.
+    // On a step of the list: the view goes to the middle and is painted.
     if (SelectZoomStep()) {
         SetScrollValue(hS1, kScrollMiddle, ChangeEvent::Raise);
         SetScrollValue(vS1, kScrollMiddle, ChangeEvent::Raise);
@@ -134,7 +134,7 @@ void DesignBoard::ZoomToFit(int Mode)
         Zoom = before;
         ActiveTool = ToolSelect;
     }
-    // 8.
+    // The selection ends.
     RedrawSuspended = false;
     DeselectObject(true);
 }

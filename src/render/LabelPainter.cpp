@@ -39,7 +39,7 @@ PaintReport PaintLabel(const LabelDocument& doc, LabelView& view, DrawSurface& s
         view.SkipDrawIndex = -1;
     }
 
-    // 4. Surface settings.
+    // Surface settings.
     s->setDrawMode(vbCopyPen);
     s->setForeColor(kBlack);
     PaintContext ctx{doc, view, surface, merge, options, report};
@@ -51,7 +51,7 @@ PaintReport PaintLabel(const LabelDocument& doc, LabelView& view, DrawSurface& s
     ctx.originalBrushKnown = true;
     HPEN facePen = nullptr;
 
-    // 5. Origin and zoom.
+    // Origin and zoom.
     const double labelWidth = options.LabelWidth, labelHeight = options.LabelHeight;
     if (!ToPrinter) {
         double fx = RoundHalfEven((s->scaleWidth() - labelWidth) / 2);
@@ -77,7 +77,7 @@ PaintReport PaintLabel(const LabelDocument& doc, LabelView& view, DrawSurface& s
         SetBkMode(ctx.dc, TRANSPARENT);
     }
 
-    // 6. The label face, on the board and in the preview; it lies at the same offsets as
+    // The label face, on the board and in the preview; it lies at the same offsets as
     // the objects.
     if (!ToPrinter || options.Preview) {
         facePen = CreatePen(PS_NULL, 0, 0);
@@ -101,11 +101,11 @@ PaintReport PaintLabel(const LabelDocument& doc, LabelView& view, DrawSurface& s
         RoundRect(ctx.dc, l, t, r, b, corner, corner);
     }
 
-    // 7. Before the objects.
+    // Before the objects.
     s->setDrawMode(vbCopyPen);
     s->setDrawStyle(vbSolid);
 
-    // 8. The objects, in paint order.
+    // The objects, in paint order.
     const int upper = doc.ObjectUpper();
     for (int i = 0; i <= upper; ++i) {
         const ObjectRecord& o = doc.Objects[i];
@@ -125,7 +125,7 @@ PaintReport PaintLabel(const LabelDocument& doc, LabelView& view, DrawSurface& s
     view.SkipDrawIndex = -1;
     view.Zoom = savedZoom;
 
-    // 12. Clean-up: the surface gets its pen and brush back; what the pass created goes.
+    // Clean-up: the surface gets its pen and brush back; what the pass created goes.
     if (ctx.originalPenKnown) SelectObject(ctx.dc, ctx.originalPen);
     if (ctx.originalBrushKnown) SelectObject(ctx.dc, ctx.originalBrush);
     if (facePen) DeleteObject(facePen);
