@@ -36,10 +36,13 @@ void RenderLabel(double XOffset, double YOffset, bool ToPrinter, PictureRun* pic
 {
     frmMain* f = gMainForm;
     if (!ToPrinter) {
-        // A board pass that paints ends a print run.
-        if (f && f->FormActivated && !f->RedrawSuspended) g_inPrintRun = false;
-        if (f && f->Board) {
+        // A board pass that paints ends a print run; the board is the window's surface until
+        // a run takes it.
+        if (f && f->Board && f->FormActivated && !f->RedrawSuspended) {
+            g_inPrintRun = false;
             if (!gDrawTarget) gDrawTarget = &f->Board->picBoard->surface();
+        }
+        if (f && f->Board) {
             f->Board->RenderLabel(XOffset, YOffset, false);
         } else {
             RecordRenderReport(PaintReport{});

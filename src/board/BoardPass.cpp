@@ -1,5 +1,6 @@
 // The board pass: what RenderLabel gathers for PaintLabel from the board and the window's
-// lists, and the messages of the pictures the pass could not draw.
+// lists, the board's controls laid around the painter, and the messages of the pictures the
+// pass could not draw.
 #include "board/DesignBoard.h"
 
 #include "model/MergeGlobals.h"
@@ -18,19 +19,19 @@ PaintReport g_lastReport;
 
 int ScrollValue(const QScrollBar* bar) { return bar ? bar->value() : 250; }
 
-}  // namespace
-
-const PaintReport& LastRenderReport() { return g_lastReport; }
-
-void RecordRenderReport(const PaintReport& report) { g_lastReport = report; }
-
 // Empties a hit label's caption and stops it sizing itself.
-static void ResetHitLabel(BoardLabel* l)
+void ResetHitLabel(BoardLabel* l)
 {
     if (!l) return;
     if (l->AutoSize()) l->setAutoSize(false);
     if (!l->Caption().isEmpty()) l->setCaption(QString());
 }
+
+}  // namespace
+
+const PaintReport& LastRenderReport() { return g_lastReport; }
+
+void RecordRenderReport(const PaintReport& report) { g_lastReport = report; }
 
 PaintReport DesignBoard::PaintOnBoard(const MergeValues& merge, const PaintOptions& options)
 {
