@@ -21,12 +21,12 @@ using benchsupport::Window;
 void BM_ZoomChange250(benchmark::State& state)
 {
     Window w;
-    const int a = w.form->cboZoom->findText(QStringLiteral("100%"));
-    const int b = w.form->cboZoom->findText(QStringLiteral("150%"));
+    const int a = w.form->Board->cboZoom->findText(QStringLiteral("100%"));
+    const int b = w.form->Board->cboZoom->findText(QStringLiteral("150%"));
     bool flip = false;
     for (auto _ : state) {
-        w.form->ApplyZoomIndex(flip ? a : b);
-        w.form->picBoard->repaint();
+        w.form->Board->ApplyZoomIndex(flip ? a : b);
+        w.form->Board->picBoard->repaint();
         flip = !flip;
     }
 }
@@ -35,7 +35,7 @@ BENCHMARK(BM_ZoomChange250)->Unit(benchmark::kMillisecond);
 void BM_RubberBandPointerMove250(benchmark::State& state)
 {
     Window w;
-    BoardPicture* board = w.form->picBoard;
+    BoardPicture* board = w.form->Board->picBoard;
     w.form->ActiveTool = ToolRectangle;
     const QPointF start(board->unitsToPixelsX(w.form->OriginX + 10), board->unitsToPixelsY(w.form->OriginY + 10));
     QMouseEvent press(QEvent::MouseButtonPress, start, board->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton, {});
@@ -48,7 +48,7 @@ void BM_RubberBandPointerMove250(benchmark::State& state)
         QApplication::processEvents();   // what the move shows: the band and the cross hairs, redrawn where they moved
         ++step;
     }
-    w.form->DrawingBox = false;
+    w.form->Board->DrawingBox = false;
     w.form->ActiveTool = ToolSelect;
 }
 BENCHMARK(BM_RubberBandPointerMove250)->Unit(benchmark::kMicrosecond);
@@ -58,7 +58,7 @@ void BM_BoardRepaint250(benchmark::State& state)
     Window w;
     for (auto _ : state) {
         RenderLabel(0, 0, false);
-        w.form->picBoard->repaint();
+        w.form->Board->picBoard->repaint();
     }
 }
 BENCHMARK(BM_BoardRepaint250)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

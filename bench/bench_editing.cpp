@@ -41,8 +41,8 @@ ObjectTable MixedLabel(int count)
 std::unique_ptr<frmMain> MakeForm(int count)
 {
     auto form = std::make_unique<frmMain>();
-    form->picBoard->setBoardSize(1000, 700);
-    form->picBoard->applyZoomScale(1.0);
+    form->Board->picBoard->setBoardSize(1000, 700);
+    form->Board->picBoard->applyZoomScale(1.0);
     form->FormActivated = true;
     gLabelWidth = 100;
     gLabelHeight = 60;

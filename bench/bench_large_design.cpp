@@ -58,9 +58,9 @@ void BM_OpenFullDesignAndFirstRepaint(benchmark::State& state)
         state.ResumeTiming();
         if (!form->LoadProject(path)) state.SkipWithError("load failed");
         if (gRenderLabelPasses == passes) RenderLabel(0, 0, false);
-        form->picBoard->repaint();
+        form->Board->picBoard->repaint();
         state.PauseTiming();
-        if (form->lblHold.count() != kMaxProjectObjects) state.SkipWithError("hit labels missing");
+        if (form->Board->lblHold.count() != kMaxProjectObjects) state.SkipWithError("hit labels missing");
         if (gRenderLabelPasses == passes) state.SkipWithError("the design was not painted");
         gModified = false;
         form.reset();

@@ -8,7 +8,7 @@
 #include "model/Globals.h"
 #include "platform/AppFolder.h"
 #include "render/RenderLabel.h"
-#include "render/SelectionHandles.h"
+#include "board/DesignBoard.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -32,17 +32,17 @@ void Send(BoardPicture* board, QEvent::Type type, QPointF at, Qt::MouseButton bu
 QPointF ObjectCentre(frmMain& f, int i)
 {
     const ObjectRecord& o = f.Objects[static_cast<size_t>(i)];
-    return {f.picBoard->unitsToPixelsX(f.OriginX + o.X + o.Width / 2), f.picBoard->unitsToPixelsY(f.OriginY + o.Y + o.Height / 2)};
+    return {f.Board->picBoard->unitsToPixelsX(f.OriginX + o.X + o.Width / 2), f.Board->picBoard->unitsToPixelsY(f.OriginY + o.Y + o.Height / 2)};
 }
 
 void BM_DragPointerMove250(benchmark::State& state)
 {
     Window w;
     w.form->PopupMenu = [](QMenu*, const QPoint&) {};
-    BoardPicture* board = w.form->picBoard;
+    BoardPicture* board = w.form->Board->picBoard;
     const QPointF start = ObjectCentre(*w.form, 4);
     Send(board, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    if (!w.form->Dragging) state.SkipWithError("the press started no move");
+    if (!w.form->Board->Dragging) state.SkipWithError("the press started no move");
     int step = 0;
     for (auto _ : state) {
         const QPointF at = start + QPointF(step % 200, (step / 7) % 100);
@@ -58,11 +58,11 @@ void BM_GroupDragRelease250(benchmark::State& state)
 {
     Window w;
     w.form->PopupMenu = [](QMenu*, const QPoint&) {};
-    BoardPicture* board = w.form->picBoard;
+    BoardPicture* board = w.form->Board->picBoard;
     std::vector<int> all(250);
     std::iota(all.begin(), all.end(), 0);
     SetGroupSelection(*w.form, all);
-    ShowGroupSelection(0);
+    w.form->Board->ShowGroupSelection(0);
     int step = 0;
     for (auto _ : state) {
         state.PauseTiming();

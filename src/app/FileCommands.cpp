@@ -82,8 +82,8 @@ void frmMain::mnuFileNew_Click()
     if (!AskToSaveChanges()) return;
 
     for (int i = 0; i <= ObjectUpper(); ++i)
-        if (BoardLabel* l = lblHold.existing(i)) l->setVisibleFlag(false);
-    if (shpBox) shpBox->setVisibleFlag(false);
+        if (BoardLabel* l = Board->lblHold.existing(i)) l->setVisibleFlag(false);
+    if (Board->shpBox) Board->shpBox->setVisibleFlag(false);
 
     Objects.clear();
     SelectedIndex = -1;
@@ -94,7 +94,7 @@ void frmMain::mnuFileNew_Click()
 
     RenderLabel(0, 0, false);
 
-    for (BoardLabel* h : lblHandle)
+    for (BoardLabel* h : Board->lblHandle)
         if (h) h->setVisibleFlag(false);
 
     if (lblGraphicFName) lblGraphicFName->clear();
@@ -102,7 +102,7 @@ void frmMain::mnuFileNew_Click()
     if (lblGraphicY) lblGraphicY->clear();
 
     if (txtBCodeData) SetText(txtBCodeData, QString(), ChangeEvent::Raise);
-    if (txtTool) SetText(txtTool, QString(), ChangeEvent::Raise);
+    if (Board->txtTool) SetText(Board->txtTool, QString(), ChangeEvent::Raise);
 
     ProjectPath.clear();
     gImportPassword.clear();

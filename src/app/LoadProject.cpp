@@ -62,11 +62,11 @@ bool frmMain::LoadProject(const QString& Path)
     SelectedIndex = -1;
     GroupUpper = -1;
     SkipDrawIndex = -1;
-    if (shpBox) shpBox->setVisibleFlag(false);
-    for (BoardLabel* h : lblHandle)
+    if (Board->shpBox) Board->shpBox->setVisibleFlag(false);
+    for (BoardLabel* h : Board->lblHandle)
         if (h) h->setVisibleFlag(false);
     for (int i = 0; i <= ObjectUpper(); ++i)
-        if (BoardLabel* l = lblHold.existing(i)) l->setVisibleFlag(false);
+        if (BoardLabel* l = Board->lblHold.existing(i)) l->setVisibleFlag(false);
     UndoUpper = -1;
     if (mnuUndo) mnuUndo->setEnabled(false);
 
@@ -93,7 +93,7 @@ bool frmMain::LoadProject(const QString& Path)
                 // An empty design that is untitled: no later save can overwrite the project
                 // whose loading was given up.
                 for (int i = 0; i <= ObjectUpper(); ++i)
-                    if (BoardLabel* l = lblHold.existing(i)) l->setVisibleFlag(false);
+                    if (BoardLabel* l = Board->lblHold.existing(i)) l->setVisibleFlag(false);
                 Objects.clear();
                 ProjectPath.clear();
                 SetProjectCaption(QStringLiteral("untitled"));
@@ -128,7 +128,7 @@ bool frmMain::LoadProject(const QString& Path)
 
     // 10. Hit labels: shown; a text's or field's label takes the size of its text.
     for (int i = 0; i <= ObjectUpper(); ++i) {
-        BoardLabel* l = lblHold(i);
+        BoardLabel* l = Board->lblHold(i);
         if (!l) continue;
         l->setVisibleFlag(true);
         const ObjectRecord& o = Objects[static_cast<size_t>(i)];

@@ -109,11 +109,11 @@ void frmMain::Form_Load()
     // Cross hairs, collapsed onto the board's corner.
     CrossHairsChecked = gSettings.ShowCrossHairs;
     if (!CrossHairsChecked) {
-        HairX->hide();
-        HairY->hide();
+        Board->HairX->hide();
+        Board->HairY->hide();
     }
-    HairX->setLine(0, 0, 0, 0);
-    HairY->setLine(0, 0, 0, 0);
+    Board->HairX->setLine(0, 0, 0, 0);
+    Board->HairY->setLine(0, 0, 0, 0);
 
     SkipDrawIndex = -1;
 
@@ -136,12 +136,12 @@ void frmMain::Form_Load()
 
     // Zoom list, nothing chosen yet (the box keeps showing "100%").
     {
-        const bool was = cboZoom->blockSignals(true);
-        cboZoom->clear();
-        cboZoom->addItems(ZoomSteps());
-        cboZoom->setCurrentIndex(-1);
-        cboZoom->setEditText(QStringLiteral("100%"));
-        cboZoom->blockSignals(was);
+        const bool was = Board->cboZoom->blockSignals(true);
+        Board->cboZoom->clear();
+        Board->cboZoom->addItems(ZoomSteps());
+        Board->cboZoom->setCurrentIndex(-1);
+        Board->cboZoom->setEditText(QStringLiteral("100%"));
+        Board->cboZoom->blockSignals(was);
     }
 
     // The cross-hair box is ticked, which shows both lines.
@@ -153,8 +153,8 @@ void frmMain::Form_Load()
     FillBarcodeList(cboBCode);
 
     // The two hit labels that exist from the start are transparent.
-    lblHold(0);
-    lblHold(1);
+    Board->lblHold(0);
+    Board->lblHold(1);
 
     // The empty design.
     Objects.clear();
@@ -198,8 +198,8 @@ void frmMain::Form_Load()
 
     // Zoom "100%".
     {
-        const int i = cboZoom->findText(QStringLiteral("100%"), Qt::MatchExactly);
-        if (i >= 0) cboZoom->setCurrentIndex(i);
+        const int i = Board->cboZoom->findText(QStringLiteral("100%"), Qt::MatchExactly);
+        if (i >= 0) Board->cboZoom->setCurrentIndex(i);
     }
 
     // Layout list and its default layout.
@@ -250,6 +250,6 @@ void frmMain::Form_Activate()
 void frmMain::chkXHair_Click()
 {
     CrossHairsChecked = chkXHair->isChecked();
-    HairX->setVisible(CrossHairsChecked);
-    HairY->setVisible(CrossHairsChecked);
+    Board->HairX->setVisible(CrossHairsChecked);
+    Board->HairY->setVisible(CrossHairsChecked);
 }

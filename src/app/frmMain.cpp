@@ -1,7 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/RecentFiles.h"
-#include "app/ToolIcons.h"
+#include "platform/ToolIcons.h"
 #include "platform/DialogService.h"
 #include "platform/KeyPreview.h"
 #include "platform/Twips.h"
@@ -41,8 +41,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), DesignNames(MainDesign(
     ConnectFileCommands();
     ConnectEditingCommands();
     ConnectObjectPopups();
-    ConnectSizeBoxes();
-    ConnectDesignBoard();
+    Board->ConnectSizeBoxes();
+    Board->ConnectDesignBoard();
+    ConnectOptionsMenu();
 
     // The window previews every key of its controls; F1 anywhere opens the help file.
     m_keyPreview = new KeyPreview(

@@ -1,13 +1,15 @@
 #pragma once
 // The main window. Its controls and form-level state are named as the rest of the program
 // refers to them; each subsystem implements its part of the window in its own source files
-// (the board in src/render and src/board, the panels in src/editing and src/printing, the
-// shell in src/app). Add members in the section of your subsystem.
+// (the panels in src/editing and src/printing, the shell in src/app). Add members in the
+// section of your subsystem. The design board is a class of its own (board/DesignBoard.h),
+// which the window holds as Board.
 #include "barcode/BarcodeType.h"
 #include "model/DesignNames.h"
 #include "model/ObjectRecord.h"
 #include "merge/MergeSource.h"
-#include "board/BoardControls.h"
+#include "board/BoardHost.h"
+#include "board/DesignBoard.h"
 #include "printing/PrintHost.h"
 
 #include <QMainWindow>
@@ -34,8 +36,6 @@ class QToolButton;
 struct MergeSourceDescription;
 class KeyPreview;
 class StatusBar;
-class DesignBoard;
-struct BoardControls;
 struct PaintOptions;
 class BarcodePanel;
 class PicturePanel;
@@ -47,7 +47,7 @@ class PrintPanel;
 class LabelLayoutPanel;
 class ToolPalette;
 
-class frmMain : public QMainWindow, public DesignNames, public PrintHost {
+class frmMain : public QMainWindow, public DesignNames, public BoardHost, public PrintHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -169,17 +169,12 @@ public:
     QToolButton* cmdToFront = nullptr;
     QToolButton* cmdToBack = nullptr;
     StatusBar* sB1 = nullptr;
-    QPushButton* cmdXC = nullptr;        // the corner button between the scroll bars
-    QWidget* picMag = nullptr;           // the zoom fly-out
-    std::array<QPushButton*, 5> cmdMagnify{};
     QWidget* txtSetFocus0 = nullptr;     // the focus sink txtSetFocus(0)
 
     // The shared font lists, shown over the barcode, text and merge panels.
     QComboBox* cboFont = nullptr;
     QComboBox* cboSize = nullptr;
-    // The zoom list, the position and size boxes and the cross-hair box of the strip.
-    QComboBox* cboZoom = nullptr;
-    std::array<QLineEdit*, 4> txtDSize{};
+    // The cross-hair box of the strip (the zoom list and the size boxes are the board's).
     QCheckBox* chkXHair = nullptr;
 
     // Barcode panel.
@@ -203,7 +198,6 @@ public:
     std::array<QPushButton*, 3> cmdAlign{};
     QPushButton* cmdTextColor = nullptr;
     QLabel* lblTextColor = nullptr;
-    QLineEdit* txtTool = nullptr;
     // Drawing panel.
     DrawingPanel* PanelDrawing = nullptr;
     QWidget* picDrawing = nullptr;
@@ -257,27 +251,29 @@ private:
     bool m_loaded = false;   // Form_Load has begun
 
 public:
-    // ---- design board (src/render) ---------------------------------------------------------
-    // The board group, created by CreateDesignBoard(): the board with its persistent image,
-    // its scroll bars and the controls that lie on it, placed in board units.
+    // ---- design board (src/board) -----------------------------------------------------------
+    // The board with its controls, gestures and handlers (board/DesignBoard.h); the window
+    // makes it with its regions and serves it as its BoardHost (frmMain_BoardHost.cpp).
     void CreateDesignBoard();
-    DesignBoard* BoardArea = nullptr;
-    BoardPicture* picBoard = nullptr;
-    QScrollBar* hS1 = nullptr;                       // 0..500, middle 250
-    QScrollBar* vS1 = nullptr;
-    HitLabelArray lblHold;                           // one per object, created on demand
-    BoardShape* shpBox = nullptr;                    // selection frame and rubber band
-    std::array<BoardLabel*, 4> lblHandle{};          // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
-    BoardLine* lnMX = nullptr;                       // vertical magnetic guide line
-    BoardLine* lnMY = nullptr;                       // horizontal magnetic guide line
-    // What RenderLabel hands to the painter: the board and its controls, and the options of
-    // a pass gathered from the window (src/app/RenderLabel.cpp).
-    BoardControls DesignBoardControls();
-    PaintOptions PaintOptionsFor(double XOffset, double YOffset, bool ToPrinter) const;
-
-    // The cross-hair lines on the board (created with the window's regions).
-    BoardLine* HairX = nullptr;
-    BoardLine* HairY = nullptr;
+    DesignBoard* Board = nullptr;
+    // The Options menu wired to the board's handlers (frmMain_Menus.cpp).
+    void ConnectOptionsMenu();
+    // The board's calls on the window. ShowSelectionCommands, EndPendingUndo,
+    // ShowObjectProperties, ToggleGroupMember and SetMousePointer are the window's own,
+    // declared in their sections, and serve the board as they are.
+    void ShowGroupPanel() override;
+    int16_t CurrentMousePointer() const override { return MousePointer; }
+    void SetStatusText(int Panel, const QString& Text) override;
+    QWidget* FocusSink() const override { return txtSetFocus0; }
+    QComboBox* FontList() const override { return cboFont; }
+    QComboBox* SizeList() const override { return cboSize; }
+    void PresetFontLists(const ObjectRecord& o) override;
+    void RemoveMarkedObjects(const std::vector<char>& dead) override;
+    void ShowObjectPopup(int Kind, const QPoint& At) override;
+    NewObjectStyle NewObjectStyleFromPanels() const override;
+    void GiveNewLineAPen() override;
+    BoardOptionsItems OptionsItems() const override;
+    void DisplayUnitChanged() override;
 
     // ---- tool palette and property panels (src/editing) ------------------------------------
     // The palette's handlers, its hold timer tmrButtons and the fly-out (ToolPalette.cpp); the
@@ -290,102 +286,6 @@ public:
     QCursor MouseIcon;
     void SetMousePointer(int16_t Code);
 
-
-    // ---- design board: gestures, creation, zoom, guides, read-outs, text (src/board) --------
-    // Connects the board's mouse, scroll bars, zoom list, fly-out, Options menu and typing box
-    // to their handlers (BoardWiring.cpp). Called once the window's controls exist.
-    void ConnectDesignBoard();
-    BoardLine* shpLine = nullptr;                    // the rubber line of the line tool
-    // Gesture state: a press sets one flag and its anchor; the release clears it.
-    bool Dragging = false;
-    bool DrawingBox = false;
-    bool DrawingLine = false;
-    bool DraggingMagX = false;
-    bool DraggingMagY = false;
-    bool Snapped = false;
-    double GrabX = 0, GrabY = 0, GrabRight = 0, GrabBottom = 0;
-    double HandleGrabX = 0, HandleGrabY = 0;
-    double DragStartLeft = 0, DragStartTop = 0, BoxStartLeft = 0, BoxStartTop = 0;
-    bool FieldPressPending = false;                  // a plain left press with the data-field tool
-
-    // The board's events (BoardPress.cpp, PointerTracking.cpp; X, Y board units).
-    void picBoard_MouseDown(int Button, int Shift, float X, float Y);
-    void PressOnBoard(int Button, int Shift, float X, float Y);
-    void picBoard_MouseMove(int Button, int Shift, float X, float Y);
-    void picBoard_MouseUp(int Button, int Shift, float X, float Y);
-    // A plain left press on the board or over an object: the selection ends and the active
-    // tool starts at the press point.
-    void StartActiveTool(float X, float Y);
-    // A hit label's and a handle's events (X, Y twips inside the control): the press on an
-    // object (ObjectPress.cpp), moving objects (ObjectDrag.cpp) and resizing them by their
-    // handles (ResizeHandles.cpp).
-    void lblHold_MouseDown(int Index, int Button, int Shift, float X, float Y);
-    void lblHold_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void lblHold_MouseUp(int Index, int Button, int Shift, float X, float Y);
-    void lblHandle_MouseDown(int Index, int Button, int Shift, float X, float Y);
-    void lblHandle_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void lblHandle_MouseUp(int Index, int Button, int Shift, float X, float Y);
-    // Overlays that follow the pointer (PointerTracking.cpp).
-    void SizeBoxFromAnchor(float X, float Y, int Corner);
-    void TrackLineEnd(float X, float Y);
-    // Read-outs over a hit label or handle (Readouts.cpp); X, Y twips inside Ctl.
-    void ShowPointerPosition(const BoardItem* Ctl, float X, float Y);
-    // Magnetic guide lines (MagneticGuides.cpp).
-    double SnapToMagneticX(double v);
-    double SnapToMagneticY(double v);
-    // Snaps the frame shpBox to the guide lines: left, right, centre; then top, bottom, middle.
-    void SnapFrameToGuides();
-    QString MagneticZoneText() const;
-    // A press that grabs a guide line (its ruler strip, or the shown line with the select
-    // tool): sets DraggingMagX / DraggingMagY and shows the zone. True when one was grabbed.
-    bool GrabGuideLines(int Button, float X, float Y);
-    // The release of a guide-line drag: the line stays where it was dropped, or goes when
-    // dropped on its ruler strip.
-    void DropGuideLines(float X, float Y);
-    // Creation (ObjectCreation.cpp) and the blank slot (BlankSlot.cpp).
-    void CompleteToolAction();
-    void ClearObjectRecord(int Index);
-    // Zoom tools (ZoomTools.cpp): the branches of CompleteToolAction for tools 30 and 31.
-    void ZoomInAction(bool click);
-    void ZoomOutAction();
-    // Picks the largest step of cboZoom not above Zoom and applies it; false when none.
-    bool SelectZoomStep();
-    // Zoom and scrolling (ZoomAndScroll.cpp).
-    static double ZoomTextToFactor(const QString& Text);
-    void cboZoom_Click();
-    void ApplyZoomIndex(int index);
-    void ZoomToFit(int Mode);
-    void cmdMagnify_Click(int Index);
-    void cmdXC_Click();
-    void hS1_Change();
-    void vS1_Change();
-    void hS1_GotFocus();
-    void vS1_GotFocus();
-    // Text start and deselection (TextStart.cpp, Deselection.cpp).
-    void BeginTextObject();
-    // The text tool's press at a board point: a new text object whose first line ends there.
-    void StartTextObjectAt(float X, float Y);
-    // The height of "Ag" in the text panel's font at the zoom, in board units.
-    double PanelTextLineHeight() const;
-    // The text panel's font and size as typed, the size zoomed for the board.
-    QString PanelFontName() const;
-    double PanelFontSize() const;
-    void DeselectObject(bool Flag = true);
-    // In-place text editing (InPlaceText.cpp).
-    void txtTool_Change();
-    // A change the user made to the typing box's text (not one made by code).
-    void TypedIntoTextBox();
-    void txtTool_LostFocus();
-    void CommitTextEdit();
-    static constexpr int kMaxTextLength = 250;      // a line break counts as two
-    // View options and units (ViewOptions.cpp).
-    void mnuFileRulers_Click();
-    void mnuOptXHair_Click();
-    void mnuMagRule_Click(int Index);
-    void mnuUnitIn_Click();
-    void mnuUnitMM_Click();
-    // One length in the display unit, "0.00".
-    QString DisplayLength(double mm) const;
 
     // ---- editing commands (src/editing) ----------------------------------------------------
     // Connects the Edit and Arrange menus, the palette's arrange buttons and the group panel's
@@ -462,7 +362,7 @@ public:
     void mnuASize_Click(int Index) { cmdSS_Click(Index); }
     void mnuAHoriz_Click() { cmdCenterLab_Click(); }
 
-    // ---- the selected objects: properties, popups, typed size (src/editing, src/board) ------
+    // ---- the selected objects: properties and popups (src/editing) -------------------------
     // Loads the selected object's panel, the font lists and the size boxes from its record
     // (ShowObjectProperties.cpp). Writes no record and leaves gModified as it was.
     void ShowObjectProperties();
@@ -482,18 +382,6 @@ public:
     // Shows a popup at a global position and returns once it has closed (its item's
     // handler has run). Tests replace it to choose an item.
     std::function<void(QMenu* menu, const QPoint& at)> PopupMenu;
-    // The typed position and size boxes (TypedSize.cpp).
-    void ConnectSizeBoxes();
-    void txtDSize_GotFocus(int Index);
-    void txtDSize_KeyPress(int Index, int16_t& KeyAscii);
-    void txtDSize_LostFocus(int Index);
-    void txtDSize_MouseMove(int Index);
-    // Shows X, Y, Width and Height of a record in the four boxes.
-    void ShowSizeBoxes(const ObjectRecord& o);
-    std::array<QString, 4> SizeBoxTyped;   // what the user last typed in each box
-    std::array<bool, 4> SizeBoxEdited{};   // typed since the boxes were last applied
-    // The selected hit label's width when a handle was pressed (ResizeHandles.cpp).
-    double PressWidth = 0;
 
 private:
     ObjectTable m_undoTableAfter;   // the table as the snapshot's command left it

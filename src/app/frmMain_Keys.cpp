@@ -32,8 +32,8 @@ void frmMain::Form_KeyDown(int16_t& KeyCode, int16_t Shift)
     if (KeyCode == 18) Shift |= 4;
     if (Shift & 2) CtrlDown = true;
     ModifierDown = Shift != 0;
-    if (CtrlDown && lblHandle[0] && !lblHandle[0]->isHidden())
-        for (int i = 0; i < 3; ++i) lblHandle[i]->hide();
+    if (CtrlDown && Board->lblHandle[0] && !Board->lblHandle[0]->isHidden())
+        for (int i = 0; i < 3; ++i) Board->lblHandle[i]->hide();
     // The Delete key belongs to a text box that has the keyboard, whether or not the box
     // announced itself through TextEntryActive.
     if (!TextEntryActive && KeyCode == 46 && !TextBoxHasKeyboard()) {
@@ -46,8 +46,8 @@ void frmMain::Form_KeyUp(int16_t&, int16_t)
 {
     CtrlDown = false;
     ModifierDown = false;
-    if (lblHandle[3] && !lblHandle[3]->isHidden())
-        for (int i = 0; i < 3; ++i) lblHandle[i]->show();
+    if (Board->lblHandle[3] && !Board->lblHandle[3]->isHidden())
+        for (int i = 0; i < 3; ++i) Board->lblHandle[i]->show();
 }
 
 void frmMain::Form_MouseMove(int, int, double, double)

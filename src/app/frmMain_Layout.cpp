@@ -16,7 +16,7 @@
 #include "platform/Twips.h"
 #include "app/StatusBar.h"
 #include "platform/Controls.h"
-#include "app/ToolIcons.h"
+#include "platform/ToolIcons.h"
 #include "board/DesignBoard.h"
 #include "render/RenderLabel.h"
 
@@ -71,22 +71,22 @@ void frmMain::CreateClientArea()
     // The design board is a region of the client area; its scroll bars and the corner button
     // lie on it, placed by the layout.
     CreateDesignBoard();
-    if (BoardArea) BoardArea->hide();   // its controls move onto the client area
-    picBoard->setParent(picClient);
-    picBoard->setObjectName(QStringLiteral("picBoard"));
-    picBoard->show();
-    for (QScrollBar* bar : {hS1, vS1}) {
-        bar->setParent(picBoard);
+    Board->hide();   // its controls move onto the client area
+    Board->picBoard->setParent(picClient);
+    Board->picBoard->setObjectName(QStringLiteral("picBoard"));
+    Board->picBoard->show();
+    for (QScrollBar* bar : {Board->hS1, Board->vS1}) {
+        bar->setParent(Board->picBoard);
         bar->show();
     }
-    HairX = new BoardLine(picBoard);
-    HairX->setObjectName(QStringLiteral("HairX"));
-    HairY = new BoardLine(picBoard);
-    HairY->setObjectName(QStringLiteral("HairY"));
-    cmdXC = Make<QPushButton>(picBoard, QStringLiteral("cmdXC"), QStringLiteral("+"));
-    cmdXC->setFocusPolicy(Qt::NoFocus);
-    cmdXC->setToolTip(QStringLiteral("Centre the label"));
-    Place(cmdXC, 0, 0, 255, 255);
+    Board->HairX = new BoardLine(Board->picBoard);
+    Board->HairX->setObjectName(QStringLiteral("HairX"));
+    Board->HairY = new BoardLine(Board->picBoard);
+    Board->HairY->setObjectName(QStringLiteral("HairY"));
+    Board->cmdXC = Make<QPushButton>(Board->picBoard, QStringLiteral("cmdXC"), QStringLiteral("+"));
+    Board->cmdXC->setFocusPolicy(Qt::NoFocus);
+    Board->cmdXC->setToolTip(QStringLiteral("Centre the label"));
+    Place(Board->cmdXC, 0, 0, 255, 255);
 
     sB1 = new StatusBar(picClient);
 
@@ -105,12 +105,12 @@ void frmMain::CreateClientArea()
     const char* const magCaptions[5] = {"Show All", "Zoom to Height", "Zoom to Width", "View Same Size",
                                         "View All Objects"};
     for (int i = 0; i < 5; ++i) {
-        cmdMagnify[i] = Make<QPushButton>(mag, QStringLiteral("cmdMagnify%1").arg(i), QString::fromLatin1(magCaptions[i]));
-        Place(cmdMagnify[i], 45, 45 + i * 375, 2100, 360);
+        Board->cmdMagnify[i] = Make<QPushButton>(mag, QStringLiteral("cmdMagnify%1").arg(i), QString::fromLatin1(magCaptions[i]));
+        Place(Board->cmdMagnify[i], 45, 45 + i * 375, 2100, 360);
     }
     Place(mag, 555, 1575, 2190, 45 + 5 * 375 + 45);
     mag->hide();
-    picMag = mag;
+    Board->picMag = mag;
 
     Palette = new ToolPalette(*this);
 }
@@ -165,7 +165,7 @@ void frmMain::CreatePropertyPanels()
     cmdAlign = PanelText->cmdAlign;
     cmdTextColor = PanelText->cmdTextColor;
     lblTextColor = PanelText->lblTextColor;
-    txtTool = PanelText->txtTool;
+    Board->txtTool = PanelText->txtTool;
 
     PanelDrawing = new DrawingPanel(strip);
     picDrawing = PanelDrawing;
@@ -209,20 +209,20 @@ void frmMain::CreatePropertyPanels()
     // Zoom list and the selection's position and size, at the right of the strip.
     const double zx = 14100;
     Caption(strip, QStringLiteral("Zoom"), zx, kRow1, 1000);
-    cboZoom = Make<QComboBox>(strip, QStringLiteral("cboZoom"));
-    cboZoom->setEditable(true);
-    cboZoom->setInsertPolicy(QComboBox::NoInsert);
-    cboZoom->setEditText(QStringLiteral("100%"));
-    Place(cboZoom, zx, kRow2, 1000, kRowHeight);
+    Board->cboZoom = Make<QComboBox>(strip, QStringLiteral("cboZoom"));
+    Board->cboZoom->setEditable(true);
+    Board->cboZoom->setInsertPolicy(QComboBox::NoInsert);
+    Board->cboZoom->setEditText(QStringLiteral("100%"));
+    Place(Board->cboZoom, zx, kRow2, 1000, kRowHeight);
     const char* const sizeCaptions[4] = {"X", "Y", "W", "H"};
     const char* const sizeTipsBoxes[4] = {"Left edge", "Top edge", "Width", "Height"};
     for (int i = 0; i < 4; ++i) {
         const double left = zx + 1100 + (i % 2) * 1150;
         const double top = i < 2 ? kRow1 : kRow2;
         Caption(strip, QString::fromLatin1(sizeCaptions[i]), left, top, 220);
-        txtDSize[i] = Make<QLineEdit>(strip, QStringLiteral("txtDSize%1").arg(i));
-        txtDSize[i]->setToolTip(QString::fromLatin1(sizeTipsBoxes[i]));
-        Place(txtDSize[i], left + 220, top, 850, kRowHeight);
+        Board->txtDSize[i] = Make<QLineEdit>(strip, QStringLiteral("txtDSize%1").arg(i));
+        Board->txtDSize[i]->setToolTip(QString::fromLatin1(sizeTipsBoxes[i]));
+        Place(Board->txtDSize[i], left + 220, top, 850, kRowHeight);
     }
     // The cross-hair box is kept for its value only.
     chkXHair = Make<QCheckBox>(strip, QStringLiteral("chkXHair"), QStringLiteral("Check1"));
@@ -234,7 +234,7 @@ void frmMain::CreatePropertyPanels()
     PanelDrawing->Connect(*this);
 
     connect(chkXHair, &QCheckBox::toggled, this, [this](bool) { chkXHair_Click(); });
-    connect(cboZoom, &QComboBox::currentIndexChanged, this, [this](int) { cboZoom_Click(); });
+    connect(Board->cboZoom, &QComboBox::currentIndexChanged, this, [this](int) { Board->cboZoom_Click(); });
 }
 
 void frmMain::ShowPanel(QWidget* panel)
@@ -278,22 +278,22 @@ void frmMain::Form_Resize()
     };
     move(picFunctions, 120, 120, cw - 240, fH);
     move(picTools, 60, 120 + fH + 120, tW, picTools->height() * tpp);
-    move(picBoard, 60 + tW + 120, 120 + fH + 120, cw - 240 - tW, ch - 240 - fH - sbH);
+    move(Board->picBoard, 60 + tW + 120, 120 + fH + 120, cw - 240 - tW, ch - 240 - fH - sbH);
     sB1->setGeometry(0, picClient->height() - sB1->height(), picClient->width(), sB1->height());
 
     // Inside the board, in twips.
-    const double W = picBoard->width() * tpp;
-    const double H = picBoard->height() * tpp;
-    move(vS1, W - 260, 20, 255, H - 260);
-    move(hS1, 20, H - 260, W - 260, 255);
-    cmdXC->move(Px(W - 260), Px(H - 260));
+    const double W = Board->picBoard->width() * tpp;
+    const double H = Board->picBoard->height() * tpp;
+    move(Board->vS1, W - 260, 20, 255, H - 260);
+    move(Board->hS1, 20, H - 260, W - 260, 255);
+    Board->cmdXC->move(Px(W - 260), Px(H - 260));
 
     // The board's user scale from the zoom list: one board unit is one label millimetre.
-    QString zoomText = cboZoom->currentText();
+    QString zoomText = Board->cboZoom->currentText();
     zoomText.chop(1);
     const double z = ParseNumber(zoomText) / 100.0;
     if (z > 0) Zoom = z;
-    picBoard->applyZoomScale(Zoom);
+    Board->picBoard->applyZoomScale(Zoom);
 
     RenderLabel(0, 0, false);
 }

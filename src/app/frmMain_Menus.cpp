@@ -182,3 +182,14 @@ void frmMain::CreateMenus()
 
     mnuText = Named(new QMenu(this), "mnuText");
 }
+
+void frmMain::ConnectOptionsMenu()
+{
+    if (!Board) return;
+    if (mnuFileRulers) connect(mnuFileRulers, &QAction::triggered, this, [this] { Board->mnuFileRulers_Click(); });
+    if (mnuOptXHair) connect(mnuOptXHair, &QAction::triggered, this, [this] { Board->mnuOptXHair_Click(); });
+    for (int i = 0; i < static_cast<int>(mnuMagRule.size()); ++i)
+        if (mnuMagRule[i]) connect(mnuMagRule[i], &QAction::triggered, this, [this, i] { Board->mnuMagRule_Click(i); });
+    if (mnuUnitIn) connect(mnuUnitIn, &QAction::triggered, this, [this] { Board->mnuUnitIn_Click(); });
+    if (mnuUnitMM) connect(mnuUnitMM, &QAction::triggered, this, [this] { Board->mnuUnitMM_Click(); });
+}

@@ -4,11 +4,10 @@
 
 #include "platform/ParseNumber.h"
 #include "render/LabelPainter.h"
-#include "render/RenderLabel.h"
 
 #include <QComboBox>
 
-void frmMain::RepaintBoard() { RenderLabel(0, 0, false); }
+void frmMain::RepaintBoard() { Board->RenderLabel(0, 0, false); }
 
 void frmMain::TakeListFonts(PaintOptions& options) const
 {

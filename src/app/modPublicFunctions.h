@@ -7,6 +7,7 @@
 // The type-ahead combo box: the form's TypedSinceFocus becomes false when the combo gets the
 // focus; each key press sets it and goes through AutoCompleteCombo; losing the focus with
 // it set calls SelectComboItem.
+#include "platform/KeyFilter.h"
 #include "platform/ParseNumber.h"
 
 #include <QString>
@@ -27,14 +28,6 @@ int32_t ShellOpen(const QString& Target, int32_t ShowCmd);
 // not select anything and runs no handler.
 void FillBarcodeList(QComboBox* list);
 void FillBarcodeList(QListWidget* list);
-
-// The key filter of text boxes. Returns the ANSI code to keep, 0 to drop the key; a forced
-// upper or lower case is also written back to `KeyAscii`. In a numeric box a second decimal
-// separator is taken only when the box allows arithmetic and its text holds an operator (a
-// second operand); a leading minus sign alone never lets it in. A locale without a decimal
-// separator gives a box that takes whole numbers only.
-int16_t FilterKey(int16_t& KeyAscii, bool ForceUpper, bool ForceLower, bool AllowLetters, bool AllowNumbers,
-                  bool AllowMath, QLineEdit* Box);
 
 // Type-ahead on an editable combo box for one typed ANSI code: completes the text from the
 // first matching entry and selects the completed part; drops a key that begins no entry;

@@ -1,7 +1,7 @@
 // A slot of the object table made blank before it is filled again.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
-void frmMain::ClearObjectRecord(int Index)
+void DesignBoard::ClearObjectRecord(int Index)
 {
     if (Index < 0 || Index > ObjectUpper()) return;
     ObjectRecord blank;

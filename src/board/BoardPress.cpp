@@ -1,20 +1,17 @@
 // A press and its release on the board itself, outside every hit label: a guide line is
 // grabbed, or the selection ends and the active tool starts its rubber band, its rubber line
 // or a text; the release drops the guide line and completes the tool's action.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
-#include "app/StatusBar.h"
 #include "model/Globals.h"
 #include "platform/Controls.h"
 #include "platform/LocaleServices.h"
-#include "render/SelectionHandles.h"
-#include "merge/MergePanel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
-void frmMain::picBoard_MouseDown(int Button, int Shift, float X, float Y)
+void DesignBoard::picBoard_MouseDown(int Button, int Shift, float X, float Y)
 {
     PressOnBoard(Button, Shift, X, Y);
     // A press that did not end the typing (a right press, a guide line, a modifier held)
@@ -22,23 +19,23 @@ void frmMain::picBoard_MouseDown(int Button, int Shift, float X, float Y)
     if (txtTool && txtTool->hasFocus()) TextEntryActive = true;
 }
 
-void frmMain::PressOnBoard(int Button, int, float X, float Y)
+void DesignBoard::PressOnBoard(int Button, int, float X, float Y)
 {
-    // 1.
+    // Typing ends, the fly-out closes and no field press is pending.
     TextEntryActive = false;
     SkipDrawIndex = -1;
     if (picMag) picMag->hide();
     FieldPressPending = false;
 
-    // 2 to 4. The guide lines; grabbing one is all the press does.
+    // The guide lines; grabbing one is all the press does.
     if (GrabGuideLines(Button, X, Y)) return;
 
-    // 5. A plain left press ends the selection and starts the tool.
+    // A plain left press ends the selection and starts the tool.
     if (Button != 1 || ModifierDown) return;
     StartActiveTool(X, Y);
 }
 
-void frmMain::StartActiveTool(float X, float Y)
+void DesignBoard::StartActiveTool(float X, float Y)
 {
     if (SelectedIndex != -1) DeselectObject(true);
     if (GroupUpper != -1) {
@@ -66,7 +63,7 @@ void frmMain::StartActiveTool(float X, float Y)
         break;
     case ToolLine:
         DrawingLine = true;
-        if (cboWeight && cboWeight->currentIndex() == 0) SetListIndex(cboWeight, 1, ChangeEvent::Raise);
+        Host.GiveNewLineAPen();
         break;
     case ToolText:
         StartTextObjectAt(X, Y);
@@ -79,7 +76,7 @@ void frmMain::StartActiveTool(float X, float Y)
         break;
     }
 
-    // 6. The rubber band starts on the snapped press point.
+    // The rubber band starts on the snapped press point.
     if (DrawingBox) {
         GrabX = SnapToMagneticX(X);
         GrabY = SnapToMagneticY(Y);
@@ -92,7 +89,7 @@ void frmMain::StartActiveTool(float X, float Y)
             shpBox->ZOrderFront();
         }
     }
-    // 7. The rubber line likewise.
+    // The rubber line likewise.
     if (DrawingLine) {
         GrabX = SnapToMagneticX(X);
         GrabY = SnapToMagneticY(Y);
@@ -105,27 +102,27 @@ void frmMain::StartActiveTool(float X, float Y)
     }
 }
 
-void frmMain::picBoard_MouseUp(int, int, float X, float Y)
+void DesignBoard::picBoard_MouseUp(int, int, float X, float Y)
 {
-    // 1, 2.
+    // A guide line being dragged is dropped.
     DropGuideLines(X, Y);
-    // 3, 4.
+    // A rubber band or line completes the tool's action.
     if (DrawingBox) CompleteToolAction();
     if (DrawingLine) CompleteToolAction();
-    // 5. The data field goes where the button was let go, one text line above the pointer;
+    // The data field goes where the button was let go, one text line above the pointer;
     // only after a plain left press, and only with a field chosen.
     if (ActiveTool == ToolDataField && FieldPressPending) {
         FieldPressPending = false;
-        if (PanelMerge->lstFields && ListIndex(PanelMerge->lstFields) >= 0) {
+        if (Host.NewObjectStyleFromPanels().Field >= 0) {
             GrabX = SnapToMagneticX(X);
             GrabY = SnapToMagneticY(Y - PanelTextLineHeight());
             CompleteToolAction();
         }
     }
     FieldPressPending = false;
-    // 6.
+    // The text tool gives the arrow back.
     if (ActiveTool == ToolText) {
         ToolPointer = 0;
-        SetMousePointer(0);
+        Host.SetMousePointer(0);
     }
 }

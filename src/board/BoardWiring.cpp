@@ -1,7 +1,7 @@
-// The board's controls wired to the main window's handlers: the mouse on the board, its hit
-// labels and handles; the scroll bars, the centre button, the zoom list and its fly-out; the
-// Options menu; and the typing box of the in-place editor.
-#include "app/frmMain.h"
+// The board's controls wired to their handlers: the mouse on the board, its hit labels and
+// handles; the scroll bars, the centre button, the zoom list and its fly-out; and the typing
+// box of the in-place editor. The window wires its Options menu to the board's handlers.
+#include "board/DesignBoard.h"
 
 #include "board/DesignBoard.h"
 #include "board/InPlaceText.h"
@@ -22,7 +22,7 @@ using Target = BoardMouseEvent::Target;
 
 // Each event goes to the handler of the control that received it. A double click's second
 // press is a press like the first: none of these controls has a double-click handler.
-void Route(frmMain& f, const BoardMouseEvent& e)
+void Route(DesignBoard& f, const BoardMouseEvent& e)
 {
     const Phase phase = e.phase == Phase::DoubleClick ? Phase::Down : e.phase;
     Target target = e.target;
@@ -59,7 +59,7 @@ void Route(frmMain& f, const BoardMouseEvent& e)
 // every key that edits the text marks the design modified.
 class TypingBoxKeys : public QObject {
 public:
-    TypingBoxKeys(frmMain& f, QLineEdit* box) : QObject(box), m_f(f), m_box(box) {}
+    TypingBoxKeys(DesignBoard& f, QLineEdit* box) : QObject(box), m_f(f), m_box(box) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -74,13 +74,13 @@ protected:
     }
 
 private:
-    frmMain& m_f;
+    DesignBoard& m_f;
     QLineEdit* m_box;
 };
 
 }  // namespace
 
-void frmMain::ConnectDesignBoard()
+void DesignBoard::ConnectDesignBoard()
 {
     if (picBoard) picBoard->setMouseHandler([this](const BoardMouseEvent& e) { Route(*this, e); });
     if (hS1) {
@@ -96,12 +96,6 @@ void frmMain::ConnectDesignBoard()
     if (cmdXC) connect(cmdXC, &QPushButton::clicked, this, [this] { cmdXC_Click(); });
     for (int i = 0; i < static_cast<int>(cmdMagnify.size()); ++i)
         if (cmdMagnify[i]) connect(cmdMagnify[i], &QPushButton::clicked, this, [this, i] { cmdMagnify_Click(i); });
-    if (mnuFileRulers) connect(mnuFileRulers, &QAction::triggered, this, [this] { mnuFileRulers_Click(); });
-    if (mnuOptXHair) connect(mnuOptXHair, &QAction::triggered, this, [this] { mnuOptXHair_Click(); });
-    for (int i = 0; i < static_cast<int>(mnuMagRule.size()); ++i)
-        if (mnuMagRule[i]) connect(mnuMagRule[i], &QAction::triggered, this, [this, i] { mnuMagRule_Click(i); });
-    if (mnuUnitIn) connect(mnuUnitIn, &QAction::triggered, this, [this] { mnuUnitIn_Click(); });
-    if (mnuUnitMM) connect(mnuUnitMM, &QAction::triggered, this, [this] { mnuUnitMM_Click(); });
     if (txtTool) {
         txtTool->setMaxLength(32767);
         txtTool->setValidator(NewTypingBoxValidator(txtTool));

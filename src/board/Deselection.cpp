@@ -1,38 +1,29 @@
 // The end of the single selection: a text being typed is committed, or dropped when it holds
 // nothing but blanks; the frame, the handles and the size boxes go.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
-#include "app/StatusBar.h"
-#include "editing/RemoveObjects.h"
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
-#include "render/RenderLabel.h"
 
-#include <QAction>
 #include <QLineEdit>
-#include <QMenu>
 
-void frmMain::DeselectObject(bool)
+void DesignBoard::DeselectObject(bool)
 {
-    // 1.
+    // A modifier key keeps the selection.
     if (ModifierDown) return;
-    // 2, 3.
-    for (QAction* a : {mnuEditCopy, mnuEditCut, mnuAHoriz, mnuArrangeBTF, mnuArrangeSTB})
-        if (a) a->setEnabled(false);
-    for (QMenu* m : {mnuArrAlign, mnuArrSize})
-        if (m) m->menuAction()->setEnabled(false);
+    // The group ends; the selection commands follow the selection when it has ended.
     GroupUpper = -1;
-    // 4.
+    // Nothing selected: only the commands follow.
     if (SelectedIndex == -1) {
-        ShowSelectionCommands();
+        Host.ShowSelectionCommands();
         return;
     }
-    // 5. The box that has the keyboard commits its edit while the selection still stands.
-    if (txtSetFocus0) txtSetFocus0->setFocus(Qt::OtherFocusReason);
-    if (txtTool && focusWidget() == txtTool) txtTool_LostFocus();   // the window is not active
-    // 6.
-    if (sB1) sB1->SetPanelText(2, QString());
-    // 7.
+    // The box that has the keyboard commits its edit while the selection still stands.
+    if (QWidget* txtSetFocus0 = Host.FocusSink()) txtSetFocus0->setFocus(Qt::OtherFocusReason);
+    CommitTyping();
+    // The size read-out goes.
+    Host.SetStatusText(2, QString());
+    // A text typed in place is committed, or dropped when it holds only blanks.
     const int k = SelectedIndex;
     if (k >= 0 && k <= ObjectUpper() && Objects[static_cast<size_t>(k)].Kind == KindText) {
         ObjectRecord& o = Objects[static_cast<size_t>(k)];
@@ -52,8 +43,8 @@ void frmMain::DeselectObject(bool)
             } else {
                 std::vector<char> dead(Objects.size(), 0);
                 dead[static_cast<size_t>(k)] = 1;
-                RemoveObjects(*this, dead);
-                EndPendingUndo();
+                Host.RemoveMarkedObjects(dead);
+                Host.EndPendingUndo();
             }
         } else {
             if (l) {
@@ -67,12 +58,12 @@ void frmMain::DeselectObject(bool)
         }
         RenderLabel(0, 0, false);
     }
-    // 8, 9.
+    // The frame, the handles and the size boxes go.
     if (shpBox) shpBox->hide();
     for (BoardLabel* h : lblHandle)
         if (h) h->hide();
     for (QLineEdit* box : txtDSize)
         if (box) box->setText(DisplayLength(0));
     SelectedIndex = -1;
-    ShowSelectionCommands();
+    Host.ShowSelectionCommands();
 }

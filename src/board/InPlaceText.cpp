@@ -2,12 +2,11 @@
 // label shows what is typed in the object's font, and the box's focus loss commits the text.
 #include "board/InPlaceText.h"
 
-#include "app/frmMain.h"
-#include "app/modPublicFunctions.h"
+#include "board/DesignBoard.h"
 #include "model/Globals.h"
+#include "platform/ParseNumber.h"
 #include "platform/AnsiText.h"
 #include "platform/LocaleServices.h"
-#include "render/SelectionHandles.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,7 +19,7 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
     {
-        if (input.size() > frmMain::kMaxTextLength) return Invalid;
+        if (input.size() > DesignBoard::kMaxTextLength) return Invalid;
         for (QChar c : input)
             if (!IsAnsiRepresentable(c)) return Invalid;
         return Acceptable;
@@ -31,20 +30,25 @@ public:
 
 QValidator* NewTypingBoxValidator(QObject* parent) { return new TypingBoxValidator(parent); }
 
-void frmMain::TypedIntoTextBox()
+void DesignBoard::TypedIntoTextBox()
 {
     gModified = true;
     TextEntryActive = true;
 }
 
-void frmMain::txtTool_Change()
+BoardLabel* DesignBoard::EditedTextLabel()
 {
     const int k = SelectedIndex;
-    if (k < 0 || k > ObjectUpper() || !txtTool) return;
-    ObjectRecord& o = Objects[static_cast<size_t>(k)];
-    if (o.Kind != KindText) return;
-    BoardLabel* l = lblHold(k);
+    if (k < 0 || k > ObjectUpper() || !txtTool) return nullptr;
+    if (Objects[static_cast<size_t>(k)].Kind != KindText) return nullptr;
+    return lblHold(k);
+}
+
+void DesignBoard::txtTool_Change()
+{
+    BoardLabel* l = EditedTextLabel();
     if (!l) return;
+    ObjectRecord& o = Objects[static_cast<size_t>(SelectedIndex)];
     const QString text = txtTool->text();
     l->setAutoSize(true);
     l->setCaption(text);
@@ -56,24 +60,27 @@ void frmMain::txtTool_Change()
     ShowSelectionHandles(l);
 }
 
-void frmMain::txtTool_LostFocus()
+void DesignBoard::txtTool_LostFocus()
 {
     CommitTextEdit();
     TextEntryActive = false;
 }
 
-void frmMain::CommitTextEdit()
+void DesignBoard::CommitTyping()
 {
-    const int k = SelectedIndex;
-    if (k < 0 || k > ObjectUpper() || !txtTool) return;
-    ObjectRecord& o = Objects[static_cast<size_t>(k)];
-    if (o.Kind != KindText) return;
-    BoardLabel* l = lblHold(k);
+    if (txtTool && txtTool->window()->focusWidget() == txtTool) txtTool_LostFocus();
+}
+
+void DesignBoard::CommitTextEdit()
+{
+    BoardLabel* l = EditedTextLabel();
     if (!l) return;
+    ObjectRecord& o = Objects[static_cast<size_t>(SelectedIndex)];
     ShowSelectionHandles(l);
     o.setText(txtTool->text());
     const QFont f = l->captionFont();
     o.setFontName(f.family());
+    const QComboBox* cboSize = Host.SizeList();
     if (cboSize && IsNumericText(cboSize->currentText())) o.FontSize = ParseNumber(cboSize->currentText());
     o.Flag1 = f.bold();
     o.Flag2 = f.italic();

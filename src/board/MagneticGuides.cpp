@@ -1,13 +1,11 @@
 // The magnetic guide lines lnMX (vertical) and lnMY (horizontal): pulled out of the ruler
 // strips along the board's left and top edges, dropped back there to remove them, and the
 // snapping of points and of the frame to the lines that are shown.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
-#include "app/StatusBar.h"
 #include "model/Globals.h"
 #include "model/ProgramSettings.h"
 #include "platform/LocaleServices.h"
-#include "render/RenderLabel.h"
 
 namespace {
 
@@ -35,33 +33,24 @@ bool NearLine(float v, double line)
 
 }  // namespace
 
-double frmMain::SnapToMagneticX(double v)
+double DesignBoard::SnapToMagnetic(double v, const BoardLine* line, double magLine, double origin)
 {
-    if (!lnMX || !lnMX->Visible()) return v;
+    if (!line || !line->Visible()) return v;
     const double zone = gSettings.MagneticZone;
-    const double lo = MagLineX - zone + OriginX;
-    const double hi = zone + MagLineX + OriginX;
+    const double lo = magLine - zone + origin;
+    const double hi = zone + magLine + origin;
     if (lo < v && v < hi) {
         Snapped = true;
-        return OriginX + MagLineX;
+        return origin + magLine;
     }
     return v;
 }
 
-double frmMain::SnapToMagneticY(double v)
-{
-    if (!lnMY || !lnMY->Visible()) return v;
-    const double zone = gSettings.MagneticZone;
-    const double lo = MagLineY - zone + OriginY;
-    const double hi = zone + MagLineY + OriginY;
-    if (lo < v && v < hi) {
-        Snapped = true;
-        return OriginY + MagLineY;
-    }
-    return v;
-}
+double DesignBoard::SnapToMagneticX(double v) { return SnapToMagnetic(v, lnMX, MagLineX, OriginX); }
 
-void frmMain::SnapFrameToGuides()
+double DesignBoard::SnapToMagneticY(double v) { return SnapToMagnetic(v, lnMY, MagLineY, OriginY); }
+
+void DesignBoard::SnapFrameToGuides()
 {
     if (!shpBox) return;
     const double w = shpBox->Width(), h = shpBox->Height();
@@ -77,14 +66,14 @@ void frmMain::SnapFrameToGuides()
     shpBox->Move(static_cast<float>(l), static_cast<float>(t));
 }
 
-QString frmMain::MagneticZoneText() const
+QString DesignBoard::MagneticZoneText() const
 {
     const double zone = gSettings.MagneticZone;
     if (gRulerStep == 1.0) return QStringLiteral("Magnetic Rule - Zone: ") + FormatFixed(zone, 1) + QStringLiteral(" mm");
     return QStringLiteral("Magnetic Rule - Zone: ") + FormatFixed(zone / UnitDivisor, 3) + QStringLiteral("in");
 }
 
-bool frmMain::GrabGuideLines(int Button, float X, float Y)
+bool DesignBoard::GrabGuideLines(int Button, float X, float Y)
 {
     if (Button != 1) return false;
     const bool selectTool = ActiveTool == ToolSelect;
@@ -95,11 +84,11 @@ bool frmMain::GrabGuideLines(int Button, float X, float Y)
         (selectTool && lnMY && lnMY->Visible() && NearLine(Y, MagLineY + OriginY)))
         DraggingMagY = true;
     if (!DraggingMagX && !DraggingMagY) return false;
-    if (sB1) sB1->SetPanelText(3, MagneticZoneText());
+    Host.SetStatusText(3, MagneticZoneText());
     return true;
 }
 
-void frmMain::DropGuideLines(float X, float Y)
+void DesignBoard::DropGuideLines(float X, float Y)
 {
     if (DraggingMagX) {
         DraggingMagX = false;
@@ -108,7 +97,7 @@ void frmMain::DropGuideLines(float X, float Y)
             if (lnMX) lnMX->hide();
             MagLineX = -1.0;
         }
-        if (sB1) sB1->SetPanelText(3, QString());
+        Host.SetStatusText(3, QString());
     }
     if (DraggingMagY) {
         DraggingMagY = false;
@@ -117,6 +106,6 @@ void frmMain::DropGuideLines(float X, float Y)
             if (lnMY) lnMY->hide();
             MagLineY = -1.0;
         }
-        if (sB1) sB1->SetPanelText(3, QString());
+        Host.SetStatusText(3, QString());
     }
 }

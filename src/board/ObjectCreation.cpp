@@ -1,10 +1,8 @@
 // The end of a creation tool's gesture: the new object is appended to the table, filled from
 // the rubber band (or the click) and from the tool's panel, selected, and the label repainted
 // once. The zoom tools zoom instead (ZoomTools.cpp).
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
-#include "app/ProjectFile.h"
-#include "app/modPublicFunctions.h"
 #include "barcode/BarcodeType.h"
 #include "model/Globals.h"
 #include "platform/Controls.h"
@@ -13,9 +11,6 @@
 #include "platform/PictureCache.h"
 #include "platform/StdPicture.h"
 #include "barcode/BarcodeEncoding.h"
-#include "render/RenderLabel.h"
-#include "render/SelectionHandles.h"
-#include "merge/MergePanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,11 +37,11 @@ QSizeF NaturalSizeMm(const StdPicture& p)
 
 }  // namespace
 
-void frmMain::CompleteToolAction()
+void DesignBoard::CompleteToolAction()
 {
     // Start: every tool.
     ToolPointer = 0;
-    SetMousePointer(0);
+    Host.SetMousePointer(0);
     DrawingBox = false;
     DrawingLine = false;
     if (shpBox) shpBox->setBorderStyle(BoardShape::BorderDot);
@@ -75,22 +70,23 @@ void frmMain::CompleteToolAction()
         nothingMade(true);   // a click with the barcode tool: the tool stays armed
         return;
     }
-    const int symbology = cboBCode ? cboBCode->currentIndex() : -1;
-    const QString barcodeData = txtBCodeData ? txtBCodeData->text() : QString();
+    const NewObjectStyle style = Host.NewObjectStyleFromPanels();
+    const int symbology = style.Symbology;
+    const QString barcodeData = style.BarcodeData;
     if (tool == ToolBarcode && (symbology < 0 || !BarcodeTypeDraws(symbology) ||
                                 !BarcodeDataEncodable(symbology, barcodeData))) {
         nothingMade(false);
         return;
     }
     // Read through the picture cache: the repaint that shows the new object finds it there.
-    const PictureLookup picture = tool == ToolPicture ? LookUpPicture(PictureFile) : PictureLookup{};
+    const PictureLookup picture = tool == ToolPicture ? LookUpPicture(style.PictureFile) : PictureLookup{};
     if (tool == ToolPicture && (picture.result != StdPicture::LoadResult::Ok || !picture.picture)) {
         MsgBox(QStringLiteral("This picture type is not supported"), vbOKOnly);
         nothingMade(false);
         return;
     }
-    const int field = PanelMerge->lstFields ? ListIndex(PanelMerge->lstFields) : -1;
-    if (tool == ToolDataField && (field < 0 || !PanelMerge->lstFields->item(field))) {
+    const int field = style.Field;
+    if (tool == ToolDataField && (field < 0 || !style.FieldListed)) {
         nothingMade(false);
         return;
     }
@@ -98,7 +94,7 @@ void frmMain::CompleteToolAction()
         nothingMade(false);
         return;
     }
-    if (static_cast<int>(Objects.size()) >= kMaxProjectObjects) {
+    if (static_cast<int>(Objects.size()) >= kMaxDesignObjects) {
         MsgBox(QStringLiteral("The label holds as many objects as a project can store."), vbOKOnly);
         nothingMade(false);
         return;
@@ -116,16 +112,16 @@ void frmMain::CompleteToolAction()
         l->setCaption(QString());
     }
     SelectedIndex = static_cast<int16_t>(k);
-    ShowSelectionCommands();
+    Host.ShowSelectionCommands();
 
     bool keepOwnSize = false;   // a clicked picture or a PostNet barcode keeps its own size
     switch (tool) {
     case ToolBarcode: {
         o.setText(barcodeData);
         o.Style = static_cast<int16_t>(symbology);
-        o.FontSize = cboSize ? ParseNumber(cboSize->currentText()) : 0;
-        o.setFontName(cboFont ? cboFont->currentText() : QString());
-        o.Flag1 = chkPriCharacter && CheckValue(chkPriCharacter) != 0;
+        o.FontSize = PanelFontSize();
+        o.setFontName(PanelFontName());
+        o.Flag1 = style.PrintCharacters;
         if (IsPostalBarcode(symbology)) {
             const BarcodeSizeMm size = PostalBarcodeSize(symbology, static_cast<int>(barcodeData.size()));
             o.Width = size.width;
@@ -146,7 +142,7 @@ void frmMain::CompleteToolAction()
             if (l) l->Move(l->Left(), l->Top(), static_cast<float>(o.Width), static_cast<float>(o.Height));
             keepOwnSize = true;
         }
-        o.setText(PictureFile);
+        o.setText(style.PictureFile);
         break;
     case ToolLine:
         if (shpLine && shpBox) {
@@ -158,25 +154,25 @@ void frmMain::CompleteToolAction()
             if (h < 1.0f) h = 0.1f;
             shpBox->Move(left, top, w, h);
         }
-        o.Color = panelkit::SwatchColor(lblFCol[6]);
-        o.Style = static_cast<int16_t>(cboWeight ? std::max(0, cboWeight->currentIndex()) : 0);
+        o.Color = style.LineColor;
+        o.Style = static_cast<int16_t>(style.LineWeight);
         break;
     case ToolRectangle:
     case ToolRoundedRectangle:
     case ToolEllipse:
-        o.Color = panelkit::SwatchColor(lblFCol[6]);
-        o.Extra = static_cast<int32_t>(panelkit::SwatchColor(lblBCol[6]));
-        if (chkTransparent && CheckValue(chkTransparent) == 1) o.Extra = -1;
-        o.Style = static_cast<int16_t>(cboWeight ? std::max(0, cboWeight->currentIndex()) : 0);
+        o.Color = style.LineColor;
+        o.Extra = static_cast<int32_t>(style.FillColor);
+        if (style.Transparent) o.Extra = -1;
+        o.Style = static_cast<int16_t>(style.LineWeight);
         break;
     case ToolDataField: {
         o.X = static_cast<float>(GrabX - OriginX);
         o.Y = static_cast<float>(GrabY - OriginY);
-        const QString name = PanelMerge->lstFields->item(field)->text();
+        const QString name = style.FieldName;
         o.setText(name);
         o.Style = static_cast<int16_t>(field);
         o.setFontName(PanelFontName());
-        o.FontSize = cboSize ? ParseNumber(cboSize->currentText()) : 0;
+        o.FontSize = PanelFontSize();
         if (l) {
             // The field's name measured in its font on the board.
             l->setVisibleFlag(true);
@@ -193,7 +189,7 @@ void frmMain::CompleteToolAction()
         o.Kind = KindDataField;
         RenderLabel(0, 0, false);
         ActiveTool = ToolSelect;
-        SetMousePointer(0);
+        Host.SetMousePointer(0);
         return;
     }
     default:

@@ -3,26 +3,23 @@
 // object counts as moved from half a millimetre of screen on and is snapped to the guide
 // lines; a group is shifted by the frame's displacement, however small. A release that
 // changes no record leaves the modified flag and the pending undo alone.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
-#include "editing/GroupSelection.h"
 #include "model/Globals.h"
-#include "render/RenderLabel.h"
-#include "render/SelectionHandles.h"
 
 #include <cmath>
 
-void frmMain::lblHold_MouseMove(int Index, int, int, float X, float Y)
+void DesignBoard::lblHold_MouseMove(int Index, int, int, float X, float Y)
 {
     BoardLabel* hit = lblHold.existing(Index);
     if (!hit || !picBoard) return;
-    // 1, 2.
-    if (MousePointer != 99) SetMousePointer(ToolPointer);
+    // The tool's pointer and the position read-out.
+    if (Host.CurrentMousePointer() != 99) Host.SetMousePointer(ToolPointer);
     ShowPointerPosition(hit, X, Y);
     const ImageSurface& s = picBoard->surface();
     const double xs = s.ScaleX(X, vbTwips, vbUser);
     const double ys = s.ScaleY(Y, vbTwips, vbUser);
-    // 3. The grab point stays under the pointer.
+    // The grab point stays under the pointer.
     if (Dragging) {
         const double dx = xs - GrabX, dy = ys - GrabY;
         hit->Move(static_cast<float>(hit->Left() + dx), static_cast<float>(hit->Top() + dy));
@@ -32,7 +29,7 @@ void frmMain::lblHold_MouseMove(int Index, int, int, float X, float Y)
             ShowSelectionHandles(hit);
         }
     }
-    // 4, 5. A band or line started over the object.
+    // A band or line started over the object.
     if (!DrawingBox && !DrawingLine) return;
     const float bx = static_cast<float>(hit->Left() + xs);
     const float by = static_cast<float>(hit->Top() + ys);
@@ -40,11 +37,11 @@ void frmMain::lblHold_MouseMove(int Index, int, int, float X, float Y)
     if (DrawingLine) TrackLineEnd(bx, by);
 }
 
-void frmMain::lblHold_MouseUp(int Index, int, int, float, float)
+void DesignBoard::lblHold_MouseUp(int Index, int, int, float, float)
 {
     if (Dragging) {
         Dragging = false;
-        SetMousePointer(ToolPointer);
+        Host.SetMousePointer(ToolPointer);
         BoardLabel* hit = lblHold.existing(Index);
         if (GroupUpper != -1) {
             const double dX = shpBox ? shpBox->Left() - BoxStartLeft : 0;
@@ -56,7 +53,7 @@ void frmMain::lblHold_MouseUp(int Index, int, int, float, float)
                     o.Y = static_cast<float>(o.Y + dY);
                 }
                 gModified = true;
-                EndPendingUndo();
+                Host.EndPendingUndo();
             }
             RenderLabel(0, 0, false);
             ShowGroupSelection(0);
@@ -79,7 +76,7 @@ void frmMain::lblHold_MouseUp(int Index, int, int, float, float)
                 shpBox->Move(shpBox->Left(), shpBox->Top(), static_cast<float>(o.Width), static_cast<float>(o.Height));
                 hit->Move(shpBox->Left(), shpBox->Top(), static_cast<float>(o.Width), static_cast<float>(o.Height));
                 gModified = true;
-                EndPendingUndo();
+                Host.EndPendingUndo();
                 // A selected text shows itself in its hit label; the board was painted without it.
                 if (o.Kind != KindText) RenderLabel(0, 0, false);
                 ShowSelectionHandles(hit);

@@ -3,16 +3,12 @@
 // selection and, by button and tool, its popup menu opens, a move begins and its properties
 // show, or a new text, line or band starts over it. The press changes no record and leaves
 // the modified flag and the undo as they were.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
-#include "app/StatusBar.h"
-#include "app/modFont.h"
-#include "editing/GroupSelection.h"
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
 #include "platform/LocaleServices.h"
 #include "platform/PanelBuilder.h"
-#include "render/SelectionHandles.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -20,7 +16,7 @@
 
 namespace {
 
-void HideFrameAndHandles(frmMain& f)
+void HideFrameAndHandles(DesignBoard& f)
 {
     if (f.shpBox) f.shpBox->hide();
     for (BoardLabel* h : f.lblHandle)
@@ -34,30 +30,14 @@ int FrameShapeFor(int kind)
     return BoardShape::ShapeRectangle;
 }
 
-// Sets the font lists from an object without running their handlers: a press restyles
-// nothing.
-void PresetFontLists(frmMain& f, const ObjectRecord& o)
-{
-    if (f.cboFont) {
-        const int i = FontEntryFor(f.cboFont, TrimBlanks(o.FontName));
-        if (i >= 0) SetListIndex(f.cboFont, i, ChangeEvent::Silent);
-    }
-    if (f.cboSize && std::isfinite(o.FontSize)) {
-        const QString size = FormatGeneral(o.FontSize);
-        const int i = f.cboSize->findText(size, Qt::MatchExactly);
-        if (i >= 0) SetListIndex(f.cboSize, i, ChangeEvent::Silent);
-        else SetComboText(f.cboSize, size, ChangeEvent::Silent);
-    }
-}
-
 }  // namespace
 
-void frmMain::lblHold_MouseDown(int Index, int Button, int, float X, float Y)
+void DesignBoard::lblHold_MouseDown(int Index, int Button, int, float X, float Y)
 {
-    // 1.
-    SetMousePointer(0);
+    // The arrow, for the press.
+    Host.SetMousePointer(0);
     ToolPointer = 0;
-    // 2. A hit label left over above the table.
+    // A hit label left over above the table.
     if (Index < 0 || Index > ObjectUpper()) {
         if (BoardLabel* stale = lblHold.existing(Index)) stale->hide();
         HideFrameAndHandles(*this);
@@ -65,22 +45,22 @@ void frmMain::lblHold_MouseDown(int Index, int Button, int, float X, float Y)
     }
     BoardLabel* hit = lblHold(Index);
     if (!hit || !picBoard) return;
-    // 3.
+    // Typing ends; the press point in board units.
     TextEntryActive = false;
-    if (sB1) sB1->SetPanelText(3, QString());
+    Host.SetStatusText(3, QString());
     const ImageSurface& s = picBoard->surface();
     const double xs = s.ScaleX(X, vbTwips, vbUser);
     const double ys = s.ScaleY(Y, vbTwips, vbUser);
 
-    // 4. A modifier key: group membership only.
+    // A modifier key: group membership only.
     if (ModifierDown) {
         if (SelectedIndex >= 0 && SelectedIndex <= ObjectUpper())
             if (BoardLabel* sel = lblHold.existing(SelectedIndex)) sel->setAutoSize(false);
-        ToggleGroupMember(Index);
+        Host.ToggleGroupMember(Index);
         SelectedIndex = -1;
         if (GroupUpper >= 0) {
-            ShowPanel(picSellAll);
-            for (QComboBox* list : {cboFont, cboSize}) {
+            Host.ShowGroupPanel();
+            for (QComboBox* list : {Host.FontList(), Host.SizeList()}) {
                 if (!list) continue;
                 list->move(panelkit::Px(7000), list->y());
                 list->show();
@@ -90,11 +70,11 @@ void frmMain::lblHold_MouseDown(int Index, int Button, int, float X, float Y)
         } else {
             HideFrameAndHandles(*this);
         }
-        ShowSelectionCommands();
+        Host.ShowSelectionCommands();
         return;
     }
 
-    // 5. A press on the group.
+    // A press on the group.
     if (GroupUpper > -1) {
         bool member = false;
         for (int g : GroupMembers(*this))
@@ -115,12 +95,12 @@ void frmMain::lblHold_MouseDown(int Index, int Button, int, float X, float Y)
             Dragging = true;
             GrabX = xs;
             GrabY = ys;
-            SetMousePointer(5);
+            Host.SetMousePointer(5);
             return;
         }
     }
 
-    // 6. The single selection. The deselection may drop a blank text: the pressed object
+    // The single selection. The deselection may drop a blank text: the pressed object
     // then stands one place lower when the dropped text stood below it, and the press ends
     // when it was the pressed object itself.
     const int before = ObjectUpper();
@@ -134,22 +114,16 @@ void frmMain::lblHold_MouseDown(int Index, int Button, int, float X, float Y)
     hit = lblHold(Index);
     if (!hit) return;
     SelectedIndex = static_cast<int16_t>(Index);
-    ShowSelectionCommands();
+    Host.ShowSelectionCommands();
 
-    // 7. The popup menu of the kind; its item runs before the press goes on.
+    // The popup menu of the kind; its item runs before the press goes on.
     if (Button == 2) {
         const QPoint at = picBoard->mapToGlobal(
             hit->pixelRect().topLeft() + QPoint(static_cast<int>(picBoard->twipsToPixels(X)),
                                                 static_cast<int>(picBoard->twipsToPixels(Y))));
         const int kind = Objects[static_cast<size_t>(Index)].Kind;
-        QMenu* menu = nullptr;
-        if (kind == KindPicture) menu = mnuGraphic;
-        else if (kind >= KindRectangle && kind <= KindEllipse) menu = mnuDrawing;
-        else if (kind == KindDataField) {
-            PrepareFieldsMenu();
-            menu = mnuFields;
-        }
-        if (menu && PopupMenu) PopupMenu(menu, at);
+        Host.ShowObjectPopup(kind, at);
+        QComboBox* cboFont = Host.FontList();
         if (kind >= KindRectangle && kind <= KindEllipse && cboFont) cboFont->hide();
         if (Index > ObjectUpper() || SelectedIndex != Index) return;
         hit = lblHold(Index);
@@ -157,7 +131,7 @@ void frmMain::lblHold_MouseDown(int Index, int Button, int, float X, float Y)
     }
 
     if (ActiveTool == ToolSelect) {
-        // 8. The select tool: a left press starts a move; any press shows the properties.
+        // The select tool: a left press starts a move; any press shows the properties.
         if (Button == 1) {
             SkipDrawIndex = -1;
             const ObjectRecord& o = Objects[static_cast<size_t>(Index)];
@@ -185,17 +159,17 @@ void frmMain::lblHold_MouseDown(int Index, int Button, int, float X, float Y)
             ShowSelectionHandles(hit);
         }
         LoadingProps = true;
-        ShowObjectProperties();
+        Host.ShowObjectProperties();
         LoadingProps = false;
     } else if (Button == 1) {
-        // 9. A creation tool starts at the board point under the pointer.
+        // A creation tool starts at the board point under the pointer.
         const double bx = hit->Left() + xs;
         const double by = hit->Top() + ys;
         if (ActiveTool == ToolText) {
             StartTextObjectAt(static_cast<float>(bx), static_cast<float>(by));
         } else if (ActiveTool == ToolLine) {
             // A new line always has a pen.
-            if (cboWeight && cboWeight->currentIndex() == 0) SetListIndex(cboWeight, 1, ChangeEvent::Raise);
+            Host.GiveNewLineAPen();
             GrabX = SnapToMagneticX(bx);
             GrabY = SnapToMagneticY(by);
             DrawingLine = true;
@@ -223,14 +197,14 @@ void frmMain::lblHold_MouseDown(int Index, int Button, int, float X, float Y)
         }
     }
 
-    // 10. The font lists and the size read-out of the pressed object.
+    // The font lists and the size read-out of the pressed object.
     if (Index <= ObjectUpper()) {
         RedrawSuspended = true;
         const ObjectRecord& o = Objects[static_cast<size_t>(Index)];
-        if (o.Kind == KindBarcode || o.Kind == KindText || o.Kind == KindDataField) PresetFontLists(*this, o);
+        if (o.Kind == KindBarcode || o.Kind == KindText || o.Kind == KindDataField) Host.PresetFontLists(o);
         RedrawSuspended = false;
-        if (BoardLabel* pressed = lblHold.existing(Index); pressed && sB1)
-            sB1->SetPanelText(2, QStringLiteral("Width: ") + FormatFixed(pressed->Width() / UnitDivisor, 1) +
+        if (BoardLabel* pressed = lblHold.existing(Index))
+            Host.SetStatusText(2, QStringLiteral("Width: ") + FormatFixed(pressed->Width() / UnitDivisor, 1) +
                                      QStringLiteral(" Height: ") + FormatFixed(pressed->Height() / UnitDivisor, 1));
     }
 }

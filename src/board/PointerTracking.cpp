@@ -1,9 +1,8 @@
 // The pointer over the board: the tool's pointer, the cross hairs, the position read-out, and
 // the overlays of a gesture in progress (the rubber band, the rubber line, a guide line being
 // dragged). Nothing here paints the label.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
-#include "app/StatusBar.h"
 #include "model/Globals.h"
 #include "platform/LocaleServices.h"
 
@@ -11,14 +10,15 @@
 #include <QLineEdit>
 #include <cmath>
 
-void frmMain::picBoard_MouseMove(int, int, float X, float Y)
+void DesignBoard::picBoard_MouseMove(int, int, float X, float Y)
 {
     if (!picBoard) return;
     const ImageSurface& s = picBoard->surface();
     const float boardW = static_cast<float>(s.scaleWidth()), boardH = static_cast<float>(s.scaleHeight());
-    // 1.
-    if (MousePointer != 99) SetMousePointer(ToolPointer);
-    // 2.
+    // The tool's pointer, unless the tool's own icon shows.
+    if (Host.CurrentMousePointer() != 99) Host.SetMousePointer(ToolPointer);
+    // The cross hairs follow the pointer across the board.
+    const QAction* mnuOptXHair = Host.OptionsItems().mnuOptXHair;
     if (mnuOptXHair && mnuOptXHair->isChecked() && HairX && HairY) {
         HairX->setLine(X, 0, X, 5 * boardH);
         HairY->setLine(0, Y, 5 * boardW, Y);
@@ -27,13 +27,11 @@ void frmMain::picBoard_MouseMove(int, int, float X, float Y)
         HairX->show();
         HairY->show();
     }
-    // 3.
-    if (sB1) {
-        const QString unit = gRulerStep == 1.0 ? QStringLiteral("mm") : QStringLiteral("in");
-        sB1->SetPanelText(1, QStringLiteral("X: ") + FormatFixed((X - OriginX) / UnitDivisor, 2) + QStringLiteral(" - Y:") +
-                                 FormatFixed((Y - OriginY) / UnitDivisor, 2) + unit);
-    }
-    // 4 to 7.
+    // The pointer's position in the display unit.
+    const QString unit = gRulerStep == 1.0 ? QStringLiteral("mm") : QStringLiteral("in");
+    Host.SetStatusText(1, QStringLiteral("X: ") + FormatFixed((X - OriginX) / UnitDivisor, 2) + QStringLiteral(" - Y:") +
+                              FormatFixed((Y - OriginY) / UnitDivisor, 2) + unit);
+    // The overlays of a gesture in progress: the rubber band, the rubber line, a guide line.
     if (DrawingBox) SizeBoxFromAnchor(X, Y, 0);
     if (DrawingLine) TrackLineEnd(X, Y);
     if (DraggingMagX && lnMX) {
@@ -48,7 +46,7 @@ void frmMain::picBoard_MouseMove(int, int, float X, float Y)
     }
 }
 
-void frmMain::SizeBoxFromAnchor(float X, float Y, int Corner)
+void DesignBoard::SizeBoxFromAnchor(float X, float Y, int Corner)
 {
     if (!shpBox) return;
     double fx = GrabX, fy = GrabY;
@@ -75,12 +73,11 @@ void frmMain::SizeBoxFromAnchor(float X, float Y, int Corner)
     shpBox->Move(static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h));
     if (txtDSize[2]) txtDSize[2]->setText(DisplayLength(width));
     if (txtDSize[3]) txtDSize[3]->setText(DisplayLength(height));
-    if (sB1)
-        sB1->SetPanelText(2, QStringLiteral("Width: ") + DisplayLength(width) + QStringLiteral(" Height: ") +
-                                 DisplayLength(height));
+    Host.SetStatusText(2, QStringLiteral("Width: ") + DisplayLength(width) + QStringLiteral(" Height: ") +
+                              DisplayLength(height));
 }
 
-void frmMain::TrackLineEnd(float X, float Y)
+void DesignBoard::TrackLineEnd(float X, float Y)
 {
     if (!shpLine) return;
     const double dx = std::fabs(X - GrabX), dy = std::fabs(Y - GrabY);

@@ -3,7 +3,7 @@
 // along its axis, and the release writes the frame into the record. Texts and data fields
 // rescale their font by the change of width. PostNet and Royal Mail CBC barcodes have a size
 // of their own and are not resized.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
 #include "barcode/BarcodeType.h"
 #include "model/FieldFormat.h"
@@ -11,8 +11,6 @@
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
 #include "platform/LocaleServices.h"
-#include "render/RenderLabel.h"
-#include "render/SelectionHandles.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -30,7 +28,7 @@ constexpr double kLineThickness = 0.1;
 
 }  // namespace
 
-void frmMain::lblHandle_MouseDown(int, int Button, int, float X, float Y)
+void DesignBoard::lblHandle_MouseDown(int, int Button, int, float X, float Y)
 {
     if (Button != 1 || GroupUpper != -1) return;
     if (SelectedIndex < 0 || SelectedIndex > ObjectUpper() || !shpBox || !picBoard) return;
@@ -47,26 +45,26 @@ void frmMain::lblHandle_MouseDown(int, int Button, int, float X, float Y)
     PressWidth = hit ? hit->Width() : 0;
 }
 
-void frmMain::lblHandle_MouseMove(int Index, int, int, float X, float Y)
+void DesignBoard::lblHandle_MouseMove(int Index, int, int, float X, float Y)
 {
     if (Index < 0 || Index > 3 || !picBoard) return;
     BoardLabel* h = lblHandle[static_cast<size_t>(Index)];
     if (!h) return;
-    // 1, 2.
+    // The position read-out and the sizing pointer.
     ShowPointerPosition(h, X, Y);
-    if (MousePointer != 99) SetMousePointer(Index == 0 || Index == 3 ? 8 : 6);
-    // 3.
+    if (Host.CurrentMousePointer() != 99) Host.SetMousePointer(Index == 0 || Index == 3 ? 8 : 6);
+    // The rest only while a handle is dragged.
     if (!Dragging || SelectedIndex < 0 || SelectedIndex > ObjectUpper() || !shpBox) return;
-    // 4.
+    // The handles hide while the frame follows.
     if (lblHandle[0] && lblHandle[0]->isVisible())
         for (BoardLabel* each : lblHandle)
             if (each) each->hide();
-    // 5.
+    // The frame shows solid while it is sized.
     const ImageSurface& s = picBoard->surface();
     const double xs = s.ScaleX(X, vbTwips, vbUser);
     const double ys = s.ScaleY(Y, vbTwips, vbUser);
     shpBox->setBorderStyle(BoardShape::BorderSolid);
-    // 6. The handle keeps its grab offset; a line's handle moves along the line only.
+    // The handle keeps its grab offset; a line's handle moves along the line only.
     const ObjectRecord& o = Objects[static_cast<size_t>(SelectedIndex)];
     double left = h->Left(), top = h->Top();
     if (o.Kind == KindLine) {
@@ -77,7 +75,7 @@ void frmMain::lblHandle_MouseMove(int Index, int, int, float X, float Y)
         top += ys - HandleGrabY;
     }
     h->Move(static_cast<float>(left), static_cast<float>(top));
-    // 7. The frame from the fixed corner to the corner the handle stands for.
+    // The frame from the fixed corner to the corner the handle stands for.
     const double m = 1.0 / Zoom;
     const double w = h->Width(), hh = h->Height();
     switch (Index) {
@@ -88,7 +86,7 @@ void frmMain::lblHandle_MouseMove(int Index, int, int, float X, float Y)
     }
 }
 
-void frmMain::lblHandle_MouseUp(int, int, int, float, float)
+void DesignBoard::lblHandle_MouseUp(int, int, int, float, float)
 {
     if (!Dragging) return;
     Dragging = false;
@@ -115,7 +113,7 @@ void frmMain::lblHandle_MouseUp(int, int, int, float, float)
     }
     shpBox->setBorderStyle(BoardShape::BorderDot);
     gModified = true;
-    EndPendingUndo();
+    Host.EndPendingUndo();
 
     if (measured) {
         // The font follows the change of width; a width of nothing rescales nothing.
@@ -143,7 +141,7 @@ void frmMain::lblHandle_MouseUp(int, int, int, float, float)
                 if (!isText) hit->setCaption(QString());
             }
         }
-        if (cboSize) {
+        if (QComboBox* cboSize = Host.SizeList()) {
             const QString size = FormatGeneral(o.FontSize);
             const int i = cboSize->findText(size, Qt::MatchExactly);
             if (i >= 0) SetListIndex(cboSize, i, ChangeEvent::Silent);

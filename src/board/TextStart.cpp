@@ -1,11 +1,9 @@
 // A new text object typed in place: the text tool's press appends it where the first line
 // is to end, and the text panel's font, size, bold, italic and colour become its own.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
-#include "app/ProjectFile.h"
-#include "app/modPublicFunctions.h"
+#include "platform/ParseNumber.h"
 #include "platform/Controls.h"
-#include "render/SelectionHandles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,11 +11,19 @@
 #include <QLabel>
 #include <QLineEdit>
 
-QString frmMain::PanelFontName() const { return cboFont ? cboFont->currentText() : QString(); }
+QString DesignBoard::PanelFontName() const
+{
+    const QComboBox* cboFont = Host.FontList();
+    return cboFont ? cboFont->currentText() : QString();
+}
 
-double frmMain::PanelFontSize() const { return cboSize ? ParseNumber(cboSize->currentText()) : 0; }
+double DesignBoard::PanelFontSize() const
+{
+    const QComboBox* cboSize = Host.SizeList();
+    return cboSize ? ParseNumber(cboSize->currentText()) : 0;
+}
 
-double frmMain::PanelTextLineHeight() const
+double DesignBoard::PanelTextLineHeight() const
 {
     if (!picBoard) return 0;
     QFont f(PanelFontName());
@@ -27,9 +33,9 @@ double frmMain::PanelTextLineHeight() const
     return picBoard->surface().ScaleY(fm.height(), vbPixels, vbUser);
 }
 
-void frmMain::StartTextObjectAt(float X, float Y)
+void DesignBoard::StartTextObjectAt(float X, float Y)
 {
-    if (static_cast<int>(Objects.size()) >= kMaxProjectObjects) return;
+    if (static_cast<int>(Objects.size()) >= kMaxDesignObjects) return;
     const double h = PanelTextLineHeight();
     Objects.emplace_back();
     const int k = ObjectUpper();
@@ -43,21 +49,22 @@ void frmMain::StartTextObjectAt(float X, float Y)
     BeginTextObject();
 }
 
-void frmMain::BeginTextObject()
+void DesignBoard::BeginTextObject()
 {
     const int k = ObjectUpper();
     if (k < 0) return;
     BoardLabel* l = lblHold(k);
     if (!l) return;
-    const bool bold = chkBold && CheckValue(chkBold) != 0;
-    const bool italic = chkItalic && CheckValue(chkItalic) != 0;
-    const uint32_t color = lblTextColor ? BgrFromColor(lblTextColor->palette().color(QPalette::Window)) : 0;
-    // 1.
+    const NewObjectStyle style = Host.NewObjectStyleFromPanels();
+    const bool bold = style.Bold;
+    const bool italic = style.Italic;
+    const uint32_t color = style.TextColor;
+    // The hit label shows the text in the panel's font.
     l->setVisibleFlag(true);
     l->setAutoSize(true);
     l->setCaptionFont(PanelFontName(), PanelFontSize() * Zoom, bold, italic);
     l->setForeColor(color);
-    // 2.
+    // The record takes the panel's font and style.
     ObjectRecord& o = Objects[static_cast<size_t>(k)];
     o.setFontName(PanelFontName());
     o.FontSize = PanelFontSize();
@@ -66,13 +73,13 @@ void frmMain::BeginTextObject()
     o.Color = color;
     o.Kind = KindText;
     o.setText(QString());
-    // 3 to 5.
+    // A caret in the label, an empty typing box, and the frame and handles around it.
     l->setCaption(QStringLiteral("|"));
     if (txtTool) SetText(txtTool, QString(), ChangeEvent::Raise);
     if (shpBox) shpBox->setShape(BoardShape::ShapeRectangle);
     ShowSelectionHandles(l);
-    ShowSelectionCommands();
-    // 6, 7.
+    Host.ShowSelectionCommands();
+    // The keyboard goes to the typing box; the select tool is back.
     if (txtTool) txtTool->setFocus(Qt::OtherFocusReason);
     ActiveTool = ToolSelect;
     ToolPointer = 0;

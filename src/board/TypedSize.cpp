@@ -3,16 +3,14 @@
 // position within 1000 mm of the label's corner, a width or height above 0. Texts and data
 // fields are measured from their text, so only their position is taken; PostNet and Royal
 // Mail CBC barcodes have a fixed size and take only their position as well.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
-#include "app/modPublicFunctions.h"
+#include "platform/KeyFilter.h"
 #include "barcode/BarcodeType.h"
 #include "board/BoardControls.h"
 #include "model/Globals.h"
 #include "platform/Controls.h"
 #include "platform/LocaleServices.h"
-#include "render/RenderLabel.h"
-#include "render/SelectionHandles.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -26,7 +24,7 @@ namespace {
 
 constexpr double kMaxPositionMm = 1000;
 
-bool SingleSelection(const frmMain& f)
+bool SingleSelection(const DesignBoard& f)
 {
     return f.SelectedIndex >= 0 && f.SelectedIndex <= f.ObjectUpper() && f.GroupUpper < 0;
 }
@@ -35,7 +33,7 @@ bool SingleSelection(const frmMain& f)
 // passes a Tab on to the next control rather than leaving it in the focus sink.
 class SizeBoxPointer final : public QObject {
 public:
-    SizeBoxPointer(frmMain* form, int index, QLineEdit* box) : QObject(box), m_form(form), m_index(index)
+    SizeBoxPointer(DesignBoard* form, int index, QLineEdit* box) : QObject(box), m_form(form), m_index(index)
     {
         box->setMouseTracking(true);
         box->installEventFilter(this);
@@ -57,13 +55,13 @@ public:
     }
 
 private:
-    frmMain* m_form;
+    DesignBoard* m_form;
     int m_index;
 };
 
 }  // namespace
 
-void frmMain::ConnectSizeBoxes()
+void DesignBoard::ConnectSizeBoxes()
 {
     for (int i = 0; i < 4; ++i) {
         QLineEdit* box = txtDSize[i];
@@ -79,25 +77,26 @@ void frmMain::ConnectSizeBoxes()
     }
 }
 
-void frmMain::txtDSize_GotFocus(int)
+void DesignBoard::txtDSize_GotFocus(int)
 {
+    QWidget* txtSetFocus0 = Host.FocusSink();
     if (!SingleSelection(*this) && txtSetFocus0) txtSetFocus0->setFocus();
     TextEntryActive = true;
 }
 
-void frmMain::txtDSize_KeyPress(int Index, int16_t& KeyAscii)
+void DesignBoard::txtDSize_KeyPress(int Index, int16_t& KeyAscii)
 {
     if (Index < 0 || Index > 3) return;
     KeyAscii = FilterKey(KeyAscii, false, false, false, true, false, txtDSize[Index]);
 }
 
-void frmMain::txtDSize_MouseMove(int Index)
+void DesignBoard::txtDSize_MouseMove(int Index)
 {
     if (Index < 0 || Index > 3 || !txtDSize[Index]) return;
     txtDSize[Index]->setCursor(SingleSelection(*this) ? Qt::IBeamCursor : Qt::ArrowCursor);
 }
 
-void frmMain::txtDSize_LostFocus(int)
+void DesignBoard::txtDSize_LostFocus(int)
 {
     if (!SingleSelection(*this)) {
         SizeBoxEdited.fill(false);
@@ -128,7 +127,7 @@ void frmMain::txtDSize_LostFocus(int)
     const bool changed = !(o == before);
     if (changed) {
         gModified = true;
-        EndPendingUndo();
+        Host.EndPendingUndo();
     }
     if (measured) {
         if (changed) {
@@ -143,4 +142,14 @@ void frmMain::txtDSize_LostFocus(int)
         RenderLabel(0, 0, false);
     }
     ShowSizeBoxes(o);
+}
+
+void DesignBoard::ShowSizeBoxes(const ObjectRecord& o)
+{
+    const double values[4] = {o.X, o.Y, o.Width, o.Height};
+    for (int i = 0; i < 4; ++i) {
+        if (!txtDSize[i]) continue;
+        SetText(txtDSize[i], FormatFixed(values[i] / UnitDivisor, 2), ChangeEvent::Silent);
+        SizeBoxEdited[i] = false;
+    }
 }

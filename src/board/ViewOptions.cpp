@@ -1,32 +1,33 @@
 // The Options menu: rulers, cross hairs, the magnetic rule zone and the unit of measure.
 // Qt checks and unchecks a checkable menu item itself before its handler runs, so each
 // handler finds the item's new check already in place.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
 #include "model/Globals.h"
 #include "model/ProgramSettings.h"
-#include "render/RenderLabel.h"
-#include "printing/layouts/LabelLayoutPanel.h"
 
 #include <QAction>
 #include <QLineEdit>
 
-void frmMain::mnuFileRulers_Click()
+void DesignBoard::mnuFileRulers_Click()
 {
     RenderLabel(0, 0, false);
+    const QAction* mnuFileRulers = Host.OptionsItems().mnuFileRulers;
     gSettings.ShowRulers = mnuFileRulers && mnuFileRulers->isChecked();
 }
 
-void frmMain::mnuOptXHair_Click()
+void DesignBoard::mnuOptXHair_Click()
 {
+    const QAction* mnuOptXHair = Host.OptionsItems().mnuOptXHair;
     const bool on = mnuOptXHair && mnuOptXHair->isChecked();
     if (HairX) HairX->setVisible(on);
     if (HairY) HairY->setVisible(on);
     gSettings.ShowCrossHairs = on;
 }
 
-void frmMain::mnuMagRule_Click(int Index)
+void DesignBoard::mnuMagRule_Click(int Index)
 {
+    const std::array<QAction*, 7> mnuMagRule = Host.OptionsItems().mnuMagRule;
     if (Index < 0 || Index >= static_cast<int>(mnuMagRule.size())) return;
     for (int i = 0; i < static_cast<int>(mnuMagRule.size()); ++i)
         if (mnuMagRule[i]) mnuMagRule[i]->setChecked(i == Index);
@@ -35,11 +36,12 @@ void frmMain::mnuMagRule_Click(int Index)
 
 // Switches the display unit. The size boxes show the single selection's record again in the
 // new unit (never their own rounded text); with nothing selected they show "0.00".
-static void SwitchUnit(frmMain& f, bool millimetres)
+static void SwitchUnit(DesignBoard& f, bool millimetres)
 {
     const bool already = millimetres ? f.UnitDivisor == 1.0 : f.UnitDivisor == 25.4;
-    if (f.mnuUnitMM) f.mnuUnitMM->setChecked(millimetres);
-    if (f.mnuUnitIn) f.mnuUnitIn->setChecked(!millimetres);
+    const BoardOptionsItems menu = f.Host.OptionsItems();
+    if (menu.mnuUnitMM) menu.mnuUnitMM->setChecked(millimetres);
+    if (menu.mnuUnitIn) menu.mnuUnitIn->setChecked(!millimetres);
     if (already) return;
     gSettings.UnitsMM = millimetres;
     gRulerStep = millimetres ? 1.0 : 2.54;
@@ -56,8 +58,8 @@ static void SwitchUnit(frmMain& f, bool millimetres)
     for (int i = 0; i < 4; ++i)
         if (f.txtDSize[i]) f.txtDSize[i]->setText(f.DisplayLength(values[i]));
     // The layout boxes in the new unit, and the one repaint that shows the rulers in it.
-    f.PanelLayout->ShowLabelLayout();
+    f.Host.DisplayUnitChanged();
 }
 
-void frmMain::mnuUnitIn_Click() { SwitchUnit(*this, false); }
-void frmMain::mnuUnitMM_Click() { SwitchUnit(*this, true); }
+void DesignBoard::mnuUnitIn_Click() { SwitchUnit(*this, false); }
+void DesignBoard::mnuUnitMM_Click() { SwitchUnit(*this, true); }

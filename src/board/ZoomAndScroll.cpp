@@ -1,16 +1,14 @@
 // The board's zoom and scrolling: the zoom list cboZoom, fitting the label to the board, the
 // zoom fly-out's buttons, the centre button and the two scroll bars.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
-#include "app/modPublicFunctions.h"
+#include "platform/ParseNumber.h"
 #include "board/DesignBoard.h"
 #include "board/Readouts.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
 #include "platform/LocaleServices.h"
-#include "render/RenderLabel.h"
-#include "render/SelectionHandles.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,7 +29,7 @@ double BoardHeightMm(const BoardPicture* b)
 
 }  // namespace
 
-double frmMain::ZoomTextToFactor(const QString& Text)
+double DesignBoard::ZoomTextToFactor(const QString& Text)
 {
     if (!Text.endsWith(QLatin1Char('%'))) return 0;
     const QString number = Text.left(Text.size() - 1);
@@ -39,14 +37,14 @@ double frmMain::ZoomTextToFactor(const QString& Text)
     return ParseNumber(number) / 100.0;
 }
 
-void frmMain::cboZoom_Click()
+void DesignBoard::cboZoom_Click()
 {
     if (!cboZoom || !picBoard) return;
-    // 1, 2.
+    // The zoom of the step chosen, and the board's scale.
     const double z = ZoomTextToFactor(cboZoom->currentText());
     if (z > 0) Zoom = z;
     picBoard->applyZoomScale(Zoom);
-    // 3. A selected text shows in its hit label: measured again at the new zoom.
+    // A selected text shows in its hit label: measured again at the new zoom.
     const int k = SelectedIndex;
     if (k >= 0 && k <= ObjectUpper() && Objects[static_cast<size_t>(k)].Kind == KindText) {
         const ObjectRecord& o = Objects[static_cast<size_t>(k)];
@@ -61,18 +59,18 @@ void frmMain::cboZoom_Click()
             ShowSelectionHandles(l);
         }
         ToolPointer = 0;
-        SetMousePointer(0);
+        Host.SetMousePointer(0);
         return;
     }
-    // 4.
+    // Anything else: the board is painted again and the selection framed.
     ToolPointer = 0;
-    SetMousePointer(0);
+    Host.SetMousePointer(0);
     RenderLabel(0, 0, false);
     if (SelectedIndex > -1 && SelectedIndex <= ObjectUpper()) ShowSelectionHandles(lblHold(SelectedIndex));
     if (GroupUpper > -1) ShowGroupSelection(0);
 }
 
-void frmMain::ApplyZoomIndex(int index)
+void DesignBoard::ApplyZoomIndex(int index)
 {
     if (!cboZoom || index < 0 || index >= cboZoom->count()) return;
     // Choosing the step the list already shows raises nothing: apply it all the same, so
@@ -81,7 +79,7 @@ void frmMain::ApplyZoomIndex(int index)
     else SetListIndex(cboZoom, index, ChangeEvent::Raise);
 }
 
-bool frmMain::SelectZoomStep()
+bool DesignBoard::SelectZoomStep()
 {
     if (!cboZoom) return false;
     const int n = cboZoom->count();
@@ -101,31 +99,32 @@ bool frmMain::SelectZoomStep()
     return false;
 }
 
-void frmMain::ZoomToFit(int Mode)
+void DesignBoard::ZoomToFit(int Mode)
 {
     if (!picBoard) return;
     const ImageSurface& s = picBoard->surface();
-    // 1.
+    // Mode 0 fits the label's longer side.
     int m = Mode;
     if (m == 0) m = gLabelWidth > gLabelHeight ? 2 : 1;
-    // 2. A label that fits already changes nothing but the dotted box, which goes.
+    // A label that fits already changes nothing but the dotted box, which goes.
     const bool fits = m == 1 ? (0.9 * s.scaleHeight() < gLabelHeight && gLabelHeight < s.scaleHeight())
                              : (0.9 * s.scaleWidth() < gLabelWidth && gLabelWidth < s.scaleWidth());
     if (fits) {
         if (shpBox) shpBox->hide();
         return;
     }
-    // 3 to 5.
+    // The zoom that fits the board, rounded.
     RedrawSuspended = true;
     const double before = Zoom;
     if (m == 1) {
+        const QAction* mnuFileRulers = Host.OptionsItems().mnuFileRulers;
         const double f = mnuFileRulers && mnuFileRulers->isChecked() ? 0.85 : 0.95;
         Zoom = BoardHeightMm(picBoard) * f / gLabelHeight;
     } else {
         Zoom = BoardWidthMm(picBoard) * 0.95 / gLabelWidth;
     }
     Zoom = FormattedAndReadBack(Zoom * 0.95, 2);
-    // 6, 7.
+    // On a step of the list: the view goes to the middle and is painted.
     if (SelectZoomStep()) {
         SetScrollValue(hS1, kScrollMiddle, ChangeEvent::Raise);
         SetScrollValue(vS1, kScrollMiddle, ChangeEvent::Raise);
@@ -135,12 +134,12 @@ void frmMain::ZoomToFit(int Mode)
         Zoom = before;
         ActiveTool = ToolSelect;
     }
-    // 8.
+    // The selection ends.
     RedrawSuspended = false;
     DeselectObject(true);
 }
 
-void frmMain::cmdMagnify_Click(int Index)
+void DesignBoard::cmdMagnify_Click(int Index)
 {
     if (Index >= 0 && Index <= 2) {
         ZoomToFit(Index);
@@ -156,25 +155,25 @@ void frmMain::cmdMagnify_Click(int Index)
     if (picMag) picMag->hide();
 }
 
-void frmMain::cmdXC_Click()
+void DesignBoard::cmdXC_Click()
 {
     RedrawSuspended = true;
     SetScrollValue(hS1, kScrollMiddle, ChangeEvent::Raise);
     SetScrollValue(vS1, kScrollMiddle, ChangeEvent::Raise);
     RedrawSuspended = false;
     RenderLabel(0, 0, false);
-    if (txtSetFocus0) txtSetFocus0->setFocus(Qt::OtherFocusReason);
+    if (QWidget* txtSetFocus0 = Host.FocusSink()) txtSetFocus0->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::hS1_Change() { RenderLabel(0, 0, false); }
-void frmMain::vS1_Change() { RenderLabel(0, 0, false); }
+void DesignBoard::hS1_Change() { RenderLabel(0, 0, false); }
+void DesignBoard::vS1_Change() { RenderLabel(0, 0, false); }
 
-void frmMain::hS1_GotFocus()
+void DesignBoard::hS1_GotFocus()
 {
-    if (txtSetFocus0) txtSetFocus0->setFocus(Qt::OtherFocusReason);
+    if (QWidget* txtSetFocus0 = Host.FocusSink()) txtSetFocus0->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::vS1_GotFocus()
+void DesignBoard::vS1_GotFocus()
 {
-    if (txtSetFocus0) txtSetFocus0->setFocus(Qt::OtherFocusReason);
+    if (QWidget* txtSetFocus0 = Host.FocusSink()) txtSetFocus0->setFocus(Qt::OtherFocusReason);
 }

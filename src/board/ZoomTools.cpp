@@ -1,14 +1,13 @@
 // The zoom-in and zoom-out tools on the board: a click zooms by a step and brings the
 // clicked point of the label to the centre of the view; the zoom-in tool's box fills the
 // board with what it framed.
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 
 #include "board/DesignBoard.h"
 #include "board/Readouts.h"
 #include "model/Globals.h"
 #include "platform/Controls.h"
 #include "platform/Rounding.h"
-#include "render/RenderLabel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,13 +17,13 @@ namespace {
 
 double LastStepFactor(const QComboBox* list)
 {
-    return list && list->count() > 0 ? frmMain::ZoomTextToFactor(list->itemText(list->count() - 1)) : 0;
+    return list && list->count() > 0 ? DesignBoard::ZoomTextToFactor(list->itemText(list->count() - 1)) : 0;
 }
 
 }  // namespace
 
 // The end of every zoom action: no object is selected, the dotted box and the handles go.
-static void EndZoomSelection(frmMain& f)
+static void EndZoomSelection(DesignBoard& f)
 {
     f.SelectedIndex = -1;
     f.DeselectObject(false);
@@ -37,7 +36,7 @@ static void EndZoomSelection(frmMain& f)
 
 // A click of either tool: the zoom times the factor, on the step at or below it; the label
 // point under the pointer comes to the centre of the view.
-static void ZoomClick(frmMain& f, double factor, int tool)
+static void ZoomClick(DesignBoard& f, double factor, int tool)
 {
     const ImageSurface& s = f.picBoard->surface();
     const double halfW = s.scaleWidth() / 2, halfH = s.scaleHeight() / 2;
@@ -54,10 +53,10 @@ static void ZoomClick(frmMain& f, double factor, int tool)
         SetScrollValue(f.hS1, h, ChangeEvent::Raise);
         SetScrollValue(f.vS1, v, ChangeEvent::Raise);
         f.RedrawSuspended = false;
-        RenderLabel(0, 0, false);
+        f.RenderLabel(0, 0, false);
         f.ActiveTool = static_cast<int16_t>(tool);
         f.ToolPointer = 99;
-        f.SetMousePointer(99);
+        f.Host.SetMousePointer(99);
     } else {
         f.Zoom = before;
         f.ActiveTool = ToolSelect;
@@ -66,7 +65,7 @@ static void ZoomClick(frmMain& f, double factor, int tool)
     EndZoomSelection(f);
 }
 
-void frmMain::ZoomInAction(bool click)
+void DesignBoard::ZoomInAction(bool click)
 {
     if (!picBoard || !cboZoom || !hS1 || !vS1 || !shpBox) return;
     if (click) {
@@ -100,11 +99,11 @@ void frmMain::ZoomInAction(bool click)
     if (zh < gLabelHeight) SetScrollValue(vS1, static_cast<int>(RoundHalfEven(vS1->value() - (gLabelHeight / 2 - hh) + boxTop)), ChangeEvent::Raise);
     RedrawSuspended = false;
     RenderLabel(0, 0, false);
-    SetMousePointer(0);
+    Host.SetMousePointer(0);
     ActiveTool = ToolSelect;
 }
 
-void frmMain::ZoomOutAction()
+void DesignBoard::ZoomOutAction()
 {
     if (!picBoard || !cboZoom || !hS1 || !vS1) return;
     ZoomClick(*this, 0.75, ToolZoomOut);

@@ -6,7 +6,6 @@
 #include "editing/GroupSelection.h"
 #include "model/Globals.h"
 #include "render/RenderLabel.h"
-#include "render/SelectionHandles.h"
 
 #include <algorithm>
 
@@ -74,7 +73,7 @@ void frmMain::cmdSAllAlign_Click(int Index)
     }
     SealUndoSnapshot();
     gModified = true;
-    ShowGroupSelection(0);
+    Board->ShowGroupSelection(0);
     RenderLabel(0, 0, false);
 }
 
@@ -125,7 +124,7 @@ void frmMain::cmdCenterLab_Click()
     gModified = true;
     RenderLabel(0, 0, false);
     if (GroupUpper == -1)
-        ShowSelectionHandles(lblHold(SelectedIndex));
+        Board->ShowSelectionHandles(Board->lblHold(SelectedIndex));
     else
-        ShowGroupSelection(0);
+        Board->ShowGroupSelection(0);
 }

@@ -1,6 +1,6 @@
 #include "editing/BarcodePanel.h"
 
-#include "app/ToolIcons.h"
+#include "platform/ToolIcons.h"
 #include "app/frmMain.h"
 #include "barcode/BarcodeType.h"
 #include "editing/DiscardTyping.h"
@@ -114,9 +114,9 @@ void BarcodePanel::TypeChosen(bool Apply)
         o->Width = size.width;
         o->Height = size.height;
     }
-    if (resized && f->shpBox) {
-        f->shpBox->setWidth(static_cast<float>(o->Width));
-        f->shpBox->setHeight(static_cast<float>(o->Height));
+    if (resized && f->Board->shpBox) {
+        f->Board->shpBox->setWidth(static_cast<float>(o->Width));
+        f->Board->shpBox->setHeight(static_cast<float>(o->Height));
     }
 }
 

@@ -9,7 +9,6 @@
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
 #include "render/RenderLabel.h"
-#include "render/SelectionHandles.h"
 
 #include <QAction>
 
@@ -20,7 +19,7 @@ void ClearSelectedCaptions(frmMain& f)
 {
     auto clear = [&](int i) {
         if (i < 0 || i > f.ObjectUpper() || f.Objects[static_cast<size_t>(i)].Kind != KindText) return;
-        if (BoardLabel* l = f.lblHold.existing(i)) {
+        if (BoardLabel* l = f.Board->lblHold.existing(i)) {
             l->setAutoSize(false);
             l->setCaption(QString());
         }
@@ -80,7 +79,7 @@ void frmMain::mnuEditPaste_Click()
         Objects.push_back(r);
         const int i = ObjectUpper();
         pasted.push_back(i);
-        if (BoardLabel* l = lblHold(i)) {
+        if (BoardLabel* l = Board->lblHold(i)) {
             l->setAutoSize(false);
             l->setCaption(QString());
             l->Move(static_cast<float>(OriginX + r.X), static_cast<float>(OriginY + r.Y), static_cast<float>(r.Width),
@@ -91,10 +90,10 @@ void frmMain::mnuEditPaste_Click()
 
     if (count == 1) {
         SelectedIndex = static_cast<int16_t>(first);
-        ShowSelectionHandles(lblHold(SelectedIndex));
+        Board->ShowSelectionHandles(Board->lblHold(SelectedIndex));
     } else {
         SetGroupSelection(*this, pasted);
-        ShowGroupSelection(0);
+        Board->ShowGroupSelection(0);
     }
     gModified = true;
     RenderLabel(0, 0, false);
@@ -135,11 +134,11 @@ void frmMain::mnuEditSelectAll_Click()
     if (GroupUpper > 0) {
         SelectedIndex = -1;
         ShowPanel(picSellAll);
-        ShowGroupSelection(0);
+        Board->ShowGroupSelection(0);
     } else if (GroupUpper == 0) {
         GroupUpper = -1;
         SelectedIndex = 0;
-        ShowSelectionHandles(lblHold(0));
+        Board->ShowSelectionHandles(Board->lblHold(0));
     } else {
         GroupUpper = -1;
         SelectedIndex = -1;

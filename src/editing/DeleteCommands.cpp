@@ -17,11 +17,11 @@ namespace {
 // a slot follows the record that moved into it.
 void TakeHitLabel(frmMain& f, int to, int from)
 {
-    BoardLabel* target = f.lblHold(to);
+    BoardLabel* target = f.Board->lblHold(to);
     if (!target) return;
     target->setAutoSize(false);
     target->setCaption(QString());
-    if (const BoardLabel* source = f.lblHold.existing(from))
+    if (const BoardLabel* source = f.Board->lblHold.existing(from))
         target->Move(source->Left(), source->Top(), source->Width(), source->Height());
 }
 
@@ -32,11 +32,11 @@ void EndSelectionAfterDelete(frmMain& f)
 {
     f.SelectedIndex = -1;
     f.View.ClearGroup();
-    if (f.shpBox) f.shpBox->setVisibleFlag(false);
-    for (BoardLabel* h : f.lblHandle)
+    if (f.Board->shpBox) f.Board->shpBox->setVisibleFlag(false);
+    for (BoardLabel* h : f.Board->lblHandle)
         if (h) h->setVisibleFlag(false);
     if (f.sB1) f.sB1->SetPanelText(2, QString());
-    for (QLineEdit* box : f.txtDSize)
+    for (QLineEdit* box : f.Board->txtDSize)
         if (box) SetText(box, QStringLiteral("0.00"), ChangeEvent::Silent);
     f.ShowSelectionCommands();
 }
@@ -50,7 +50,7 @@ void frmMain::DeleteObject()
     if (k < 0 || k > upper) return;
     Objects.erase(Objects.begin() + k);
     for (int i = k; i < upper; ++i) TakeHitLabel(*this, i, i + 1);
-    if (BoardLabel* top = lblHold.existing(upper)) {
+    if (BoardLabel* top = Board->lblHold.existing(upper)) {
         top->setAutoSize(false);
         top->setCaption(QString());
         top->setVisibleFlag(false);
@@ -72,7 +72,7 @@ void RemoveObjects(frmMain& f, const std::vector<char>& dead)
     }
     f.Objects.resize(static_cast<size_t>(kept));
     for (int i = kept; i <= upper; ++i)
-        if (BoardLabel* l = f.lblHold.existing(i)) {
+        if (BoardLabel* l = f.Board->lblHold.existing(i)) {
             l->setAutoSize(false);
             l->setCaption(QString());
             l->setVisibleFlag(false);

@@ -1,6 +1,6 @@
 #include "editing/DrawingPanel.h"
 
-#include "app/ToolIcons.h"
+#include "platform/ToolIcons.h"
 #include "app/frmMain.h"
 #include "editing/DiscardTyping.h"
 #include "model/Globals.h"

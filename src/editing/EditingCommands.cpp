@@ -124,6 +124,6 @@ void frmMain::CommitPendingEdits()
     QWidget* focus = focusWidget();
     if (focus && focus != txtSetFocus0 && txtSetFocus0) txtSetFocus0->setFocus(Qt::OtherFocusReason);
     // A window that is not active moves no focus: the in-place text is committed directly.
-    if (txtTool && focusWidget() == static_cast<QWidget*>(txtTool)) txtTool_LostFocus();
+    Board->CommitTyping();
     TextEntryActive = false;
 }

@@ -5,7 +5,6 @@
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
 #include "render/RenderLabel.h"
-#include "render/SelectionHandles.h"
 
 #include <algorithm>
 
@@ -14,7 +13,7 @@ namespace {
 // The moved object's hit label lies over it again, with a text's caption and font.
 void LayMovedHitLabel(frmMain& f, int i)
 {
-    BoardLabel* l = f.lblHold(i);
+    BoardLabel* l = f.Board->lblHold(i);
     if (!l) return;
     const ObjectRecord& o = f.Objects[static_cast<size_t>(i)];
     l->setAutoSize(false);
@@ -33,7 +32,7 @@ void LayMovedHitLabel(frmMain& f, int i)
 void ClearShiftedCaptions(frmMain& f, int first, int last)
 {
     for (int i = first; i <= last; ++i)
-        if (BoardLabel* l = f.lblHold.existing(i)) {
+        if (BoardLabel* l = f.Board->lblHold.existing(i)) {
             l->setAutoSize(false);
             l->setCaption(QString());
         }
@@ -58,8 +57,8 @@ void frmMain::BringObjectToFront()
     SelectedIndex = static_cast<int16_t>(upper);
     LayMovedHitLabel(*this, upper);
     // Where objects overlap, a click reaches the one now painted on top.
-    if (BoardLabel* l = lblHold(upper)) l->ZOrderFront();
-    ShowSelectionHandles(lblHold(upper));
+    if (BoardLabel* l = Board->lblHold(upper)) l->ZOrderFront();
+    Board->ShowSelectionHandles(Board->lblHold(upper));
     // A text brought to the front shows through its hit label's caption in this repaint.
     SkipDrawIndex = Objects[static_cast<size_t>(upper)].Kind == KindText ? static_cast<int16_t>(upper) : -1;
     RenderLabel(0, 0, false);
@@ -81,8 +80,8 @@ void frmMain::SendObjectToBack()
     SelectedIndex = 0;
     LayMovedHitLabel(*this, 0);
     // Where objects overlap, a click reaches the object painted above it.
-    if (BoardLabel* l = lblHold(0)) l->lower();
-    ShowSelectionHandles(lblHold(0));
+    if (BoardLabel* l = Board->lblHold(0)) l->lower();
+    Board->ShowSelectionHandles(Board->lblHold(0));
     SkipDrawIndex = -1;
     RenderLabel(0, 0, false);
     SkipDrawIndex = -1;

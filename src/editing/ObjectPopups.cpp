@@ -122,7 +122,7 @@ void frmMain::mnuField_Click(int Index)
     ObjectRecord* o = SelectedOfKind(*this, {KindDataField});
     if (!o || Index < 0 || Index > 2) return;
     o->Extra = Index;
-    if (BoardLabel* hit = lblHold.existing(SelectedIndex)) {
+    if (BoardLabel* hit = Board->lblHold.existing(SelectedIndex)) {
         o->Width = hit->Width();
         o->Height = hit->Height();
     }
@@ -171,7 +171,7 @@ void frmMain::mnuShpAspect_Click(int Index)
 {
     ObjectRecord* o = SelectedOfKind(*this, {KindRectangle, KindRoundedRectangle, KindEllipse});
     if (!o || Index < 0 || Index > 1) return;
-    BoardLabel* hit = lblHold.existing(SelectedIndex);
+    BoardLabel* hit = Board->lblHold.existing(SelectedIndex);
     if (Index == 0) {
         o->Width = o->Height;
         if (hit) hit->setWidth(static_cast<float>(o->Height));
@@ -179,7 +179,7 @@ void frmMain::mnuShpAspect_Click(int Index)
         o->Height = o->Width;
         if (hit) hit->setHeight(static_cast<float>(o->Width));
     }
-    ShowSizeBoxes(*o);
+    Board->ShowSizeBoxes(*o);
     Changed(*this);
 }
 

@@ -20,7 +20,6 @@
 #include "platform/PictureCache.h"
 #include "platform/StdPicture.h"
 #include "render/RenderLabel.h"
-#include "render/SelectionHandles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,16 +81,6 @@ void PlaceFontLists(frmMain& f, double leftTwips, double topTwips)
 
 }  // namespace
 
-void frmMain::ShowSizeBoxes(const ObjectRecord& o)
-{
-    const double values[4] = {o.X, o.Y, o.Width, o.Height};
-    for (int i = 0; i < 4; ++i) {
-        if (!txtDSize[i]) continue;
-        SetText(txtDSize[i], FormatFixed(values[i] / UnitDivisor, 2), ChangeEvent::Silent);
-        SizeBoxEdited[i] = false;
-    }
-}
-
 void frmMain::ShowObjectProperties()
 {
     if (ActiveTool > 0) return;
@@ -142,11 +131,11 @@ void frmMain::ShowObjectProperties()
     }
     case KindText: {
         RedrawSuspended = true;
-        BoardLabel* hit = lblHold(SelectedIndex);
+        BoardLabel* hit = Board->lblHold(SelectedIndex);
         if (hit) hit->hide();
         ShowPanel(picText);
         PlaceFontLists(*this, 8950, 290);
-        SetText(txtTool, text, ChangeEvent::Silent);
+        SetText(Board->txtTool, text, ChangeEvent::Silent);
         // What the typing box's change shows: the text in place, measured, and framed.
         if (hit) {
             hit->setCaption(text);
@@ -168,11 +157,11 @@ void frmMain::ShowObjectProperties()
             hit->setCaption(text);
             hit->setAutoSize(true);
             hit->show();
-            ShowSelectionHandles(hit);
+            Board->ShowSelectionHandles(hit);
         }
-        if (txtTool) {
-            txtTool->setFocus();
-            txtTool->setCursorPosition(static_cast<int>(txtTool->text().size()));
+        if (Board->txtTool) {
+            Board->txtTool->setFocus();
+            Board->txtTool->setCursorPosition(static_cast<int>(Board->txtTool->text().size()));
         }
         break;
     }
@@ -203,5 +192,5 @@ void frmMain::ShowObjectProperties()
         cboSize->setVisible(!cboFont->isHidden());
         if (!cboSize->isHidden()) cboSize->raise();
     }
-    ShowSizeBoxes(o);
+    Board->ShowSizeBoxes(o);
 }

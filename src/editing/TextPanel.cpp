@@ -11,7 +11,6 @@
 #include "platform/LocaleServices.h"
 #include "platform/ParseNumber.h"
 #include "render/RenderLabel.h"
-#include "render/SelectionHandles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,7 +108,7 @@ void TextPanel::ApplyTextProperties()
             if (k < 0 || k > f->ObjectUpper()) continue;
             ObjectRecord& o = f->Objects[static_cast<size_t>(k)];
             if ((o.Kind == KindText || o.Kind == KindDataField) && !IsFieldShownAsBarcode(o)) {
-                BoardLabel* l = f->lblHold(k);
+                BoardLabel* l = f->Board->lblHold(k);
                 const double points = haveSize ? size : o.FontSize;
                 o.Flag1 = bold;
                 if (o.Kind == KindText) o.Flag2 = italic;
@@ -132,14 +131,14 @@ void TextPanel::ApplyTextProperties()
             }
         }
         RenderLabel(0, 0, false);
-        ShowGroupSelection(0);
+        f->Board->ShowGroupSelection(0);
         return;
     }
 
     const int k = f->SelectedIndex;
     if (k < 0 || k > f->ObjectUpper()) return;
     ObjectRecord& o = f->Objects[static_cast<size_t>(k)];
-    BoardLabel* l = f->lblHold(k);
+    BoardLabel* l = f->Board->lblHold(k);
     gModified = true;
     o.setFontName(fontName);
     const bool measured = (o.Kind == KindText || o.Kind == KindDataField) && !IsFieldShownAsBarcode(o);
@@ -218,7 +217,7 @@ void TextPanel::cmdTextColor_Click()
     const int k = f->SelectedIndex;
     if (f->GroupUpper == -1 && k >= 0 && k <= f->ObjectUpper() && f->Objects[static_cast<size_t>(k)].Kind == KindText) {
         f->Objects[static_cast<size_t>(k)].Color = *chosen;
-        if (BoardLabel* l = f->lblHold(k)) l->setForeColor(*chosen);
+        if (BoardLabel* l = f->Board->lblHold(k)) l->setForeColor(*chosen);
         gModified = true;
     }
     SetSwatchColor(lblTextColor, *chosen);

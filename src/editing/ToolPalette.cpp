@@ -1,6 +1,6 @@
 #include "editing/ToolPalette.h"
 
-#include "app/ToolIcons.h"
+#include "platform/ToolIcons.h"
 #include "app/StatusBar.h"
 #include "app/frmMain.h"
 #include "editing/BarcodePanel.h"
@@ -104,7 +104,7 @@ bool ToolPalette::eventFilter(QObject* watched, QEvent* event)
 
 void ToolPalette::cmdTools_Click(int16_t Index)
 {
-    f.DeselectObject(true);
+    f.Board->DeselectObject(true);
     switch (Index) {
     case 0:
         f.ShowPanel(f.PanelLayout);
@@ -170,7 +170,7 @@ void ToolPalette::cmdTools_Click(int16_t Index)
         return;
     }
     if (Index != 7) PlaceSizeList();
-    else if (f.picMag) f.picMag->hide();
+    else if (f.Board->picMag) f.Board->picMag->hide();
 }
 
 void ToolPalette::PlaceSizeList()
@@ -178,7 +178,7 @@ void ToolPalette::PlaceSizeList()
     f.cboSize->move(f.cboFont->x(), f.cboFont->y() + Px(360));
     f.cboSize->setVisible(f.cboFont->isVisible());
     if (f.cboSize->isVisible()) f.cboSize->raise();
-    if (f.picMag) f.picMag->hide();
+    if (f.Board->picMag) f.Board->picMag->hide();
 }
 
 void ToolPalette::cmdTools_MouseDown(int16_t Index, int)
@@ -198,11 +198,11 @@ void ToolPalette::tmrButtons_Timer()
     f.ActiveTool = ToolSelect;
     f.SetMousePointer(0);
     f.ToolPointer = 0;
-    if (HeldButton == kZoomButtons && f.picMag && f.picTools) {
+    if (HeldButton == kZoomButtons && f.Board->picMag && f.picTools) {
         const QToolButton* zoomIn = f.cmdTools[5];
-        f.picMag->move(f.picTools->x() + f.picTools->width(), f.picTools->y() + zoomIn->y() + zoomIn->height() / 2);
-        f.picMag->show();
-        f.picMag->raise();
+        f.Board->picMag->move(f.picTools->x() + f.picTools->width(), f.picTools->y() + zoomIn->y() + zoomIn->height() / 2);
+        f.Board->picMag->show();
+        f.Board->picMag->raise();
     }
     HoldTicks = 1000;
     tmrButtons->stop();

@@ -5,7 +5,6 @@
 #include "editing/GroupSelection.h"
 #include "model/Globals.h"
 #include "render/RenderLabel.h"
-#include "render/SelectionHandles.h"
 
 #include <QAction>
 #include <QTimer>
@@ -142,7 +141,7 @@ void frmMain::mnuUndo_Click()
         Objects = std::move(table);
         // Every hit label from the first restored index up lies over another object now.
         for (int t = UndoIndexes.front(); t < total; ++t) {
-            if (BoardLabel* l = lblHold(t)) {
+            if (BoardLabel* l = Board->lblHold(t)) {
                 l->setAutoSize(false);
                 l->setCaption(QString());
                 const ObjectRecord& o = Objects[static_cast<size_t>(t)];
@@ -157,7 +156,7 @@ void frmMain::mnuUndo_Click()
             const int at = UndoIndexes[static_cast<size_t>(i)];
             if (at < 0 || at > ObjectUpper()) continue;
             Objects[static_cast<size_t>(at)] = UndoRecords[static_cast<size_t>(i)];
-            if (BoardLabel* l = lblHold(at)) {
+            if (BoardLabel* l = Board->lblHold(at)) {
                 l->setAutoSize(false);
                 l->setCaption(QString());
             }
@@ -171,9 +170,9 @@ void frmMain::mnuUndo_Click()
     gModified = true;
     RenderLabel(0, 0, false);
     if (GroupUpper == 0)
-        ShowSelectionHandles(lblHold(GroupList[0]));
+        Board->ShowSelectionHandles(Board->lblHold(GroupList[0]));
     else if (GroupUpper > 0)
-        ShowGroupSelection(0);
+        Board->ShowGroupSelection(0);
 
     EndPendingUndo();
     SelectedIndex = -1;

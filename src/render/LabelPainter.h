@@ -1,10 +1,7 @@
 #pragma once
 // The label painter: paints a design, as a view shows it, on a surface. It takes everything
 // it paints from its arguments and returns what it could not draw; it shows no message and
-// reads no window. A board pass also places the board's controls (the hit labels, the frame,
-// the handles and the guide lines) when they are given.
-//
-// The main window's RenderLabel gathers these arguments from the window and its controls.
+// reads no window and places no control: the board lays its own controls around a board pass.
 #include "model/LabelDocument.h"
 #include "model/LabelView.h"
 
@@ -12,12 +9,7 @@
 #include <array>
 #include <vector>
 
-class BoardLabel;
-class BoardLine;
-class BoardPicture;
-class BoardShape;
 class DrawSurface;
-class HitLabelArray;
 class PictureRun;
 
 // The merge values of the record being printed: the entries of the merge fields (a field
@@ -51,16 +43,6 @@ struct PaintOptions {
     PictureRun* Pictures = nullptr;
 };
 
-// The board and the controls on it that a pass places; any of them may be null.
-struct BoardControls {
-    BoardPicture* picBoard = nullptr;
-    HitLabelArray* lblHold = nullptr;
-    BoardShape* shpBox = nullptr;
-    std::array<BoardLabel*, 4> lblHandle{};
-    BoardLine* lnMX = nullptr;
-    BoardLine* lnMY = nullptr;
-};
-
 // A picture the pass could not draw.
 struct PictureProblem {
     QString Path;             // as the object names it, trimmed
@@ -80,9 +62,9 @@ struct PaintReport {
     bool BarcodeRefused() const { return SerialRefused || FieldBarcodesRefused > 0; }
 };
 
-// Paints the label on `surface`. A board pass (options.ToPrinter false) needs the board:
-// `board->picBoard` is the board whose image `surface` is; it sets view.OriginX/OriginY from
-// the board's size and scroll values. A printing pass puts the label's corner at the offsets.
-// The view's zoom comes back as it was and its skip index as -1.
+// Paints the label on `surface`. A board pass (options.ToPrinter false) paints on the board's
+// image and sets view.OriginX/OriginY from the surface's scale and the scroll values. A
+// printing pass puts the label's corner at the offsets. The view's zoom comes back as it was
+// and its skip index as -1.
 PaintReport PaintLabel(const LabelDocument& doc, LabelView& view, DrawSurface& surface, const MergeValues& merge,
-                       const PaintOptions& options, const BoardControls* board = nullptr);
+                       const PaintOptions& options);

@@ -212,8 +212,8 @@ TEST_F(FileCommandsTest, NewKeepsSerialLayoutAndMergePanelAndEmptiesTheRest)
     EXPECT_TRUE(form->ProjectPath.isEmpty());
     EXPECT_TRUE(gImportPassword.isEmpty());
     EXPECT_EQ(gMergeFieldUpper, -1);
-    for (int i = 0; i < 2; ++i) EXPECT_FALSE(form->lblHold(i)->Visible()) << i;
-    for (BoardLabel* h : form->lblHandle) EXPECT_FALSE(h->Visible());
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(form->Board->lblHold(i)->Visible()) << i;
+    for (BoardLabel* h : form->Board->lblHandle) EXPECT_FALSE(h->Visible());
     // Kept.
     EXPECT_EQ(form->PanelLayout->cboLabelLayout->currentIndex(), 3);
     EXPECT_EQ(gSerialNumber, 4711);

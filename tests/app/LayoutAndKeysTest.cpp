@@ -36,26 +36,26 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAt96Dpi)
     // 120 twips = 8 px, 60 = 4, 1335 = 89, 495 = 33, 5655 = 377.
     EXPECT_EQ(form->picFunctions->geometry(), QRect(8, 8, 984, 89));
     EXPECT_EQ(form->picTools->geometry(), QRect(4, 105, 33, 377));
-    EXPECT_EQ(form->picBoard->geometry(), QRect(45, 105, 951, 700 - 16 - 89 - sb));
+    EXPECT_EQ(form->Board->picBoard->geometry(), QRect(45, 105, 951, 700 - 16 - 89 - sb));
     EXPECT_EQ(form->sB1->geometry(), QRect(0, 700 - sb, 1000, sb));
     // The board meets the status bar and ends 60 twips from the client edge.
-    EXPECT_EQ(form->picBoard->geometry().bottom() + 1, form->sB1->y());
-    EXPECT_EQ(form->picBoard->geometry().right() + 1, 1000 - 4);
+    EXPECT_EQ(form->Board->picBoard->geometry().bottom() + 1, form->sB1->y());
+    EXPECT_EQ(form->Board->picBoard->geometry().right() + 1, 1000 - 4);
     EXPECT_EQ(form->picFunctions->geometry().right() + 1, 1000 - 8);
 
     // Inside the board (951 x 572 px = 14265 x 8580 twips).
-    EXPECT_EQ(form->vS1->geometry(), QRect(934, 1, 17, 555));   // 14005, 20, 255, 8320 twips
-    EXPECT_EQ(form->hS1->geometry(), QRect(1, 555, 934, 17));
-    EXPECT_EQ(form->cmdXC->geometry(), QRect(934, 555, 17, 17));
-    EXPECT_EQ(form->cmdXC->text(), QStringLiteral("+"));
+    EXPECT_EQ(form->Board->vS1->geometry(), QRect(934, 1, 17, 555));   // 14005, 20, 255, 8320 twips
+    EXPECT_EQ(form->Board->hS1->geometry(), QRect(1, 555, 934, 17));
+    EXPECT_EQ(form->Board->cmdXC->geometry(), QRect(934, 555, 17, 17));
+    EXPECT_EQ(form->Board->cmdXC->text(), QStringLiteral("+"));
 
     // One board unit is one label millimetre: at 100 % the scale width is the board's width
     // in millimetres, at 200 % half of it.
-    EXPECT_NEAR(form->picBoard->surface().scaleWidth(), 951 / 96.0 * 25.4, 1e-9);
-    form->cboZoom->setCurrentIndex(form->cboZoom->findText(QStringLiteral("200%")));
+    EXPECT_NEAR(form->Board->picBoard->surface().scaleWidth(), 951 / 96.0 * 25.4, 1e-9);
+    form->Board->cboZoom->setCurrentIndex(form->Board->cboZoom->findText(QStringLiteral("200%")));
     SetClientSize(*form, 1000, 701);
     EXPECT_DOUBLE_EQ(form->Zoom, 2.0);
-    EXPECT_NEAR(form->picBoard->surface().scaleWidth(), 951 / 96.0 * 25.4 / 2, 1e-9);
+    EXPECT_NEAR(form->Board->picBoard->surface().scaleWidth(), 951 / 96.0 * 25.4 / 2, 1e-9);
 }
 
 TEST_F(MainWindowTest, HeightBelowTheMinimumIsRaisedWidthIsNot)
@@ -70,13 +70,13 @@ TEST_F(MainWindowTest, HeightBelowTheMinimumIsRaisedWidthIsNot)
 TEST_F(MainWindowTest, MinimisedWindowLaysOutNothing)
 {
     ShowAndActivate();
-    const QRect before = form->picBoard->geometry();
+    const QRect before = form->Board->picBoard->geometry();
     form->showMinimized();
     QApplication::processEvents();
     const int passes = gRenderLabelPasses;
     form->Form_Resize();
     EXPECT_EQ(gRenderLabelPasses, passes);
-    EXPECT_EQ(form->picBoard->geometry(), before);
+    EXPECT_EQ(form->Board->picBoard->geometry(), before);
     // Restoring lays out and repaints.
     form->showNormal();
     QApplication::processEvents();
@@ -129,7 +129,7 @@ protected:
         ShowAndActivate();
         form->Objects.resize(3);
         form->SelectedIndex = 1;
-        for (BoardLabel* h : form->lblHandle) h->show();
+        for (BoardLabel* h : form->Board->lblHandle) h->show();
         form->txtSetFocus0->setFocus();
         QApplication::processEvents();
     }
@@ -142,12 +142,12 @@ TEST_F(KeysTest, CtrlHidesThreeHandlesAndAnyReleaseShowsThem)
     QTest::keyPress(focus(), Qt::Key_Control, Qt::ControlModifier);
     EXPECT_TRUE(form->CtrlDown);
     EXPECT_TRUE(form->ModifierDown);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(form->lblHandle[i]->isHidden()) << i;
-    EXPECT_FALSE(form->lblHandle[3]->isHidden());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(form->Board->lblHandle[i]->isHidden()) << i;
+    EXPECT_FALSE(form->Board->lblHandle[3]->isHidden());
     QTest::keyRelease(focus(), Qt::Key_Control, Qt::NoModifier);
     EXPECT_FALSE(form->CtrlDown);
     EXPECT_FALSE(form->ModifierDown);
-    for (BoardLabel* h : form->lblHandle) EXPECT_FALSE(h->isHidden());
+    for (BoardLabel* h : form->Board->lblHandle) EXPECT_FALSE(h->isHidden());
 
     // Releasing any key clears the modifier flag, also while Shift is still held.
     QTest::keyPress(focus(), Qt::Key_Shift, Qt::ShiftModifier);
@@ -159,7 +159,7 @@ TEST_F(KeysTest, CtrlHidesThreeHandlesAndAnyReleaseShowsThem)
     // A key press without modifiers sets it false; the handles stay when Ctrl is not held.
     QTest::keyPress(focus(), Qt::Key_B, Qt::NoModifier);
     EXPECT_FALSE(form->ModifierDown);
-    for (BoardLabel* h : form->lblHandle) EXPECT_FALSE(h->isHidden());
+    for (BoardLabel* h : form->Board->lblHandle) EXPECT_FALSE(h->isHidden());
     QTest::keyRelease(focus(), Qt::Key_B, Qt::NoModifier);
 }
 

@@ -126,7 +126,7 @@ TEST_F(FileCommandsTest, DesignWithEveryKindSerialSettingsAndMergeSourceComesBac
     EXPECT_EQ(form->Document.MergeSource.Path, DatabaseFixture());
     EXPECT_EQ(form->Document.MergeSource.ImportType, 0);
     EXPECT_EQ(form->Document.LayoutIndex(), 2);
-    for (int i = 0; i < 8; ++i) EXPECT_TRUE(form->lblHold(i)->Visible()) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(form->Board->lblHold(i)->Visible()) << i;
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
 }
 
@@ -158,10 +158,10 @@ TEST_F(FileCommandsTest, LoadingEmptiesTheUndoBufferAndTheOldSelection)
     EXPECT_FALSE(form->mnuUndo->isEnabled());
     EXPECT_EQ(form->SelectedIndex, -1);
     EXPECT_EQ(form->GroupUpper, -1);
-    EXPECT_TRUE(form->lblHold(0)->Visible());
-    EXPECT_FALSE(form->lblHold.existing(1) && form->lblHold.existing(1)->Visible());
-    EXPECT_FALSE(form->lblHold.existing(2) && form->lblHold.existing(2)->Visible());
-    for (BoardLabel* h : form->lblHandle) EXPECT_FALSE(h->Visible());
+    EXPECT_TRUE(form->Board->lblHold(0)->Visible());
+    EXPECT_FALSE(form->Board->lblHold.existing(1) && form->Board->lblHold.existing(1)->Visible());
+    EXPECT_FALSE(form->Board->lblHold.existing(2) && form->Board->lblHold.existing(2)->Visible());
+    for (BoardLabel* h : form->Board->lblHandle) EXPECT_FALSE(h->Visible());
 }
 
 TEST_F(FileCommandsTest, MissingPicturesAreRemovedWithOneMessageEach)
@@ -180,8 +180,8 @@ TEST_F(FileCommandsTest, MissingPicturesAreRemovedWithOneMessageEach)
     ASSERT_EQ(form->Objects.size(), 2u);
     EXPECT_EQ(form->Objects[0].Kind, KindText);
     EXPECT_EQ(form->Objects[1].Text, kept);
-    EXPECT_TRUE(form->lblHold(0)->Visible());
-    EXPECT_TRUE(form->lblHold(1)->Visible());
+    EXPECT_TRUE(form->Board->lblHold(0)->Visible());
+    EXPECT_TRUE(form->Board->lblHold(1)->Visible());
     EXPECT_EQ(form->SelectedIndex, -1);
 }
 
@@ -244,7 +244,7 @@ TEST_F(MissingDataFileTest, NoLeavesAnEmptyUntitledDesignThatCannotOverwriteTheP
     EXPECT_FALSE(gLoadingProject);
     EXPECT_FALSE(gModified);
     EXPECT_EQ(form->PanelLayout->cboLabelLayout->currentIndex(), 4);
-    EXPECT_FALSE(form->lblHold.existing(0) && form->lblHold.existing(0)->Visible());
+    EXPECT_FALSE(form->Board->lblHold.existing(0) && form->Board->lblHold.existing(0)->Visible());
 
     // A later Save asks for a file; cancelling it leaves the refused project as it was.
     gModified = true;

@@ -49,8 +49,8 @@ protected:
     void SetUp() override
     {
         form = std::make_unique<frmMain>();
-        form->picBoard->setBoardSize(800, 600);
-        form->picBoard->surface().setScale(0, 0, 200, 150);
+        form->Board->picBoard->setBoardSize(800, 600);
+        form->Board->picBoard->surface().setScale(0, 0, 200, 150);
         form->FormActivated = true;
         gLabelWidth = 100;
         gLabelHeight = 60;
@@ -86,7 +86,7 @@ TEST_F(WindowPass, GuardsChangeNothing)
     RenderLabel(0, 0, false);
     EXPECT_EQ(form->OriginX, 123);
     EXPECT_EQ(form->SkipDrawIndex, 0);
-    EXPECT_FALSE(form->lblHold.exists(0));
+    EXPECT_FALSE(form->Board->lblHold.exists(0));
 
     form->FormActivated = true;
     form->RedrawSuspended = true;
@@ -108,7 +108,7 @@ TEST_F(WindowPass, BoardPassInTheMiddleOfARunLeavesTheRunsSurface)
     run->paintLabel(0, 0);
     RenderLabel(0, 0, false);
     EXPECT_EQ(run->surface(), &page);
-    const QImage& board = form->picBoard->surface().image();
+    const QImage& board = form->Board->picBoard->surface().image();
     EXPECT_EQ(board.pixelColor(int((form->OriginX + 20) * 4), int((form->OriginY + 15) * 4)), QColor(Qt::black));
 }
 
@@ -125,8 +125,8 @@ TEST_F(WindowPass, BlankFontNameAndSizeComeFromTheWindowsFontLists)
     form->Objects.push_back(t);
     form->Zoom = 2.0;   // not applied to the size from the list
     RenderLabel(0, 0, false);
-    EXPECT_EQ(form->picBoard->surface().fontName(), QStringLiteral("Liberation Serif"));
-    EXPECT_DOUBLE_EQ(form->picBoard->surface().fontSize(), 20.0);
+    EXPECT_EQ(form->Board->picBoard->surface().fontName(), QStringLiteral("Liberation Serif"));
+    EXPECT_DOUBLE_EQ(form->Board->picBoard->surface().fontSize(), 20.0);
 }
 
 TEST_F(WindowPass, UnreadablePictureIsShownOncePerPassAndOncePerRun)

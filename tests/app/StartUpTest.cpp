@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, StartUpFillsEveryListAsTheDesignHasThem)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Pelmora [untitled]"));
 
-    const QStringList zoom = Entries(form->cboZoom);
+    const QStringList zoom = Entries(form->Board->cboZoom);
     ASSERT_EQ(zoom.size(), 28);
     EXPECT_EQ(zoom.first(), QStringLiteral("20%"));
     EXPECT_EQ(zoom.at(13), QStringLiteral("150%"));
@@ -52,8 +52,8 @@ TEST_F(MainWindowTest, StartUpFillsEveryListAsTheDesignHasThem)
     EXPECT_EQ(zoom.at(17), QStringLiteral("250%"));
     EXPECT_EQ(zoom.at(18), QStringLiteral("300%"));
     EXPECT_EQ(zoom.last(), QStringLiteral("750%"));
-    EXPECT_EQ(form->cboZoom->currentIndex(), 8);
-    EXPECT_EQ(form->cboZoom->currentText(), QStringLiteral("100%"));
+    EXPECT_EQ(form->Board->cboZoom->currentIndex(), 8);
+    EXPECT_EQ(form->Board->cboZoom->currentText(), QStringLiteral("100%"));
     EXPECT_DOUBLE_EQ(form->Zoom, 1.0);
 
     const QStringList sizes = Entries(form->cboSize);
@@ -139,10 +139,10 @@ TEST_F(MainWindowTest, StartUpSetsMenusViewAndDesignState)
     // Cross hairs: ticked box, both lines shown and collapsed at the corner.
     EXPECT_TRUE(form->chkXHair->isChecked());
     EXPECT_TRUE(form->CrossHairsChecked);
-    EXPECT_FALSE(form->HairX->isHidden());
-    EXPECT_FALSE(form->HairY->isHidden());
-    EXPECT_EQ(form->HairX->X2(), 0.0f);
-    EXPECT_EQ(form->HairY->Y2(), 0.0f);
+    EXPECT_FALSE(form->Board->HairX->isHidden());
+    EXPECT_FALSE(form->Board->HairY->isHidden());
+    EXPECT_EQ(form->Board->HairX->X2(), 0.0f);
+    EXPECT_EQ(form->Board->HairY->Y2(), 0.0f);
 
     EXPECT_EQ(form->ObjectUpper(), -1);
     EXPECT_EQ(form->SelectedIndex, -1);

@@ -30,7 +30,7 @@ protected:
         gSettings.MagneticZone = 2.0;
         gLabelWidth = 100;
         gLabelHeight = 40;
-        board = form->picBoard;
+        board = form->Board->picBoard;
         // 200 by 150 mm of screen.
         board->setBoardSize(int(std::lround(200 * kPxPerMm)), int(std::lround(150 * kPxPerMm)));
         board->applyZoomScale(form->Zoom);
@@ -77,8 +77,8 @@ protected:
     // An empty design, as File > New leaves the board.
     void Clear()
     {
-        for (int i = 0; i < form->lblHold.count(); ++i)
-            if (BoardLabel* l = form->lblHold.existing(i)) l->hide();
+        for (int i = 0; i < form->Board->lblHold.count(); ++i)
+            if (BoardLabel* l = form->Board->lblHold.existing(i)) l->hide();
         form->Objects.clear();
         form->SelectedIndex = -1;
         RenderLabel(0, 0, false);
@@ -119,7 +119,7 @@ protected:
     {
         Clear();
         form->Objects = t;
-        for (int i = 0; i < static_cast<int>(t.size()); ++i) form->lblHold(i)->show();
+        for (int i = 0; i < static_cast<int>(t.size()); ++i) form->Board->lblHold(i)->show();
         RenderLabel(0, 0, false);
         gModified = false;
         gRenderLabelPasses = 0;

@@ -26,14 +26,14 @@ class BoardShowing : public BoardTest {};
 
 TEST_F(BoardShowing, RepaintsAndRubberBandsLeaveTheScrollBarsUnpainted)
 {
-    ASSERT_TRUE(form->hS1 && form->vS1);
-    ASSERT_EQ(form->hS1->parentWidget(), board);
+    ASSERT_TRUE(form->Board->hS1 && form->Board->vS1);
+    ASSERT_EQ(form->Board->hS1->parentWidget(), board);
     // Along the board's bottom and right edges, as the window lays them.
     const int bar = 17;
-    form->hS1->setGeometry(0, board->height() - bar, board->width() - bar, bar);
-    form->vS1->setGeometry(board->width() - bar, 0, bar, board->height() - bar);
+    form->Board->hS1->setGeometry(0, board->height() - bar, board->width() - bar, bar);
+    form->Board->vS1->setGeometry(board->width() - bar, 0, bar, board->height() - bar);
     QApplication::processEvents();
-    PaintCounter onBoard(board), onH(form->hS1), onV(form->vS1);
+    PaintCounter onBoard(board), onH(form->Board->hS1), onV(form->Board->vS1);
 
     RenderLabel(0, 0, false);
     QApplication::processEvents();

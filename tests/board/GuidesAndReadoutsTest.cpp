@@ -16,8 +16,8 @@ protected:
     void ShowLineX(double labelX)
     {
         form->MagLineX = labelX;
-        form->lnMX->setLine(float(form->OriginX + labelX), 0, float(form->OriginX + labelX), float(ScaleH()));
-        form->lnMX->show();
+        form->Board->lnMX->setLine(float(form->OriginX + labelX), 0, float(form->OriginX + labelX), float(ScaleH()));
+        form->Board->lnMX->show();
     }
 };
 
@@ -25,31 +25,31 @@ TEST_F(Guides, RulerStripsGrabAndDropAtEveryZoom)
 {
     for (const char* step : {"100%", "200%"}) {
         SCOPED_TRACE(step);
-        form->ApplyZoomIndex(form->cboZoom->findText(QString::fromLatin1(step)));
+        form->Board->ApplyZoomIndex(form->Board->cboZoom->findText(QString::fromLatin1(step)));
         const double grab = Band(125), drop = Band(200);
         EXPECT_NEAR(grab, 125.0 / 1440 * 25.4 / form->Zoom, 1e-9);
         // Just inside the grab band: the vertical line; with another tool armed too.
         Arm(ToolRectangle);
         Press(grab * 0.98, 60);
-        EXPECT_TRUE(form->DraggingMagX);
-        EXPECT_FALSE(form->DraggingMagY);
-        EXPECT_FALSE(form->DrawingBox);   // the press does nothing else
+        EXPECT_TRUE(form->Board->DraggingMagX);
+        EXPECT_FALSE(form->Board->DraggingMagY);
+        EXPECT_FALSE(form->Board->DrawingBox);   // the press does nothing else
         EXPECT_EQ(Panel(3), QStringLiteral("Magnetic Rule - Zone: 2.0 mm"));
         MoveTo(70, 60);
-        EXPECT_TRUE(form->lnMX->Visible());
-        EXPECT_FLOAT_EQ(form->lnMX->X1(), 70.0f);
-        EXPECT_FLOAT_EQ(form->lnMX->Y2(), float(ScaleH()));
+        EXPECT_TRUE(form->Board->lnMX->Visible());
+        EXPECT_FLOAT_EQ(form->Board->lnMX->X1(), 70.0f);
+        EXPECT_FLOAT_EQ(form->Board->lnMX->Y2(), float(ScaleH()));
         gRenderLabelPasses = 0;
         Release(70, 60);
-        EXPECT_FALSE(form->DraggingMagX);
+        EXPECT_FALSE(form->Board->DraggingMagX);
         EXPECT_NEAR(form->MagLineX, 70 - form->OriginX, 1e-4);
-        EXPECT_TRUE(form->lnMX->Visible());
+        EXPECT_TRUE(form->Board->lnMX->Visible());
         EXPECT_EQ(Panel(3), QString());
         EXPECT_TRUE(form->Objects.empty());
         // Just outside the band the tool starts instead.
         Press(grab * 1.02, 60);
-        EXPECT_FALSE(form->DraggingMagX);
-        EXPECT_TRUE(form->DrawingBox);
+        EXPECT_FALSE(form->Board->DraggingMagX);
+        EXPECT_TRUE(form->Board->DrawingBox);
         Release(grab * 1.02, 60);
         Clear();
         // Dropped back on the strip (inside 200 twips) the line goes.
@@ -57,19 +57,19 @@ TEST_F(Guides, RulerStripsGrabAndDropAtEveryZoom)
         Press(grab / 2, 60);
         MoveTo(drop * 0.98, 60);
         Release(drop * 0.98, 60);
-        EXPECT_FALSE(form->lnMX->Visible());
+        EXPECT_FALSE(form->Board->lnMX->Visible());
         EXPECT_EQ(form->MagLineX, -1.0);
         // The top-left corner grabs both lines.
         Press(grab / 2, grab / 2);
-        EXPECT_TRUE(form->DraggingMagX);
-        EXPECT_TRUE(form->DraggingMagY);
+        EXPECT_TRUE(form->Board->DraggingMagX);
+        EXPECT_TRUE(form->Board->DraggingMagY);
         MoveTo(50, 40);
         Release(50, 40);
-        EXPECT_TRUE(form->lnMX->Visible());
-        EXPECT_TRUE(form->lnMY->Visible());
+        EXPECT_TRUE(form->Board->lnMX->Visible());
+        EXPECT_TRUE(form->Board->lnMY->Visible());
         EXPECT_NEAR(form->MagLineY, 40 - form->OriginY, 1e-4);
-        form->lnMX->hide();
-        form->lnMY->hide();
+        form->Board->lnMX->hide();
+        form->Board->lnMY->hide();
     }
 }
 
@@ -87,10 +87,10 @@ TEST_F(Guides, ShownLineIsGrabbedStrictlyWithinHalfAUnitWithTheSelectTool)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
         Arm(c.tool);
-        form->picBoard_MouseDown(1, 0, float(line + c.offset), 60);
-        EXPECT_EQ(form->DraggingMagX, c.grabs);
-        form->picBoard_MouseUp(1, 0, float(line), 60);
-        form->DrawingBox = false;
+        form->Board->picBoard_MouseDown(1, 0, float(line + c.offset), 60);
+        EXPECT_EQ(form->Board->DraggingMagX, c.grabs);
+        form->Board->picBoard_MouseUp(1, 0, float(line), 60);
+        form->Board->DrawingBox = false;
         ShowLineX(30);
         Clear();
     }
@@ -122,8 +122,8 @@ TEST_F(Guides, SnappingHasStrictBoundsAndAFrameOrder)
     form->OriginY = 20;
     form->MagLineX = 30;
     form->MagLineY = 5;
-    form->lnMX->show();
-    form->lnMY->show();
+    form->Board->lnMX->show();
+    form->Board->lnMY->show();
     gSettings.MagneticZone = 2.0;
     struct Point {
         double v, x;
@@ -131,16 +131,16 @@ TEST_F(Guides, SnappingHasStrictBoundsAndAFrameOrder)
     };
     for (const Point& p : {Point{38.5, 40, true}, Point{41.99, 40, true}, Point{42, 42, false}, Point{38, 38, false}}) {
         SCOPED_TRACE(p.v);
-        form->Snapped = false;
-        EXPECT_DOUBLE_EQ(form->SnapToMagneticX(p.v), p.x);
-        EXPECT_EQ(form->Snapped, p.snapped);
+        form->Board->Snapped = false;
+        EXPECT_DOUBLE_EQ(form->Board->SnapToMagneticX(p.v), p.x);
+        EXPECT_EQ(form->Board->Snapped, p.snapped);
     }
     // A hidden line attracts nothing and leaves the flag alone.
-    form->lnMX->hide();
-    form->Snapped = true;
-    EXPECT_DOUBLE_EQ(form->SnapToMagneticX(40.5), 40.5);
-    EXPECT_TRUE(form->Snapped);
-    form->lnMX->show();
+    form->Board->lnMX->hide();
+    form->Board->Snapped = true;
+    EXPECT_DOUBLE_EQ(form->Board->SnapToMagneticX(40.5), 40.5);
+    EXPECT_TRUE(form->Board->Snapped);
+    form->Board->lnMX->show();
 
     // The frame: the left edge first, then the right edge, then the centre line.
     struct Frame {
@@ -157,15 +157,15 @@ TEST_F(Guides, SnappingHasStrictBoundsAndAFrameOrder)
     };
     for (const Frame& f : frames) {
         SCOPED_TRACE(f.what);
-        form->shpBox->Move(f.left, 100, f.width, 4);
-        form->SnapFrameToGuides();
-        EXPECT_FLOAT_EQ(form->shpBox->Left(), f.snappedLeft);
-        EXPECT_FLOAT_EQ(form->shpBox->Width(), f.width);
+        form->Board->shpBox->Move(f.left, 100, f.width, 4);
+        form->Board->SnapFrameToGuides();
+        EXPECT_FLOAT_EQ(form->Board->shpBox->Left(), f.snappedLeft);
+        EXPECT_FLOAT_EQ(form->Board->shpBox->Width(), f.width);
     }
     // The top snaps by its own line: 26 lies 1 mm above the line at 25.
-    form->shpBox->Move(60, 24, 4, 4);
-    form->SnapFrameToGuides();
-    EXPECT_FLOAT_EQ(form->shpBox->Top(), 25);
+    form->Board->shpBox->Move(60, 24, 4, 4);
+    form->Board->SnapFrameToGuides();
+    EXPECT_FLOAT_EQ(form->Board->shpBox->Top(), 25);
 }
 
 TEST_F(Guides, ReadoutsOfThePointerAndTheBand)
@@ -189,8 +189,8 @@ TEST_F(Guides, ReadoutsOfThePointerAndTheBand)
         MoveTo(BX(c.x), BY(c.y), Qt::NoButton);
         EXPECT_EQ(Panel(1), QString::fromLatin1(c.panel1));
         // The cross hairs pass through the pointer.
-        EXPECT_NEAR(form->HairX->X1(), BX(c.x), 1e-4);
-        EXPECT_NEAR(form->HairY->Y1(), BY(c.y), 1e-4);
+        EXPECT_NEAR(form->Board->HairX->X1(), BX(c.x), 1e-4);
+        EXPECT_NEAR(form->Board->HairY->Y1(), BY(c.y), 1e-4);
     }
     form->mnuUnitMM->trigger();
     // A band drawn up and to the left: positive read-outs.
@@ -198,10 +198,10 @@ TEST_F(Guides, ReadoutsOfThePointerAndTheBand)
     Press(BX(40), BY(30));
     MoveTo(BX(10), BY(10));
     EXPECT_EQ(Panel(2), QStringLiteral("Width: 30.00 Height: 20.00"));
-    EXPECT_EQ(form->txtDSize[0]->text(), QStringLiteral("40.00"));
-    EXPECT_EQ(form->txtDSize[2]->text(), QStringLiteral("30.00"));
-    EXPECT_EQ(form->txtDSize[3]->text(), QStringLiteral("20.00"));
-    EXPECT_FLOAT_EQ(form->shpBox->Left(), float(BX(10)));
+    EXPECT_EQ(form->Board->txtDSize[0]->text(), QStringLiteral("40.00"));
+    EXPECT_EQ(form->Board->txtDSize[2]->text(), QStringLiteral("30.00"));
+    EXPECT_EQ(form->Board->txtDSize[3]->text(), QStringLiteral("20.00"));
+    EXPECT_FLOAT_EQ(form->Board->shpBox->Left(), float(BX(10)));
     // Back on the press point: a zero box.
     MoveTo(BX(40), BY(30));
     EXPECT_EQ(Panel(2), QStringLiteral("Width: 0.00 Height: 0.00"));
@@ -216,7 +216,7 @@ TEST_F(Guides, ReadoutsOfThePointerAndTheBand)
     r.Width = 20;
     r.Height = 10;
     form->Objects.push_back(r);
-    form->lblHold(0)->show();
+    form->Board->lblHold(0)->show();
     RenderLabel(0, 0, false);
     Arm(ToolSelect);
     MoveTo(BX(12.34), BY(5.67), Qt::NoButton);
@@ -236,28 +236,28 @@ TEST_F(Guides, UnitsConvertTheBoxesFromTheRecord)
     RenderLabel(0, 0, false);
     gRenderLabelPasses = 0;
     form->mnuUnitIn->trigger();
-    EXPECT_EQ(form->txtDSize[2]->text(), QStringLiteral("1.97"));
-    EXPECT_EQ(form->txtDSize[3]->text(), QStringLiteral("0.50"));
+    EXPECT_EQ(form->Board->txtDSize[2]->text(), QStringLiteral("1.97"));
+    EXPECT_EQ(form->Board->txtDSize[3]->text(), QStringLiteral("0.50"));
     EXPECT_TRUE(form->mnuUnitIn->isChecked());
     EXPECT_FALSE(form->mnuUnitMM->isChecked());
     EXPECT_EQ(gRulerStep, 2.54);
     EXPECT_EQ(Passes(), 1);
     // The same unit again changes nothing, and stays checked.
-    form->txtDSize[2]->setText(QStringLiteral("typed"));
+    form->Board->txtDSize[2]->setText(QStringLiteral("typed"));
     gRenderLabelPasses = 0;
     form->mnuUnitIn->trigger();
     EXPECT_TRUE(form->mnuUnitIn->isChecked());
-    EXPECT_EQ(form->txtDSize[2]->text(), QStringLiteral("typed"));
+    EXPECT_EQ(form->Board->txtDSize[2]->text(), QStringLiteral("typed"));
     EXPECT_EQ(Passes(), 0);
     // Back: 50.00, from the record, not from the rounded 1.97.
     form->mnuUnitMM->trigger();
-    EXPECT_EQ(form->txtDSize[2]->text(), QStringLiteral("50.00"));
-    EXPECT_EQ(form->txtDSize[0]->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(form->Board->txtDSize[2]->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(form->Board->txtDSize[0]->text(), QStringLiteral("10.00"));
     EXPECT_TRUE(gSettings.UnitsMM);
     // Nothing selected: "0.00".
     form->SelectedIndex = -1;
     form->mnuUnitIn->trigger();
-    for (QLineEdit* box : form->txtDSize) EXPECT_EQ(box->text(), QStringLiteral("0.00"));
+    for (QLineEdit* box : form->Board->txtDSize) EXPECT_EQ(box->text(), QStringLiteral("0.00"));
     form->mnuUnitMM->trigger();
 
     // Show Rulers repaints once and is remembered; Show Cross Hairs shows or hides both.
@@ -268,8 +268,8 @@ TEST_F(Guides, UnitsConvertTheBoxesFromTheRecord)
     EXPECT_EQ(gSettings.ShowRulers, !rulers);
     const bool hairs = form->mnuOptXHair->isChecked();
     form->mnuOptXHair->trigger();
-    EXPECT_EQ(form->HairX->Visible(), !hairs);
-    EXPECT_EQ(form->HairY->Visible(), !hairs);
+    EXPECT_EQ(form->Board->HairX->Visible(), !hairs);
+    EXPECT_EQ(form->Board->HairY->Visible(), !hairs);
     EXPECT_EQ(gSettings.ShowCrossHairs, !hairs);
 }
 

@@ -19,7 +19,7 @@ protected:
     {
         MainWindowTest::SetUp();
         ShowAndActivate();
-        board = form->picBoard;
+        board = form->Board->picBoard;
         board->setMouseHandler([this](const BoardMouseEvent& e) { seen.push_back(e); });
     }
 
@@ -31,7 +31,7 @@ protected:
     // A hit label laid over a box in board units, as the painter lays them.
     BoardLabel* Lay(int index, float l, float t, float w, float h)
     {
-        BoardLabel* label = form->lblHold(index);
+        BoardLabel* label = form->Board->lblHold(index);
         label->Move(l, t, w, h);
         return label;
     }
@@ -49,30 +49,30 @@ protected:
 TEST_F(BoardControlsTest, TableHoldsAFullDesignAndRenumbersAfterAnErase)
 {
     // The loader takes up to 32,768 objects: the last index must be addressable.
-    BoardLabel* last = form->lblHold(32767);
+    BoardLabel* last = form->Board->lblHold(32767);
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(form->lblHold.count(), 32768);
+    EXPECT_EQ(form->Board->lblHold.count(), 32768);
     EXPECT_EQ(last->Index(), 32767);
     EXPECT_TRUE(last->Visible());
     EXPECT_TRUE(last->Caption().isEmpty());
-    EXPECT_EQ(form->lblHold(32767), last);   // addressed again: the same element
-    EXPECT_FALSE(form->lblHold.exists(5));   // elements in between are made only when addressed
-    EXPECT_EQ(form->lblHold(-1), nullptr);
-    EXPECT_EQ(form->lblHold.existing(40000), nullptr);
+    EXPECT_EQ(form->Board->lblHold(32767), last);   // addressed again: the same element
+    EXPECT_FALSE(form->Board->lblHold.exists(5));   // elements in between are made only when addressed
+    EXPECT_EQ(form->Board->lblHold(-1), nullptr);
+    EXPECT_EQ(form->Board->lblHold.existing(40000), nullptr);
 
-    BoardLabel* a = form->lblHold(3);
-    BoardLabel* b = form->lblHold(4);
+    BoardLabel* a = form->Board->lblHold(3);
+    BoardLabel* b = form->Board->lblHold(4);
     a->setCaption(QStringLiteral("three"));
     b->setCaption(QStringLiteral("four"));
-    form->lblHold.erase(3);
-    EXPECT_EQ(form->lblHold.count(), 32767);
-    EXPECT_EQ(form->lblHold.existing(3), b);
+    form->Board->lblHold.erase(3);
+    EXPECT_EQ(form->Board->lblHold.count(), 32767);
+    EXPECT_EQ(form->Board->lblHold.existing(3), b);
     EXPECT_EQ(b->Index(), 3);
-    EXPECT_EQ(form->lblHold.existing(32766), last);
+    EXPECT_EQ(form->Board->lblHold.existing(32766), last);
     EXPECT_EQ(last->Index(), 32766);
-    form->lblHold.erase(-1);       // out of range: nothing happens
-    form->lblHold.erase(32767);
-    EXPECT_EQ(form->lblHold.count(), 32767);
+    form->Board->lblHold.erase(-1);       // out of range: nothing happens
+    form->Board->lblHold.erase(32767);
+    EXPECT_EQ(form->Board->lblHold.count(), 32767);
 }
 
 TEST_F(BoardControlsTest, PressGoesToTheFrontmostVisibleControlUnderThePointer)
@@ -125,9 +125,9 @@ TEST_F(BoardControlsTest, PressGoesToTheFrontmostVisibleControlUnderThePointer)
 TEST_F(BoardControlsTest, HandlesStandInFrontOfTheHitLabelsAndTheFrameTakesNoPress)
 {
     BoardLabel* label = Lay(0, 60, 50, 30, 20);
-    form->shpBox->Move(40, 40, 80, 40);
-    form->shpBox->show();
-    BoardLabel* handle = form->lblHandle[3];
+    form->Board->shpBox->Move(40, 40, 80, 40);
+    form->Board->shpBox->show();
+    BoardLabel* handle = form->Board->lblHandle[3];
     handle->Move(label->Left() + 5, label->Top() + 5);
     handle->show();
     handle->ZOrderFront();
@@ -200,7 +200,7 @@ TEST_F(BoardControlsTest, ControlRemovedDuringItsGestureTakesTheRestOfItNowhere)
     const QPoint p = next->pixelRect().center();
     board->setMouseHandler([this](const BoardMouseEvent& e) {
         seen.push_back(e);
-        if (e.phase == Phase::Down) form->lblHold.erase(1);   // as a delete during the press would
+        if (e.phase == Phase::Down) form->Board->lblHold.erase(1);   // as a delete during the press would
     });
     QTest::mousePress(board, Qt::LeftButton, {}, p);
     QTest::mouseMove(board, p + QPoint(5, 5));

@@ -51,34 +51,34 @@ TEST_F(FileCommandsTest, FullSizeDesignOpensRepaintsPrintsAndSaves)
     form->mnuFileOpen->trigger();
     ASSERT_EQ(form->Objects.size(), design.size());
     EXPECT_GE(gRenderLabelPasses, 1);
-    EXPECT_EQ(form->lblHold.count(), kMaxProjectObjects);
+    EXPECT_EQ(form->Board->lblHold.count(), kMaxProjectObjects);
     QApplication::processEvents();   // the board shows the pass
 
     // Every hit label lies over its object; the last one takes a press on it.
     const int last = kMaxProjectObjects - 1;
-    BoardLabel* l = form->lblHold.existing(last);
+    BoardLabel* l = form->Board->lblHold.existing(last);
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(l->Visible());
     EXPECT_FLOAT_EQ(l->Left(), float(form->OriginX + design[last].X));
     EXPECT_FLOAT_EQ(l->Top(), float(form->OriginY + design[last].Y));
     // Small enough to see the whole design: the last object takes a press on it.
-    form->picBoard->applyZoomScale(0.3);
+    form->Board->picBoard->applyZoomScale(0.3);
     RenderLabel(0, 0, false);
-    const QImage shown = form->picBoard->grab().toImage();
+    const QImage shown = form->Board->picBoard->grab().toImage();
     EXPECT_FALSE(shown.isNull());
     std::vector<BoardMouseEvent> presses;
-    form->picBoard->setMouseHandler([&](const BoardMouseEvent& e) {
+    form->Board->picBoard->setMouseHandler([&](const BoardMouseEvent& e) {
         if (e.phase == BoardMouseEvent::Phase::Down) presses.push_back(e);
     });
     const QRect r = l->pixelRect();
-    ASSERT_TRUE(form->picBoard->rect().contains(r.center()));
-    QTest::mouseClick(form->picBoard, Qt::LeftButton, {}, r.center());
+    ASSERT_TRUE(form->Board->picBoard->rect().contains(r.center()));
+    QTest::mouseClick(form->Board->picBoard, Qt::LeftButton, {}, r.center());
     ASSERT_EQ(presses.size(), 1u);
     EXPECT_EQ(presses[0].target, BoardMouseEvent::Target::HitLabel);
     EXPECT_EQ(presses[0].index, last);
     // A press on the first object, at the other end of the table.
-    const QRect first = form->lblHold(0)->pixelRect();
-    QTest::mouseClick(form->picBoard, Qt::LeftButton, {}, first.center());
+    const QRect first = form->Board->lblHold(0)->pixelRect();
+    QTest::mouseClick(form->Board->picBoard, Qt::LeftButton, {}, first.center());
     ASSERT_FALSE(presses.empty());
     EXPECT_EQ(presses.back().index, 0);
 

@@ -134,9 +134,9 @@ TEST_F(Creation, GesturesStoreTheirRecords)
         EXPECT_EQ(o.Extra, c.extra);
         EXPECT_EQ(TrimBlanks(o.Text), QString());   // a cleared slot: nothing inherited
         ExpectSelectedNew();
-        EXPECT_FALSE(form->shpLine->Visible());
-        EXPECT_TRUE(form->shpBox->Visible());
-        EXPECT_FLOAT_EQ(form->lblHold(0)->Left(), float(BX(c.x)));
+        EXPECT_FALSE(form->Board->shpLine->Visible());
+        EXPECT_TRUE(form->Board->shpBox->Visible());
+        EXPECT_FLOAT_EQ(form->Board->lblHold(0)->Left(), float(BX(c.x)));
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(Creation, BarcodesThatCannotBeMadeLeaveEverythingAsItWas)
         EXPECT_FALSE(gModified);
         EXPECT_FALSE(form->mnuEditCopy->isEnabled());
         EXPECT_EQ(form->SelectedIndex, -1);
-        EXPECT_FALSE(form->shpBox->Visible());
+        EXPECT_FALSE(form->Board->shpBox->Visible());
         EXPECT_EQ(form->ActiveTool, c.toolAfter);
     }
 }
@@ -207,7 +207,7 @@ TEST_F(Creation, ClickRuleIsStrictlyBelowOnePointOneUnits)
         SetText(form->txtBCodeData, QStringLiteral("ABC"), ChangeEvent::Silent);
         Arm(ToolBarcode);
         Press(BX(20), BY(10));
-        form->shpBox->Move(float(BX(20)), float(BY(10)), side, side);
+        form->Board->shpBox->Move(float(BX(20)), float(BY(10)), side, side);
         Release(BX(20) + side, BY(10) + side);
         EXPECT_EQ(form->Objects.size(), side < 1.1f ? 0u : 1u);
     }
@@ -305,7 +305,7 @@ TEST_F(Creation, BandStartedOverALineIsTheSizeDrawn)
     ASSERT_EQ(form->SelectedIndex, 0);   // the line is selected
     // A rectangle drawn from a point on the line, across it.
     Arm(ToolRectangle);
-    const QRect line = form->lblHold(0)->pixelRect();
+    const QRect line = form->Board->lblHold(0)->pixelRect();
     ASSERT_GE(line.height(), 1);
     const double onLineY = board->pixelsToUnitsY(line.top() + 0.5);
     Drag(BX(30), onLineY, BX(50), BY(35));

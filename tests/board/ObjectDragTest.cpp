@@ -31,13 +31,13 @@ protected:
     void ShowGuideX(double mm)
     {
         form->MagLineX = mm;
-        form->lnMX->show();
+        form->Board->lnMX->show();
         RenderLabel(0, 0, false);
     }
     void ShowGuideY(double mm)
     {
         form->MagLineY = mm;
-        form->lnMY->show();
+        form->Board->lnMY->show();
         RenderLabel(0, 0, false);
     }
 };
@@ -49,8 +49,8 @@ TEST_F(ObjectDragTest, TheGrabOffsetStaysUnderThePointer)
     MoveTo(BX(18), BY(12));
     MoveTo(BX(23), BY(12));
     // The label follows, the record waits for the release.
-    EXPECT_NEAR(form->lblHold(0)->Left(), BX(20), 1e-3);
-    EXPECT_NEAR(form->shpBox->Left(), BX(20), 1e-3);
+    EXPECT_NEAR(form->Board->lblHold(0)->Left(), BX(20), 1e-3);
+    EXPECT_NEAR(form->Board->shpBox->Left(), BX(20), 1e-3);
     EXPECT_FLOAT_EQ(Obj(0).X, 10);
     EXPECT_EQ(Passes(), 0);
     Release(BX(23), BY(12));
@@ -58,7 +58,7 @@ TEST_F(ObjectDragTest, TheGrabOffsetStaysUnderThePointer)
     EXPECT_NEAR(Obj(0).Y, 10, 1e-3);
     EXPECT_TRUE(gModified);
     EXPECT_EQ(form->SelectedIndex, 0);
-    EXPECT_TRUE(form->lblHandle[3]->isVisible());
+    EXPECT_TRUE(form->Board->lblHandle[3]->isVisible());
 }
 
 TEST_F(ObjectDragTest, TheThresholdIsHalfAMillimetreOfScreen)
@@ -85,8 +85,8 @@ TEST_F(ObjectDragTest, TheThresholdIsHalfAMillimetreOfScreen)
         EXPECT_EQ(gModified, r.counts);
         EXPECT_EQ(form->mnuUndo->isEnabled(), !r.counts);
         if (!r.counts) {
-            EXPECT_FLOAT_EQ(form->lblHold(0)->Left(), static_cast<float>(BX(10)));
-            EXPECT_FLOAT_EQ(form->shpBox->Left(), static_cast<float>(BX(10)));
+            EXPECT_FLOAT_EQ(form->Board->lblHold(0)->Left(), static_cast<float>(BX(10)));
+            EXPECT_FLOAT_EQ(form->Board->shpBox->Left(), static_cast<float>(BX(10)));
         }
     }
     SetZoom(1.0);
@@ -126,14 +126,14 @@ TEST_F(ObjectDragTest, TheFrameSnapsLeftRightCentreThenTopBottomMiddle)
         MoveTo(BX(r.dropLeft + 0.5), BY(11));
         Release(BX(r.dropLeft + 0.5), BY(11));
         EXPECT_NEAR(Obj(0).X, r.storedX, 0.3);
-        EXPECT_NEAR(form->shpBox->Left(), BX(r.storedX), 0.3);
+        EXPECT_NEAR(form->Board->shpBox->Left(), BX(r.storedX), 0.3);
     }
     // Top, bottom and middle likewise, against the horizontal line at 30 mm.
     const Row tops[] = {{"top", 29, 30}, {"bottom", 21, 22}, {"middle", 25.5, 26}};
     for (const Row& r : tops) {
         SCOPED_TRACE(r.what);
         Objects({Rect(10, 10, 10, 8)});
-        form->lnMX->hide();
+        form->Board->lnMX->hide();
         ShowGuideY(30);
         Press(BX(11), BY(10.5));
         MoveTo(BX(11), BY(r.dropLeft + 0.5));
@@ -146,7 +146,7 @@ TEST_F(ObjectDragTest, HiddenGuideLinesNeverSnap)
 {
     Objects({Rect(10, 10, 10, 4)});
     form->MagLineX = 40;
-    form->lnMX->hide();
+    form->Board->lnMX->hide();
     Press(BX(10.5), BY(11));
     MoveTo(BX(39.5), BY(11));
     Release(BX(39.5), BY(11));
@@ -165,15 +165,15 @@ TEST_F(ObjectDragTest, AGroupMovesOnTheReleaseOnly)
     ASSERT_EQ(GroupMembers(*form), (std::vector<int>{0, 2}));
     PendingUndo();
     gModified = false;
-    const double frameLeft = form->shpBox->Left();
+    const double frameLeft = form->Board->shpBox->Left();
     Press(BX(12), BY(12));
     MoveTo(BX(17), BY(15));
     MoveTo(BX(22), BY(18));
     // While the button is held only the pressed member and the frame move.
     EXPECT_FLOAT_EQ(Obj(0).X, 10);
     EXPECT_FLOAT_EQ(Obj(2).X, 50);
-    EXPECT_NEAR(form->shpBox->Left(), frameLeft + 10, 1e-3);
-    EXPECT_FLOAT_EQ(form->lblHold(2)->Left(), static_cast<float>(BX(50)));
+    EXPECT_NEAR(form->Board->shpBox->Left(), frameLeft + 10, 1e-3);
+    EXPECT_FLOAT_EQ(form->Board->lblHold(2)->Left(), static_cast<float>(BX(50)));
     EXPECT_FALSE(gModified);
     Release(BX(22), BY(18));
     EXPECT_NEAR(Obj(0).X, 20, 1e-3);
@@ -181,11 +181,11 @@ TEST_F(ObjectDragTest, AGroupMovesOnTheReleaseOnly)
     EXPECT_NEAR(Obj(2).X, 60, 1e-3);
     EXPECT_NEAR(Obj(2).Y, 26, 1e-3);
     EXPECT_FLOAT_EQ(Obj(1).X, 30);
-    EXPECT_NEAR(form->lblHold(2)->Left(), BX(60), 1e-3);
+    EXPECT_NEAR(form->Board->lblHold(2)->Left(), BX(60), 1e-3);
     EXPECT_TRUE(gModified);
     EXPECT_FALSE(form->mnuUndo->isEnabled());
     EXPECT_EQ(GroupMembers(*form), (std::vector<int>{0, 2}));
-    EXPECT_LT(form->lblHandle[0]->Left(), BX(20));
+    EXPECT_LT(form->Board->lblHandle[0]->Left(), BX(20));
 
     // A group press and release without a move changes nothing.
     PendingUndo();

@@ -36,13 +36,13 @@ protected:
     std::vector<int> Group() const { return GroupMembers(*form); }
     bool HandlesShown() const
     {
-        for (BoardLabel* h : form->lblHandle)
+        for (BoardLabel* h : form->Board->lblHandle)
             if (!h->isVisible()) return false;
         return true;
     }
     bool HandlesHidden() const
     {
-        for (BoardLabel* h : form->lblHandle)
+        for (BoardLabel* h : form->Board->lblHandle)
             if (h->isVisible()) return false;
         return true;
     }
@@ -59,20 +59,20 @@ TEST_F(ObjectPressTest, ModifierPressesBuildAndEndTheGroup)
     EXPECT_TRUE(HandlesShown());
     EXPECT_TRUE(form->mnuEditCopy->isEnabled());
     // Around the one member: the handles stand outside its corners.
-    EXPECT_LT(form->lblHandle[0]->Left(), BX(35));
-    EXPECT_GT(form->lblHandle[3]->Left(), BX(45));
+    EXPECT_LT(form->Board->lblHandle[0]->Left(), BX(35));
+    EXPECT_GT(form->Board->lblHandle[3]->Left(), BX(45));
 
     ShiftClick(0);
     EXPECT_EQ(Group(), (std::vector<int>{2, 0}));
     EXPECT_EQ(Panel(3), "Objects Selected: 2");
-    EXPECT_LT(form->lblHandle[0]->Left(), BX(5));
+    EXPECT_LT(form->Board->lblHandle[0]->Left(), BX(5));
 
     ShiftClick(2);
     ShiftClick(0);
     EXPECT_EQ(form->GroupUpper, -1);
     EXPECT_EQ(Panel(3), "Objects Selected: 0");
     EXPECT_TRUE(HandlesHidden());
-    EXPECT_FALSE(form->shpBox->isVisible());
+    EXPECT_FALSE(form->Board->shpBox->isVisible());
     EXPECT_FALSE(gModified);
 }
 
@@ -98,12 +98,12 @@ TEST_F(ObjectPressTest, PressesOnAndBesideTheGroup)
     Click(1, Qt::RightButton);
     EXPECT_EQ(Group(), (std::vector<int>{0, 1}));
     EXPECT_EQ(opened, nullptr);
-    EXPECT_FALSE(form->Dragging);
+    EXPECT_FALSE(form->Board->Dragging);
     // A left press on a member with the rectangle tool armed moves the group.
     Arm(ToolRectangle);
     Press(BX(10), BY(9));
-    EXPECT_TRUE(form->Dragging);
-    EXPECT_FALSE(form->DrawingBox);
+    EXPECT_TRUE(form->Board->Dragging);
+    EXPECT_FALSE(form->Board->DrawingBox);
     EXPECT_EQ(form->MousePointer, 5);
     Release(BX(10), BY(9));
     EXPECT_EQ(Group(), (std::vector<int>{0, 1}));
@@ -112,8 +112,8 @@ TEST_F(ObjectPressTest, PressesOnAndBesideTheGroup)
     Press(BX(40), BY(9));
     EXPECT_EQ(form->GroupUpper, -1);
     EXPECT_EQ(form->SelectedIndex, 2);
-    EXPECT_TRUE(form->Dragging);
-    EXPECT_TRUE(form->shpBox->isVisible());
+    EXPECT_TRUE(form->Board->Dragging);
+    EXPECT_TRUE(form->Board->shpBox->isVisible());
     EXPECT_TRUE(HandlesShown());
     EXPECT_TRUE(form->mnuEditCopy->isEnabled());
     EXPECT_FALSE(form->mnuArrAlign->menuAction()->isEnabled());
@@ -153,7 +153,7 @@ TEST_F(ObjectPressTest, TheRightButtonOpensTheMenuOfTheKind)
         };
         Click(0, Qt::RightButton);
         EXPECT_EQ(form->SelectedIndex, 0);
-        EXPECT_FALSE(form->Dragging);
+        EXPECT_FALSE(form->Board->Dragging);
         EXPECT_EQ(opened, r.menu ? form.get()->*r.menu : nullptr);
         if (r.panel) {
             EXPECT_EQ(form->FrontPanel(), form.get()->*r.panel);
@@ -171,7 +171,7 @@ TEST_F(ObjectPressTest, TheMenusItemRunsBeforeThePropertiesShow)
     form->PopupMenu = [&](QMenu*, const QPoint&) { form->mnuShpAspect[1]->trigger(); };
     Click(0, Qt::RightButton);
     EXPECT_DOUBLE_EQ(form->Objects[0].Height, 30);
-    EXPECT_EQ(form->txtDSize[3]->text(), "30.00");
+    EXPECT_EQ(form->Board->txtDSize[3]->text(), "30.00");
     EXPECT_TRUE(form->cboFont->isHidden());
 }
 
@@ -228,7 +228,7 @@ TEST_F(ObjectPressTest, APressOnTheBlankTextItselfEndsWhenItGoes)
     Press(BX(45), BY(8));
     EXPECT_EQ(form->ObjectUpper(), 0);
     EXPECT_EQ(form->SelectedIndex, -1);
-    EXPECT_FALSE(form->Dragging);
+    EXPECT_FALSE(form->Board->Dragging);
     Release(BX(45), BY(8));
 }
 
@@ -238,7 +238,7 @@ TEST_F(ObjectPressTest, ACreationToolStartsOverTheObject)
     Arm(ToolLine);
     form->cboWeight->setCurrentIndex(0);
     Press(BX(7), BY(7));
-    EXPECT_TRUE(form->DrawingLine);
+    EXPECT_TRUE(form->Board->DrawingLine);
     EXPECT_EQ(form->cboWeight->currentIndex(), 1);
     MoveTo(BX(30), BY(7.5));
     Release(BX(30), BY(7.5));
@@ -248,10 +248,10 @@ TEST_F(ObjectPressTest, ACreationToolStartsOverTheObject)
 
     Arm(ToolRectangle);
     Press(BX(7), BY(7));
-    EXPECT_TRUE(form->DrawingBox);
+    EXPECT_TRUE(form->Board->DrawingBox);
     MoveTo(BX(27), BY(17));
-    EXPECT_NEAR(form->shpBox->Left(), BX(7), 0.3);   // the pointer lies on whole pixels
-    EXPECT_NEAR(form->shpBox->Width(), 20, 0.3);
+    EXPECT_NEAR(form->Board->shpBox->Left(), BX(7), 0.3);   // the pointer lies on whole pixels
+    EXPECT_NEAR(form->Board->shpBox->Width(), 20, 0.3);
     Release(BX(27), BY(17));
     ASSERT_EQ(form->ObjectUpper(), 5);
     EXPECT_EQ(form->Objects[5].Kind, KindRectangle);
@@ -261,7 +261,7 @@ TEST_F(ObjectPressTest, ACreationToolStartsOverTheObject)
     Arm(ToolRectangle);
     Click(0, Qt::RightButton);
     EXPECT_EQ(form->ObjectUpper(), 5);
-    EXPECT_FALSE(form->DrawingBox);
+    EXPECT_FALSE(form->Board->DrawingBox);
 }
 
 TEST_F(ObjectPressTest, TheTextToolAppendsATextOverTheObject)

@@ -15,10 +15,10 @@ protected:
     void SelectOnly(const ObjectRecord& o)
     {
         // The previous object's edit ends first.
-        form->DeselectObject(true);
+        form->Board->DeselectObject(true);
         Clear();
         form->Objects = {o};
-        form->lblHold(0)->show();
+        form->Board->lblHold(0)->show();
         RenderLabel(0, 0, false);
         const double cx = BX(o.X + std::max(o.Width, 0.2) / 2), cy = BY(o.Y + std::max(o.Height, 0.2) / 2);
         Press(cx, cy);
@@ -29,7 +29,7 @@ protected:
     // The centre of handle i, board units.
     QPointF HandleCentre(int i) const
     {
-        const BoardLabel* h = form->lblHandle[static_cast<size_t>(i)];
+        const BoardLabel* h = form->Board->lblHandle[static_cast<size_t>(i)];
         return {h->Left() + h->Width() / 2, h->Top() + h->Height() / 2};
     }
     // Drags handle i by (dx, dy) label millimetres.
@@ -67,8 +67,8 @@ TEST_F(ResizeHandlesTest, EachHandleKeepsTheOppositeCorner)
         EXPECT_NEAR(Obj().Width, r.w, 0.3);
         EXPECT_NEAR(Obj().Height, r.h, 0.3);
         EXPECT_TRUE(gModified);
-        EXPECT_EQ(form->shpBox->BorderStyle(), BoardShape::BorderDot);
-        for (BoardLabel* h : form->lblHandle) EXPECT_TRUE(h->isVisible());
+        EXPECT_EQ(form->Board->shpBox->BorderStyle(), BoardShape::BorderDot);
+        for (BoardLabel* h : form->Board->lblHandle) EXPECT_TRUE(h->isVisible());
     }
 }
 
@@ -78,8 +78,8 @@ TEST_F(ResizeHandlesTest, WhileDraggingTheHandlesHideAndTheFrameIsSolid)
     const QPointF c = HandleCentre(3);
     Press(c.x(), c.y());
     MoveTo(c.x() + 3, c.y() + 3);
-    EXPECT_EQ(form->shpBox->BorderStyle(), BoardShape::BorderSolid);
-    EXPECT_FALSE(form->lblHandle[0]->isVisible());
+    EXPECT_EQ(form->Board->shpBox->BorderStyle(), BoardShape::BorderSolid);
+    EXPECT_FALSE(form->Board->lblHandle[0]->isVisible());
     EXPECT_EQ(form->MousePointer, 8);
     EXPECT_DOUBLE_EQ(Obj().Width, 20);   // the record waits for the release
     Release(c.x() + 3, c.y() + 3);
@@ -133,12 +133,12 @@ TEST_F(ResizeHandlesTest, PostalCodesAndGroupsAreNotResized)
         DragHandle(3, 10, 10);
         EXPECT_EQ(Obj(), before);
         EXPECT_FALSE(gModified);
-        EXPECT_FALSE(form->Dragging);
+        EXPECT_FALSE(form->Board->Dragging);
     }
     SelectOnly(Rect(10, 10, 20, 10));
     const QPointF c = HandleCentre(3);
     Press(c.x(), c.y(), Qt::RightButton);
-    EXPECT_FALSE(form->Dragging);
+    EXPECT_FALSE(form->Board->Dragging);
     Release(c.x(), c.y(), Qt::RightButton);
 }
 
@@ -154,7 +154,7 @@ TEST_F(ResizeHandlesTest, ATextRescalesItsFontByTheWidth)
         t.setFontName(QStringLiteral("Liberation Sans"));
         t.FontSize = r.font;
         SelectOnly(t);
-        const double pressWidth = form->lblHold(0)->Width();
+        const double pressWidth = form->Board->lblHold(0)->Width();
         ASSERT_GT(pressWidth, 0);
         // Half as wide, or half again as wide.
         const double target = r.wider ? pressWidth * 1.5 : pressWidth / 2;
@@ -166,7 +166,7 @@ TEST_F(ResizeHandlesTest, ATextRescalesItsFontByTheWidth)
         EXPECT_GE(Obj().FontSize, 1);
         EXPECT_EQ(Obj().FontSize, std::floor(Obj().FontSize));
         // The record takes the measured text, not the dragged frame.
-        EXPECT_FLOAT_EQ(static_cast<float>(Obj().Width), form->lblHold(0)->Width());
+        EXPECT_FLOAT_EQ(static_cast<float>(Obj().Width), form->Board->lblHold(0)->Width());
         EXPECT_EQ(form->cboSize->currentText(), QString::number(Obj().FontSize));
     }
 }

@@ -23,7 +23,7 @@ protected:
         SetCheckValue(form->chkBold, 1, ChangeEvent::Silent);
         SetCheckValue(form->chkItalic, 0, ChangeEvent::Silent);
     }
-    BoardLabel* Label(int k) { return form->lblHold(k); }
+    BoardLabel* Label(int k) { return form->Board->lblHold(k); }
 };
 
 TEST_F(TextInPlace, TypedTextShowsInItsHitLabelAndIsStored)
@@ -56,39 +56,39 @@ TEST_F(TextInPlace, TypedTextShowsInItsHitLabelAndIsStored)
     f.setPointSizeF(14);
     const double line = board->surface().ScaleY(QFontMetricsF(f, board).height(), vbPixels, vbUser);
     EXPECT_NEAR(l->Top(), BY(15) - line, 1e-3);
-    EXPECT_TRUE(form->txtTool->hasFocus());
+    EXPECT_TRUE(form->Board->txtTool->hasFocus());
     EXPECT_TRUE(form->TextEntryActive);
     EXPECT_FALSE(gModified);
 
-    QTest::keyClicks(form->txtTool, QStringLiteral("Hi"));
+    QTest::keyClicks(form->Board->txtTool, QStringLiteral("Hi"));
     EXPECT_EQ(l->Caption(), QStringLiteral("Hi"));
     EXPECT_EQ(o.Text, QStringLiteral("Hi"));
     EXPECT_TRUE(gModified);
     const float oneLine = l->Height();
-    QTest::keyClick(form->txtTool, Qt::Key_Return);
-    QTest::keyClicks(form->txtTool, QStringLiteral("there"));
+    QTest::keyClick(form->Board->txtTool, Qt::Key_Return);
+    QTest::keyClicks(form->Board->txtTool, QStringLiteral("there"));
     EXPECT_EQ(o.Text, QStringLiteral("Hi\r\nthere"));
     EXPECT_NEAR(l->Height(), 2 * oneLine, 1e-3);
-    EXPECT_FLOAT_EQ(form->shpBox->Height(), l->Height());   // the frame follows the text
+    EXPECT_FLOAT_EQ(form->Board->shpBox->Height(), l->Height());   // the frame follows the text
     // Backspace is an edit too.
     gModified = false;
-    QTest::keyClick(form->txtTool, Qt::Key_Backspace);
+    QTest::keyClick(form->Board->txtTool, Qt::Key_Backspace);
     EXPECT_EQ(o.Text, QStringLiteral("Hi\r\nther"));
     EXPECT_TRUE(gModified);
     // A character the project file cannot store is not taken.
     QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x03A9)));
-    QApplication::sendEvent(form->txtTool, &omega);
+    QApplication::sendEvent(form->Board->txtTool, &omega);
     EXPECT_EQ(o.Text, QStringLiteral("Hi\r\nther"));
     // At most 250 characters, a line break counting two.
-    QTest::keyClicks(form->txtTool, QString(300, QLatin1Char('x')));
+    QTest::keyClicks(form->Board->txtTool, QString(300, QLatin1Char('x')));
     EXPECT_EQ(o.Text.size(), 250);
-    EXPECT_EQ(form->txtTool->text().size(), 250);
+    EXPECT_EQ(form->Board->txtTool->text().size(), 250);
 
     // A right press on the board ends nothing: the box keeps the keyboard and the Delete key.
     Press(BX(80), BY(35), Qt::RightButton);
     Release(BX(80), BY(35), Qt::RightButton);
     EXPECT_EQ(form->SelectedIndex, 0);
-    EXPECT_TRUE(form->txtTool->hasFocus());
+    EXPECT_TRUE(form->Board->txtTool->hasFocus());
     EXPECT_TRUE(form->TextEntryActive);
 
     // A press elsewhere commits the text and ends the selection with one repaint.
@@ -146,17 +146,17 @@ TEST_F(TextInPlace, DeselectionKeepsOrDropsTheTextAlone)
         BoardLabel* l = Label(k);
         l->setAutoSize(true);
         l->setCaption(QString::fromLatin1(c.text));
-        form->shpBox->show();
+        form->Board->shpBox->show();
         form->mnuEditCopy->setEnabled(true);
         gRenderLabelPasses = 0;
-        form->DeselectObject(true);
+        form->Board->DeselectObject(true);
         EXPECT_EQ(form->Objects.size(), c.kept ? 3u : 2u);
         EXPECT_EQ(form->SelectedIndex, -1);
         EXPECT_EQ(form->GroupUpper, -1);
         EXPECT_FALSE(form->mnuEditCopy->isEnabled());
         EXPECT_FALSE(form->mnuArrangeBTF->isEnabled());
-        EXPECT_FALSE(form->shpBox->Visible());
-        EXPECT_EQ(form->txtDSize[0]->text(), QStringLiteral("0.00"));
+        EXPECT_FALSE(form->Board->shpBox->Visible());
+        EXPECT_EQ(form->Board->txtDSize[0]->text(), QStringLiteral("0.00"));
         EXPECT_EQ(Passes(), 1);
         // The other objects stay, in their order.
         const ObjectTable& t = form->Objects;
@@ -170,12 +170,12 @@ TEST_F(TextInPlace, DeselectionKeepsOrDropsTheTextAlone)
     // A selection that is no text ends without a repaint; with a modifier held, nothing ends.
     form->SelectedIndex = 0;
     form->ModifierDown = true;
-    form->DeselectObject(true);
+    form->Board->DeselectObject(true);
     EXPECT_EQ(form->SelectedIndex, 0);
     form->ModifierDown = false;
     form->Objects[0].Kind = KindRectangle;
     gRenderLabelPasses = 0;
-    form->DeselectObject(false);
+    form->Board->DeselectObject(false);
     EXPECT_EQ(form->SelectedIndex, -1);
     EXPECT_EQ(Passes(), 0);
 }

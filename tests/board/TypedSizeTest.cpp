@@ -14,12 +14,12 @@ protected:
     {
         Label(t);
         Select(index);
-        form->ShowSizeBoxes(form->Objects[static_cast<size_t>(index)]);
+        form->Board->ShowSizeBoxes(form->Objects[static_cast<size_t>(index)]);
     }
     // Types into a box as the user does: into the box's whole text.
     void Type(int box, const QString& text)
     {
-        QLineEdit* b = form->txtDSize[box];
+        QLineEdit* b = form->Board->txtDSize[box];
         b->setFocus();
         ASSERT_TRUE(b->hasFocus());
         b->selectAll();
@@ -48,8 +48,8 @@ TEST_F(TypedSizeTest, AWidthInMillimetresAppliesRepaintsAndMarksTheDesign)
     EXPECT_EQ(Obj(0).X, 10.0f);
     EXPECT_TRUE(gModified);
     EXPECT_GT(gRenderLabelPasses, passes);
-    EXPECT_EQ(form->txtDSize[2]->text(), "25.00");
-    EXPECT_FLOAT_EQ(form->lblHold(0)->Width(), 25.0f);
+    EXPECT_EQ(form->Board->txtDSize[2]->text(), "25.00");
+    EXPECT_FLOAT_EQ(form->Board->lblHold(0)->Width(), 25.0f);
 }
 
 TEST_F(TypedSizeTest, OneInchIsTwentyFivePointFourMillimetres)
@@ -57,7 +57,7 @@ TEST_F(TypedSizeTest, OneInchIsTwentyFivePointFourMillimetres)
     form->UnitDivisor = 25.4;
     gRulerStep = 2.54;
     SelectShown({Box("A", 10, 10, 20, 10)}, 0);
-    EXPECT_EQ(form->txtDSize[0]->text(), "0.39");
+    EXPECT_EQ(form->Board->txtDSize[0]->text(), "0.39");
     Type(0, "1");
     Leave();
     EXPECT_FLOAT_EQ(Obj(0).X, 25.4f);
@@ -70,7 +70,7 @@ TEST_F(TypedSizeTest, TabbingThroughTheBoxesChangesNothing)
 {
     SelectShown({Box("A", 10.004f, 10, 50.004, 10.006)}, 0);
     const ObjectRecord before = Obj(0);
-    form->txtDSize[0]->setFocus();
+    form->Board->txtDSize[0]->setFocus();
     for (int i = 0; i < 4; ++i) Key(Qt::Key_Tab);
     Leave();
     EXPECT_EQ(Obj(0), before);
@@ -93,7 +93,7 @@ TEST_F(TypedSizeTest, RefusedValuesKeepTheirFields)
         Leave();
         EXPECT_EQ(Obj(0), before);
         EXPECT_FALSE(gModified);
-        EXPECT_EQ(form->txtDSize[2]->text(), "20.00");
+        EXPECT_EQ(form->Board->txtDSize[2]->text(), "20.00");
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(TypedSizeTest, LettersAreNotTaken)
 {
     SelectShown({Box("A", 10, 10, 20, 10)}, 0);
     Type(2, "3x0");
-    EXPECT_EQ(form->txtDSize[2]->text(), "30");
+    EXPECT_EQ(form->Board->txtDSize[2]->text(), "30");
     Leave();
     EXPECT_DOUBLE_EQ(Obj(0).Width, 30.0);
 }
@@ -130,8 +130,8 @@ TEST_F(TypedSizeTest, TextsAndFieldsTakeOnlyTheirPosition)
         Leave();
         EXPECT_EQ(Obj(0).X, 30.0f);
         EXPECT_DOUBLE_EQ(Obj(0).Width, 20.0);
-        EXPECT_FLOAT_EQ(form->lblHold(0)->Left(), static_cast<float>(30 + form->OriginX));
-        EXPECT_FLOAT_EQ(form->shpBox->Left(), form->lblHold(0)->Left());
+        EXPECT_FLOAT_EQ(form->Board->lblHold(0)->Left(), static_cast<float>(30 + form->OriginX));
+        EXPECT_FLOAT_EQ(form->Board->shpBox->Left(), form->Board->lblHold(0)->Left());
         EXPECT_TRUE(gModified);
     }
 }
@@ -172,14 +172,14 @@ TEST_F(TypedSizeTest, WithAGroupTheBoxesRefuseTheKeyboard)
     Label({Box("A"), Box("B", 40)});
     Join({0, 1});
     form->TextEntryActive = false;
-    form->txtDSize[2]->setFocus();
-    EXPECT_FALSE(form->txtDSize[2]->hasFocus());
+    form->Board->txtDSize[2]->setFocus();
+    EXPECT_FALSE(form->Board->txtDSize[2]->hasFocus());
     EXPECT_TRUE(form->TextEntryActive);
-    form->txtDSize_MouseMove(2);
-    EXPECT_EQ(form->txtDSize[2]->cursor().shape(), Qt::ArrowCursor);
+    form->Board->txtDSize_MouseMove(2);
+    EXPECT_EQ(form->Board->txtDSize[2]->cursor().shape(), Qt::ArrowCursor);
     Select(0);
-    form->txtDSize_MouseMove(2);
-    EXPECT_EQ(form->txtDSize[2]->cursor().shape(), Qt::IBeamCursor);
+    form->Board->txtDSize_MouseMove(2);
+    EXPECT_EQ(form->Board->txtDSize[2]->cursor().shape(), Qt::IBeamCursor);
 }
 
 }  // namespace

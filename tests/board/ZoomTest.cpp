@@ -10,8 +10,8 @@ namespace {
 
 class Zooming : public BoardTest {
 protected:
-    void At(const char* step) { form->ApplyZoomIndex(form->cboZoom->findText(QString::fromLatin1(step))); }
-    QString Step() const { return form->cboZoom->currentText(); }
+    void At(const char* step) { form->Board->ApplyZoomIndex(form->Board->cboZoom->findText(QString::fromLatin1(step))); }
+    QString Step() const { return form->Board->cboZoom->currentText(); }
     // A click of the armed zoom tool at a board point.
     void ClickAt(double x, double y)
     {
@@ -46,14 +46,14 @@ TEST_F(Zooming, ClicksStepThroughTheListWithOneRepaintEach)
         gRenderLabelPasses = 0;
         Centre();
         EXPECT_EQ(Step(), QString::fromLatin1(c.to));
-        EXPECT_DOUBLE_EQ(form->Zoom, frmMain::ZoomTextToFactor(QString::fromLatin1(c.to)));
+        EXPECT_DOUBLE_EQ(form->Zoom, DesignBoard::ZoomTextToFactor(QString::fromLatin1(c.to)));
         EXPECT_NEAR(ScaleW(), board->surface().ScaleX(board->width(), vbPixels, vbMillimeters) / form->Zoom, 1e-9);
         EXPECT_EQ(form->ActiveTool, c.toolAfter);
         EXPECT_EQ(Passes(), c.toolAfter == ToolSelect ? 0 : 1);
         // No slot appended and nothing selected: a later Delete has nothing to take.
         EXPECT_TRUE(form->Objects.empty());
         EXPECT_EQ(form->SelectedIndex, -1);
-        EXPECT_FALSE(form->shpBox->Visible());
+        EXPECT_FALSE(form->Board->shpBox->Visible());
         EXPECT_FALSE(gModified);
     }
 }
@@ -70,21 +70,21 @@ TEST_F(Zooming, ClickKeepsTheClickedLabelPointUnderTheCentre)
     form->ModifierDown = true;   // a zoom with Shift held
     Centre();
     form->ModifierDown = false;
-    EXPECT_EQ(form->hS1->value(), 250);
+    EXPECT_EQ(form->Board->hS1->value(), 250);
     EXPECT_EQ(form->Objects.size(), 1u);
     At("100%");
     Arm(ToolZoomIn);
     Centre();
     EXPECT_EQ(Step(), QStringLiteral("150%"));
-    EXPECT_EQ(form->hS1->value(), 250);
-    EXPECT_EQ(form->vS1->value(), 250);
+    EXPECT_EQ(form->Board->hS1->value(), 250);
+    EXPECT_EQ(form->Board->vS1->value(), 250);
     EXPECT_EQ(form->SelectedIndex, -1);
     EXPECT_EQ(form->Objects.size(), 1u);
 
     // Off the centre: the label point under the pointer comes to the middle of the view.
     At("100%");
-    form->hS1->setValue(250);
-    form->vS1->setValue(250);
+    form->Board->hS1->setValue(250);
+    form->Board->vS1->setValue(250);
     Arm(ToolZoomIn);
     const double px = form->OriginX + 20, py = form->OriginY + 10;   // label point (20, 10)
     ClickAt(px, py);
@@ -110,8 +110,8 @@ TEST_F(Zooming, BoxFillsTheBoardOrFitsTheLabel)
         gLabelWidth = 100;
         gLabelHeight = 100;   // larger than either box
         At("100%");
-        form->hS1->setValue(250);
-        form->vS1->setValue(250);
+        form->Board->hS1->setValue(250);
+        form->Board->vS1->setValue(250);
         RenderLabel(0, 0, false);
         Arm(ToolZoomIn);
         const double x = form->OriginX + 5, y = form->OriginY + 7;
@@ -139,7 +139,7 @@ TEST_F(Zooming, BoxFillsTheBoardOrFitsTheLabel)
     MoveTo(form->OriginX + 110, form->OriginY + 50);
     Release(form->OriginX + 110, form->OriginY + 50);
     EXPECT_EQ(Step(), QStringLiteral("175%"));
-    EXPECT_EQ(form->hS1->value(), 250);
+    EXPECT_EQ(form->Board->hS1->value(), 250);
 }
 
 TEST_F(Zooming, FitToHeightWithAndWithoutRulers)
@@ -151,32 +151,32 @@ TEST_F(Zooming, FitToHeightWithAndWithoutRulers)
         SCOPED_TRACE(rulers);
         form->mnuFileRulers->setChecked(rulers);
         At("100%");
-        form->hS1->setValue(260);
+        form->Board->hS1->setValue(260);
         gRenderLabelPasses = 0;
-        form->cmdMagnify[1]->click();   // "Zoom to Height"
+        form->Board->cmdMagnify[1]->click();   // "Zoom to Height"
         EXPECT_EQ(Step(), rulers ? QStringLiteral("300%") : QStringLiteral("350%"));
-        EXPECT_EQ(form->hS1->value(), 250);
+        EXPECT_EQ(form->Board->hS1->value(), 250);
         EXPECT_EQ(Passes(), 1);
-        EXPECT_FALSE(form->picMag->isVisible());
+        EXPECT_FALSE(form->Board->picMag->isVisible());
     }
     // A label between 90 and 100 % of the board's height already fits: nothing changes but
     // the dotted box, which goes (57.1 units at 350 %).
     gLabelHeight = 55;
     form->SelectedIndex = -1;
-    form->shpBox->show();
+    form->Board->shpBox->show();
     gRenderLabelPasses = 0;
-    form->cmdMagnify[1]->click();
+    form->Board->cmdMagnify[1]->click();
     EXPECT_EQ(Step(), QStringLiteral("350%"));
     EXPECT_EQ(Passes(), 0);
-    EXPECT_FALSE(form->shpBox->Visible());
+    EXPECT_FALSE(form->Board->shpBox->Visible());
     // "View Same Size": 100 %, centred, one repaint, also when the list shows 100 % already.
     for (int i = 0; i < 2; ++i) {
-        form->hS1->setValue(270);
+        form->Board->hS1->setValue(270);
         gRenderLabelPasses = 0;
-        form->cmdMagnify[3]->click();
+        form->Board->cmdMagnify[3]->click();
         EXPECT_EQ(Step(), QStringLiteral("100%"));
         EXPECT_DOUBLE_EQ(form->Zoom, 1.0);
-        EXPECT_EQ(form->hS1->value(), 250);
+        EXPECT_EQ(form->Board->hS1->value(), 250);
         EXPECT_GE(Passes(), 1);
     }
 }
@@ -201,12 +201,12 @@ TEST_F(Zooming, ShowAllFitsTheLongerSideAndASquareLabelByItsHeight)
         gLabelWidth = c.w;
         gLabelHeight = c.h;
         At("100%");
-        form->picMag->show();
-        form->cmdMagnify[0]->click();   // "Show All"
+        form->Board->picMag->show();
+        form->Board->cmdMagnify[0]->click();   // "Show All"
         EXPECT_EQ(Step(), QString::fromLatin1(c.step));
-        EXPECT_EQ(form->hS1->value(), 250);
-        EXPECT_EQ(form->vS1->value(), 250);
-        EXPECT_FALSE(form->picMag->isVisible());
+        EXPECT_EQ(form->Board->hS1->value(), 250);
+        EXPECT_EQ(form->Board->vS1->value(), 250);
+        EXPECT_FALSE(form->Board->picMag->isVisible());
     }
 }
 
@@ -220,16 +220,16 @@ TEST_F(Zooming, ViewAllObjectsOnlyClosesTheFlyOut)
     r.Height = 10;
     form->Objects.push_back(r);
     At("150%");
-    form->hS1->setValue(260);
+    form->Board->hS1->setValue(260);
     RenderLabel(0, 0, false);
     form->SelectedIndex = 0;
-    form->picMag->show();
+    form->Board->picMag->show();
     gRenderLabelPasses = 0;
-    form->cmdMagnify[4]->click();   // "View All Objects"
-    EXPECT_FALSE(form->picMag->isVisible());
+    form->Board->cmdMagnify[4]->click();   // "View All Objects"
+    EXPECT_FALSE(form->Board->picMag->isVisible());
     EXPECT_EQ(Step(), QStringLiteral("150%"));
     EXPECT_DOUBLE_EQ(form->Zoom, 1.5);
-    EXPECT_EQ(form->hS1->value(), 260);
+    EXPECT_EQ(form->Board->hS1->value(), 260);
     EXPECT_EQ(form->SelectedIndex, 0);
     EXPECT_EQ(Passes(), 0);
 }
@@ -246,7 +246,7 @@ TEST_F(Zooming, SelectedTextKeepsItsHitLabelTheSizeOfTheTextAtTheNewZoom)
     form->Objects.push_back(t);
     form->SelectedIndex = 0;
     RenderLabel(0, 0, false);
-    BoardLabel* l = form->lblHold(0);
+    BoardLabel* l = form->Board->lblHold(0);
     l->setCaptionFont(QStringLiteral("Liberation Sans"), 12, false, false);
     l->setAutoSize(true);
     l->setCaption(QStringLiteral("Sized"));
@@ -255,27 +255,27 @@ TEST_F(Zooming, SelectedTextKeepsItsHitLabelTheSizeOfTheTextAtTheNewZoom)
     EXPECT_EQ(l->Caption(), QStringLiteral("Sized"));
     EXPECT_NEAR(l->captionFont().pointSizeF(), 24, 1e-9);
     EXPECT_NEAR(l->Width(), width, width * 0.05);   // the same label millimetres
-    EXPECT_TRUE(form->shpBox->Visible());
-    EXPECT_NEAR(form->shpBox->Width(), l->Width(), 1e-4);
+    EXPECT_TRUE(form->Board->shpBox->Visible());
+    EXPECT_NEAR(form->Board->shpBox->Width(), l->Width(), 1e-4);
 }
 
 TEST_F(Zooming, ScrollBarsGiveTheKeyboardAwayAndTheCornerButtonCentres)
 {
-    for (QScrollBar* bar : {form->hS1, form->vS1}) {
+    for (QScrollBar* bar : {form->Board->hS1, form->Board->vS1}) {
         bar->setFocus(Qt::TabFocusReason);
         EXPECT_TRUE(form->txtSetFocus0->hasFocus());
     }
-    form->hS1->setValue(240);
-    form->vS1->setValue(260);
+    form->Board->hS1->setValue(240);
+    form->Board->vS1->setValue(260);
     EXPECT_NEAR(form->OriginX, std::nearbyint((ScaleW() - gLabelWidth) / 2) + 10, 1e-9);
     gRenderLabelPasses = 0;
-    form->cmdXC->click();
-    EXPECT_EQ(form->hS1->value(), 250);
-    EXPECT_EQ(form->vS1->value(), 250);
+    form->Board->cmdXC->click();
+    EXPECT_EQ(form->Board->hS1->value(), 250);
+    EXPECT_EQ(form->Board->vS1->value(), 250);
     EXPECT_EQ(Passes(), 1);
     // Typing into the zoom list changes nothing.
-    form->cboZoom->setFocus();
-    QTest::keyClicks(form->cboZoom, QStringLiteral("33"));
+    form->Board->cboZoom->setFocus();
+    QTest::keyClicks(form->Board->cboZoom, QStringLiteral("33"));
     EXPECT_EQ(Step(), QStringLiteral("100%"));
 }
 
@@ -287,7 +287,7 @@ TEST_F(Zooming, ZoomTextReadsOnlyPercentages)
     };
     for (const Case& c : {Case{"150%", 1.5}, Case{"20%", 0.2}, Case{"150", 0}, Case{"abc%", 0}, Case{"%", 0}}) {
         SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(frmMain::ZoomTextToFactor(QString::fromLatin1(c.text)), c.factor);
+        EXPECT_DOUBLE_EQ(DesignBoard::ZoomTextToFactor(QString::fromLatin1(c.text)), c.factor);
     }
 }
 

@@ -51,7 +51,7 @@ TEST_F(Arrange, AlignToTheMemberJoinedLastThenUndo)
         EXPECT_EQ(Xs(), c.x);
         EXPECT_EQ(Ys(), c.y);
         EXPECT_EQ(State(), (EditState{"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}));
-        EXPECT_TRUE(form->lblHandle[0]->Visible());
+        EXPECT_TRUE(form->Board->lblHandle[0]->Visible());
         form->mnuUndo->trigger();
         EXPECT_EQ(form->Objects, before);
         EXPECT_EQ(State(), (EditState{"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true}));

@@ -141,8 +141,8 @@ TEST_F(BarcodePanelTest, ATypeChangeResizesPostalBarcodesAndMarksOnlyAChangedBar
     EXPECT_EQ(Obj(k).Style, 12);
     EXPECT_NEAR(Obj(k).Width, 36.7284, 1e-9);
     EXPECT_NEAR(Obj(k).Height, 3.175, 1e-12);
-    EXPECT_NEAR(form->shpBox->Width(), 36.7284, 1e-4);
-    EXPECT_NEAR(form->shpBox->Height(), 3.175, 1e-4);
+    EXPECT_NEAR(form->Board->shpBox->Width(), 36.7284, 1e-4);
+    EXPECT_NEAR(form->Board->shpBox->Height(), 3.175, 1e-4);
     EXPECT_TRUE(gModified);
 
     SetText(form->txtBCodeData, QStringLiteral("ABC123"), ChangeEvent::Silent);

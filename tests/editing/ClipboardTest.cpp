@@ -30,9 +30,9 @@ TEST_F(EditingScenario, CopyKeepsTheJoinOrderAndCutTheIndexOrder)
                  // Each copy lies exactly over its original.
                  const int original = std::vector<int>{5, 1, 3}[static_cast<size_t>(i)];
                  EXPECT_EQ(form->Objects[static_cast<size_t>(6 + i)], form->Objects[static_cast<size_t>(original)]);
-                 EXPECT_TRUE(form->lblHold(6 + i)->Visible());
+                 EXPECT_TRUE(form->Board->lblHold(6 + i)->Visible());
              }
-             EXPECT_TRUE(form->lblHandle[0]->Visible());
+             EXPECT_TRUE(form->Board->lblHandle[0]->Visible());
          }},
         {"join 5, 1, 3 again", [&] { Join({5, 1, 3}); }, {"A B C D E F F B D", -1, {5, 1, 3}, false, kUndo, true, "", true}},
         {"Ctrl+X", [&] { Key(Qt::Key_X, Qt::ControlModifier); },
@@ -94,7 +94,7 @@ TEST_F(EditingScenario, SelectAllRemovesBlankTextsAndSelectsTheRest)
              EXPECT_EQ(form->picFunctions->childAt(form->picSellAll->geometry().center()), form->picSellAll);
              EXPECT_TRUE(form->mnuArrAlign->menuAction()->isEnabled());
              EXPECT_TRUE(form->cmdSAllAlign[0]->isEnabled());
-             EXPECT_FALSE(form->lblHold(3)->Visible());
+             EXPECT_FALSE(form->Board->lblHold(3)->Visible());
          }},
         {"Ctrl+A with no blank text", [&] { Key(Qt::Key_A, Qt::ControlModifier); },
          {"A B C", -1, {0, 1, 2}, false, kUndoDelete, false, kSelected3, true}},
@@ -108,7 +108,7 @@ TEST_F(EditingScenario, SelectAllOfOneObjectOrOfBlankTextsOnly)
         {"Select All leaves one object", [&] { form->mnuEditSelectAll_Click(); },
          {"R", 0, {}, false, kUndo, false, "Objects Selected: 1", false},
          [&] {
-             EXPECT_TRUE(form->shpBox->Visible());
+             EXPECT_TRUE(form->Board->shpBox->Visible());
              EXPECT_TRUE(form->mnuEditCopy->isEnabled());
              EXPECT_FALSE(form->mnuArrAlign->menuAction()->isEnabled());
              EXPECT_FALSE(form->cmdSAllAlign[0]->isEnabled());

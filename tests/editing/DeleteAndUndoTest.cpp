@@ -26,17 +26,17 @@ TEST_F(EditingScenario, GroupJoinedAsFiveOneThreeComesBackAtItsIndexes)
          },
          {"A C E", -1, {}, true, kUndoDelete, false, "", true},
          [&] {
-             EXPECT_FALSE(form->shpBox->Visible());
-             for (BoardLabel* h : form->lblHandle) EXPECT_FALSE(h->Visible());
-             for (int i = 3; i < 6; ++i) EXPECT_FALSE(form->lblHold(i)->Visible()) << i;
+             EXPECT_FALSE(form->Board->shpBox->Visible());
+             for (BoardLabel* h : form->Board->lblHandle) EXPECT_FALSE(h->Visible());
+             for (int i = 3; i < 6; ++i) EXPECT_FALSE(form->Board->lblHold(i)->Visible()) << i;
              EXPECT_FALSE(form->mnuEditCopy->isEnabled());
          }},
         {"Alt+Backspace", [&] { Key(Qt::Key_Backspace, Qt::AltModifier); },
          {"A B C D E F", -1, {1, 3, 5}, false, kUndoDelete, false, "", true},
          [&] {
              EXPECT_EQ(form->Objects, before);   // every record whole, at its own index
-             for (int i = 0; i < 6; ++i) EXPECT_TRUE(form->lblHold(i)->Visible()) << i;
-             for (BoardLabel* h : form->lblHandle) EXPECT_TRUE(h->Visible());
+             for (int i = 0; i < 6; ++i) EXPECT_TRUE(form->Board->lblHold(i)->Visible()) << i;
+             for (BoardLabel* h : form->Board->lblHandle) EXPECT_TRUE(h->Visible());
          }},
         {"a second Undo does nothing", [&] { form->mnuUndo_Click(); },
          {"A B C D E F", -1, {1, 3, 5}, false, kUndoDelete, false, "", true}},
@@ -65,7 +65,7 @@ TEST_F(EditingScenario, AlignThenDeleteUndoesTheDeleteOnly)
              // A stays aligned: the delete's snapshot replaced the move's.
              EXPECT_FLOAT_EQ(form->Objects[0].X, 30);
              EXPECT_FLOAT_EQ(form->Objects[1].X, 30);
-             EXPECT_TRUE(form->shpBox->Visible());   // the one restored object is framed
+             EXPECT_TRUE(form->Board->shpBox->Visible());   // the one restored object is framed
          }},
     });
 }
@@ -107,7 +107,7 @@ TEST_F(EditingScenario, DeleteThenPasteCannotBeUndone)
          {"A B C D E F", 0, {}, false, kUndo, true, "", false}},
         {"Delete key", [&] { Key(Qt::Key_Delete); }, {"B C D E F", -1, {}, true, kUndoDelete, true, "", true}},
         {"Ctrl+V", [&] { Key(Qt::Key_V, Qt::ControlModifier); }, {"B C D E F A", 5, {}, false, kUndoDelete, true, "", true},
-         [&] { EXPECT_TRUE(form->shpBox->Visible()); }},
+         [&] { EXPECT_TRUE(form->Board->shpBox->Visible()); }},
         {"Undo", [&] { form->mnuUndo_Click(); }, {"B C D E F A", 5, {}, false, kUndoDelete, true, "", true}},
     });
 }
@@ -123,8 +123,8 @@ TEST_F(EditingScenario, CtrlXHeldLeavesNothingSelected)
         {"Ctrl+X with Ctrl held", [&] { Key(Qt::Key_X, Qt::ControlModifier); },
          {"A B D E F", -1, {}, true, kUndoDelete, true, "", true},
          [&] {
-             EXPECT_FALSE(form->shpBox->Visible());
-             for (BoardLabel* h : form->lblHandle) EXPECT_FALSE(h->Visible());
+             EXPECT_FALSE(form->Board->shpBox->Visible());
+             for (BoardLabel* h : form->Board->lblHandle) EXPECT_FALSE(h->Visible());
              for (QAction* a : {form->mnuEditCopy, form->mnuEditCut, form->mnuArrangeBTF, form->mnuArrangeSTB, form->mnuAHoriz})
                  EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
          }},
@@ -142,23 +142,23 @@ TEST_F(EditingScenario, CuttingATextJustTypedLeavesTheNextTextWhole)
 {
     Label({TextObject("first"), TextObject("second", 10, 30)});
     Select(0);
-    SetText(form->txtTool, QString(), ChangeEvent::Raise);
-    form->txtTool->setFocus();
+    SetText(form->Board->txtTool, QString(), ChangeEvent::Raise);
+    form->Board->txtTool->setFocus();
     // Every edit the user makes in the box marks the design modified.
-    ASSERT_TRUE(form->txtTool->hasFocus());
+    ASSERT_TRUE(form->Board->txtTool->hasFocus());
     Run({
-        {"typed", [&] { QTest::keyClicks(form->txtTool, "typed"); }, {"typed second", 0, {}, false, kUndo, false, "", true}},
+        {"typed", [&] { QTest::keyClicks(form->Board->txtTool, "typed"); }, {"typed second", 0, {}, false, kUndo, false, "", true}},
         // While its characters are edited, the Edit keys and Delete are the box's.
         {"Ctrl+A and Delete in the box",
          [&] {
              Key(Qt::Key_A, Qt::ControlModifier);
-             EXPECT_EQ(form->txtTool->selectedText(), QStringLiteral("typed"));
+             EXPECT_EQ(form->Board->txtTool->selectedText(), QStringLiteral("typed"));
              Key(Qt::Key_Right);
              Key(Qt::Key_Delete);
          },
          {"typed second", 0, {}, false, kUndo, false, "", true}},
         {"Ctrl+X in the box cuts characters", [&] {
-             form->txtTool->setSelection(3, 2);
+             form->Board->txtTool->setSelection(3, 2);
              Key(Qt::Key_X, Qt::ControlModifier);
          },
          {"typ second", 0, {}, false, kUndo, false, "", true}},
@@ -169,7 +169,7 @@ TEST_F(EditingScenario, CuttingATextJustTypedLeavesTheNextTextWhole)
              EXPECT_EQ(form->ClipboardRecords[0].Text, QStringLiteral("typ"));
              EXPECT_TRUE(form->txtSetFocus0->hasFocus());
          }},
-        {"the box changes later", [&] { SetText(form->txtTool, QStringLiteral("stray"), ChangeEvent::Raise); },
+        {"the box changes later", [&] { SetText(form->Board->txtTool, QStringLiteral("stray"), ChangeEvent::Raise); },
          {"second", -1, {}, true, kUndoDelete, true, "", true}},
     });
 }

@@ -15,8 +15,8 @@ TEST_F(EditingTest, EditKeysBelongToTheBoxThatHasTheKeyboard)
         QLineEdit* (*box)(frmMain&);
     };
     const Box boxes[] = {
-        {"txtTool", [](frmMain& f) { return f.txtTool; }},
-        {"txtDSize(0)", [](frmMain& f) { return f.txtDSize[0]; }},
+        {"txtTool", [](frmMain& f) { return f.Board->txtTool; }},
+        {"txtDSize(0)", [](frmMain& f) { return f.Board->txtDSize[0]; }},
         {"txtBCodeData", [](frmMain& f) { return f.txtBCodeData; }},
         {"cboFont", [](frmMain& f) { return f.cboFont->lineEdit(); }},
     };
@@ -63,13 +63,13 @@ TEST_F(EditingTest, TheMenuActsOnTheDesignAfterTheBoxIsCommitted)
     SixBoxes();
     Select(4);
     int commits = 0;
-    OnLostFocus(form->txtDSize[0], [&] {
+    OnLostFocus(form->Board->txtDSize[0], [&] {
         ++commits;
         // A typed position is written while the selection still names its object.
         if (form->SelectedIndex == 4) form->Objects[4].X = 50;
     });
-    form->txtDSize[0]->setFocus();
-    ASSERT_TRUE(form->txtDSize[0]->hasFocus());
+    form->Board->txtDSize[0]->setFocus();
+    ASSERT_TRUE(form->Board->txtDSize[0]->hasFocus());
     form->mnuEditCopy->trigger();
     EXPECT_EQ(commits, 1);
     EXPECT_TRUE(form->txtSetFocus0->hasFocus());

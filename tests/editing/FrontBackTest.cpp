@@ -19,12 +19,12 @@ const void* ControlAt(Board* board, QPoint p)
 
 const void* ClickTarget(frmMain& f, double left, double top, double width, double height)
 {
-    const QPoint p(static_cast<int>(f.picBoard->unitsToPixelsX(f.OriginX + left + width / 2)),
-                   static_cast<int>(f.picBoard->unitsToPixelsY(f.OriginY + top + height / 2)));
-    return ControlAt(f.picBoard, p);
+    const QPoint p(static_cast<int>(f.Board->picBoard->unitsToPixelsX(f.OriginX + left + width / 2)),
+                   static_cast<int>(f.Board->picBoard->unitsToPixelsY(f.OriginY + top + height / 2)));
+    return ControlAt(f.Board->picBoard, p);
 }
 
-const void* HitLabel(frmMain& f, int i) { return f.lblHold(i); }
+const void* HitLabel(frmMain& f, int i) { return f.Board->lblHold(i); }
 }  // namespace
 
 TEST_F(EditingScenario, BringToFrontAndSendToBackReorderTheTable)
@@ -39,8 +39,8 @@ TEST_F(EditingScenario, BringToFrontAndSendToBackReorderTheTable)
         {"select 1", [&] { Select(1); }, {"0 1 2 3 4", 1, {}, false, kUndo, false, "", false}},
         {"Bring to Front", [&] { form->cmdToFront->click(); }, {"0 2 3 4 1", 4, {}, false, kUndo, false, "", true},
          [&] {
-             EXPECT_TRUE(form->shpBox->Visible());
-             EXPECT_FLOAT_EQ(form->shpBox->Left(), static_cast<float>(form->OriginX + 19));
+             EXPECT_TRUE(form->Board->shpBox->Visible());
+             EXPECT_FLOAT_EQ(form->Board->shpBox->Left(), static_cast<float>(form->OriginX + 19));
          }},
         {"Bring to Front of the last one again", [&] {
              gModified = false;
@@ -73,10 +73,10 @@ TEST_F(EditingScenario, WhereTwoObjectsOverlapTheClickReachesTheTopmost)
     form->ActiveTool = ToolSelect;
     // The overlap: x 20..40, y 15..30. A click there with the select tool selects the object
     // it reaches.
-    const QPoint overlap(static_cast<int>(form->picBoard->unitsToPixelsX(form->OriginX + 27)),
-                         static_cast<int>(form->picBoard->unitsToPixelsY(form->OriginY + 22)));
+    const QPoint overlap(static_cast<int>(form->Board->picBoard->unitsToPixelsX(form->OriginX + 27)),
+                         static_cast<int>(form->Board->picBoard->unitsToPixelsY(form->OriginY + 22)));
     auto clicked = [&] {
-        QTest::mouseClick(form->picBoard, Qt::LeftButton, {}, overlap);
+        QTest::mouseClick(form->Board->picBoard, Qt::LeftButton, {}, overlap);
         const int k = form->SelectedIndex;
         return k >= 0 && k <= form->ObjectUpper() ? form->Objects[static_cast<size_t>(k)].Text.toStdString() : "";
     };
@@ -103,7 +103,7 @@ TEST_F(EditingScenario, TextBroughtToFrontShowsThroughItsHitLabel)
     Label({TextObject("words", 10, 10), Box("B")});
     Select(0);
     form->BringObjectToFront();
-    EXPECT_EQ(form->lblHold(1)->Caption(), QStringLiteral("words"));
-    EXPECT_EQ(form->lblHold(0)->Caption(), QString());
+    EXPECT_EQ(form->Board->lblHold(1)->Caption(), QStringLiteral("words"));
+    EXPECT_EQ(form->Board->lblHold(0)->Caption(), QString());
     EXPECT_EQ(form->SkipDrawIndex, -1);
 }

@@ -76,8 +76,8 @@ TEST_F(ObjectPopupsTest, ItemsChangeTheFieldMarkTheDesignAndRepaint)
         {"Currency on a field barcode", Field(107, 40, 15), false, [&] { f.mnuField[1]->trigger(); }, std::nullopt,
          [&](const ObjectRecord& o) {
              EXPECT_EQ(o.Extra, 1);
-             EXPECT_DOUBLE_EQ(o.Width, f.lblHold(1)->Width());
-             EXPECT_DOUBLE_EQ(o.Height, f.lblHold(1)->Height());
+             EXPECT_DOUBLE_EQ(o.Width, f.Board->lblHold(1)->Width());
+             EXPECT_DOUBLE_EQ(o.Height, f.Board->lblHold(1)->Height());
          },
          true},
         {"PostNet", Field(0, 20, 6), false, [&] { f.mnuFBC[12]->trigger(); }, std::nullopt,
@@ -141,13 +141,13 @@ TEST_F(ObjectPopupsTest, ShapesChangeKindAndAspect)
     form->mnuShpAspect[1]->trigger();
     EXPECT_DOUBLE_EQ(Obj().Width, 30);
     EXPECT_DOUBLE_EQ(Obj().Height, 30);
-    EXPECT_EQ(form->txtDSize[2]->text(), "30.00");
-    EXPECT_EQ(form->txtDSize[3]->text(), "30.00");
+    EXPECT_EQ(form->Board->txtDSize[2]->text(), "30.00");
+    EXPECT_EQ(form->Board->txtDSize[3]->text(), "30.00");
     EXPECT_TRUE(gModified);
     On(e);
     form->mnuShpAspect[0]->trigger();
     EXPECT_DOUBLE_EQ(Obj().Width, 10);
-    EXPECT_FLOAT_EQ(form->lblHold(1)->Width(), 10);
+    EXPECT_FLOAT_EQ(form->Board->lblHold(1)->Width(), 10);
 
     On(e);
     gModified = false;

@@ -100,18 +100,18 @@ TEST_F(ObjectPropertiesTest, ATextBecomesItsOwnEditor)
     t.Color = 0x0000FF;
     Show({t});
     EXPECT_EQ(form->FrontPanel(), form->picText);
-    EXPECT_EQ(form->txtTool->text(), "Hello");
-    EXPECT_TRUE(form->txtTool->hasFocus());
-    EXPECT_EQ(form->txtTool->cursorPosition(), 5);
+    EXPECT_EQ(form->Board->txtTool->text(), "Hello");
+    EXPECT_TRUE(form->Board->txtTool->hasFocus());
+    EXPECT_EQ(form->Board->txtTool->cursorPosition(), 5);
     EXPECT_EQ(form->chkBold->checkState(), Qt::Checked);
     EXPECT_EQ(form->chkItalic->checkState(), Qt::Unchecked);
     EXPECT_EQ(form->lblTextColor->palette().color(QPalette::Window), Bgr(0x0000FF));
-    BoardLabel* hit = form->lblHold(0);
+    BoardLabel* hit = form->Board->lblHold(0);
     EXPECT_EQ(hit->Caption(), "Hello");
     EXPECT_TRUE(hit->isVisible());
     EXPECT_EQ(hit->ForeColor(), 0x0000FFu);
     EXPECT_TRUE(hit->captionFont().bold());
-    EXPECT_TRUE(form->shpBox->isVisible());
+    EXPECT_TRUE(form->Board->shpBox->isVisible());
 }
 
 TEST_F(ObjectPropertiesTest, ShapesShowPenAndFill)
@@ -157,20 +157,20 @@ TEST_F(ObjectPropertiesTest, ADataFieldKeepsThePanelInFront)
     field.Kind = KindDataField;
     Show({field});
     EXPECT_EQ(form->FrontPanel(), form->picBCode);
-    EXPECT_EQ(form->txtDSize[0]->text(), "4.00");
-    EXPECT_EQ(form->txtDSize[1]->text(), "6.00");
-    EXPECT_EQ(form->txtDSize[2]->text(), "20.00");
+    EXPECT_EQ(form->Board->txtDSize[0]->text(), "4.00");
+    EXPECT_EQ(form->Board->txtDSize[1]->text(), "6.00");
+    EXPECT_EQ(form->Board->txtDSize[2]->text(), "20.00");
 }
 
 TEST_F(ObjectPropertiesTest, TheSizeBoxesShowTheDisplayUnit)
 {
     ObjectRecord b = Box(QStringLiteral("A"), 25.4f, 12.7f, 50.8, 2.54);
     Show({b});
-    EXPECT_EQ(form->txtDSize[0]->text(), "25.40");
+    EXPECT_EQ(form->Board->txtDSize[0]->text(), "25.40");
     form->UnitDivisor = 25.4;
     Show({b});
     const QStringList inches{"1.00", "0.50", "2.00", "0.10"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(form->txtDSize[i]->text(), inches[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(form->Board->txtDSize[i]->text(), inches[i]);
     form->UnitDivisor = 1.0;
 }
 
@@ -179,10 +179,10 @@ TEST_F(ObjectPropertiesTest, WithACreationToolArmedNothingChanges)
     Show({Box(QStringLiteral("A"))});
     form->ActiveTool = ToolRectangle;
     QWidget* front = form->FrontPanel();
-    const QString box0 = form->txtDSize[0]->text();
+    const QString box0 = form->Board->txtDSize[0]->text();
     Show({Text(QStringLiteral("T"), 30, 30)});
     EXPECT_EQ(form->FrontPanel(), front);
-    EXPECT_EQ(form->txtDSize[0]->text(), box0);
+    EXPECT_EQ(form->Board->txtDSize[0]->text(), box0);
     form->ActiveTool = ToolSelect;
 }
 

@@ -47,8 +47,8 @@ TEST_F(TextPanelTest, ASingleTextIsMeasuredAgainInTheBoldFont)
     form->chkBold->setChecked(true);
     EXPECT_TRUE(Obj(text).Flag1);
     EXPECT_GT(Obj(text).Width, plainWidth);
-    EXPECT_NEAR(Obj(text).Width, form->lblHold(text)->Width(), 1e-4);
-    EXPECT_NEAR(Obj(text).Height, form->lblHold(text)->Height(), 1e-4);
+    EXPECT_NEAR(Obj(text).Width, form->Board->lblHold(text)->Width(), 1e-4);
+    EXPECT_NEAR(Obj(text).Height, form->Board->lblHold(text)->Height(), 1e-4);
     EXPECT_TRUE(gModified);
     form->chkItalic->setChecked(true);
     EXPECT_TRUE(Obj(text).Flag2);
@@ -103,7 +103,7 @@ TEST_F(TextPanelTest, AGroupAppliesByKindAndIsFramedAgain)
         EXPECT_TRUE(Obj(k).Flag1);
         // Measured in the new font: twice the size is larger than the old box of a 10 point text.
         EXPECT_GT(Obj(k).Height, 5.0);
-        EXPECT_TRUE(form->lblHold(k)->Caption().isEmpty());
+        EXPECT_TRUE(form->Board->lblHold(k)->Caption().isEmpty());
     }
     EXPECT_TRUE(Obj(text).Flag2);
     EXPECT_FALSE(Obj(field).Flag2) << "a field's Flag2 is its barcode characters";
@@ -116,7 +116,7 @@ TEST_F(TextPanelTest, AGroupAppliesByKindAndIsFramedAgain)
     EXPECT_DOUBLE_EQ(Obj(fieldBarcode).Height, fieldBarcodeBefore.Height);
     EXPECT_EQ(Obj(fieldBarcode).Flag1, fieldBarcodeBefore.Flag1);
     EXPECT_EQ(Obj(rect), rectBefore);
-    for (BoardLabel* handle : form->lblHandle) EXPECT_TRUE(handle->isVisible());
+    for (BoardLabel* handle : form->Board->lblHandle) EXPECT_TRUE(handle->isVisible());
 }
 
 TEST_F(TextPanelTest, WhileLoadingPropertiesThePanelAppliesNothing)
@@ -184,7 +184,7 @@ TEST_F(TextPanelTest, AlignmentAndColourTouchOnlyASingleText)
     dialogs->colorAnswers.push_back(0x0000FF);
     QTest::mouseClick(form->cmdTextColor, Qt::LeftButton);
     EXPECT_EQ(Obj(text).Color, 0x0000FFu);
-    EXPECT_EQ(form->lblHold(text)->ForeColor(), 0x0000FFu);
+    EXPECT_EQ(form->Board->lblHold(text)->ForeColor(), 0x0000FFu);
     EXPECT_EQ(SwatchColor(form->lblTextColor), 0x0000FFu);
 
     // A data field: only the swatch changes.

@@ -88,7 +88,7 @@ TEST_F(ToolPaletteTest, EachButtonBringsItsPanelPlacesTheFontListsAndArmsItsTool
         EXPECT_EQ(form->ToolPointer, c.pointer);
         EXPECT_EQ(form->MousePointer, c.window);
         EXPECT_EQ(form->cursor().shape(), c.window == 99 ? Qt::BitmapCursor : Qt::ArrowCursor);
-        EXPECT_FALSE(form->picMag->isVisible());
+        EXPECT_FALSE(form->Board->picMag->isVisible());
     }
     // The picture button showed the chosen file.
     EXPECT_EQ(form->PictureFile, picture);
@@ -164,26 +164,26 @@ TEST_F(ToolPaletteTest, HoldingAZoomButtonOpensTheFlyOutAndItsReleaseArmsNothing
     QTest::mousePress(zoomOut, Qt::LeftButton);
     QTest::qWait(260);
     // A loaded machine may deliver the third tick a little late, never early.
-    for (int waited = 0; !form->picMag->isVisible() && waited < 2000; waited += 10) QTest::qWait(10);
-    EXPECT_TRUE(form->picMag->isVisible());
+    for (int waited = 0; !form->Board->picMag->isVisible() && waited < 2000; waited += 10) QTest::qWait(10);
+    EXPECT_TRUE(form->Board->picMag->isVisible());
     EXPECT_EQ(form->ActiveTool, ToolSelect);
     EXPECT_EQ(form->ToolPointer, 0);
     EXPECT_EQ(form->Palette->HoldTicks, 1000);
     EXPECT_FALSE(form->Palette->tmrButtons->isActive());
     // Beside the palette, at the middle of the Zoom In button.
-    EXPECT_EQ(form->picMag->x(), form->picTools->x() + form->picTools->width());
-    EXPECT_EQ(form->picMag->y(), form->picTools->y() + zoomIn->y() + zoomIn->height() / 2);
+    EXPECT_EQ(form->Board->picMag->x(), form->picTools->x() + form->picTools->width());
+    EXPECT_EQ(form->Board->picMag->y(), form->picTools->y() + zoomIn->y() + zoomIn->height() / 2);
     QTest::mouseRelease(zoomOut, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(form->ActiveTool, ToolSelect);
-    EXPECT_TRUE(form->picMag->isVisible());
+    EXPECT_TRUE(form->Board->picMag->isVisible());
 
     // The keyboard arms the tool whatever the last hold was.
     zoomIn->setFocus();
     QTest::keyClick(zoomIn, Qt::Key_Space);
     EXPECT_EQ(form->ActiveTool, ToolZoomIn);
     EXPECT_EQ(form->ToolPointer, 99);
-    EXPECT_FALSE(form->picMag->isVisible());
+    EXPECT_FALSE(form->Board->picMag->isVisible());
     QTest::qWait(0);
     QTest::keyClick(zoomOut, Qt::Key_Space);
     EXPECT_EQ(form->ActiveTool, ToolZoomOut);
@@ -194,7 +194,7 @@ TEST_F(ToolPaletteTest, HoldingAZoomButtonOpensTheFlyOutAndItsReleaseArmsNothing
     QTest::qWait(2 * ToolPalette::kTickMs - 40);
     QTest::mouseRelease(zoomIn, Qt::LeftButton);
     EXPECT_EQ(form->ActiveTool, ToolZoomIn);
-    EXPECT_FALSE(form->picMag->isVisible());
+    EXPECT_FALSE(form->Board->picMag->isVisible());
     EXPECT_LT(form->Palette->HoldTicks, 3);
     QTest::qWait(3 * ToolPalette::kTickMs);
     EXPECT_EQ(form->ActiveTool, ToolZoomIn) << "the timer stops with the release";

@@ -154,8 +154,8 @@ protected:
         gLabelLayouts = BuiltInLabelLayouts();
         gModified = false;
         form = std::make_unique<frmMain>();
-        form->picBoard->setBoardSize(800, 600);
-        form->picBoard->surface().setScale(0, 0, 200, 150);
+        form->Board->picBoard->setBoardSize(800, 600);
+        form->Board->picBoard->surface().setScale(0, 0, 200, 150);
         form->FormActivated = true;
         strip = new QWidget(form.get());
         form->PanelLayout->CreateLabelLayoutPanel(strip);

@@ -126,7 +126,7 @@ TEST_F(PrintPanelHints, TabGoesThroughTheBoxesInOrderWithTheFocusShown)
         for (QWidget* p = f; p; p = p->parentWidget()) {
             if (p->parentWidget() != form->picFunctions || p == form->PanelPrint) continue;
             // Beside the panel, only the zoom list and the size boxes of the strip.
-            EXPECT_TRUE(p == form->cboZoom || p->objectName().startsWith(QStringLiteral("txtDSize")))
+            EXPECT_TRUE(p == form->Board->cboZoom || p->objectName().startsWith(QStringLiteral("txtDSize")))
                 << f->objectName().toStdString() << " lies on " << p->objectName().toStdString();
         }
         if (f == first) break;

@@ -115,6 +115,29 @@ inline QRect InkBox(const QImage& source, QRect area, QColor background = Qt::wh
     return l == INT_MAX ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
 }
 
+// A board's host that has no window: no panels, no lists, no commands.
+class NoWindow : public BoardHost {
+public:
+    void ShowGroupPanel() override {}
+    void SetMousePointer(int16_t) override {}
+    int16_t CurrentMousePointer() const override { return 0; }
+    void SetStatusText(int, const QString&) override {}
+    QWidget* FocusSink() const override { return nullptr; }
+    QComboBox* FontList() const override { return nullptr; }
+    QComboBox* SizeList() const override { return nullptr; }
+    void PresetFontLists(const ObjectRecord&) override {}
+    void ShowObjectProperties() override {}
+    void ShowSelectionCommands() override {}
+    void ToggleGroupMember(int) override {}
+    void RemoveMarkedObjects(const std::vector<char>&) override {}
+    void EndPendingUndo() override {}
+    void ShowObjectPopup(int, const QPoint&) override {}
+    NewObjectStyle NewObjectStyleFromPanels() const override { return {}; }
+    void GiveNewLineAPen() override {}
+    BoardOptionsItems OptionsItems() const override { return {}; }
+    void DisplayUnitChanged() override {}
+};
+
 // The design board with its controls and the design and view it shows, under the names
 // the painter's callers give them.
 class PainterHost : public QWidget, public DesignNames {
@@ -123,21 +146,20 @@ public:
     {
         View = LabelView{};
         Mode = EditorMode{};
-        BoardArea = new DesignBoard(this);
-        picBoard = BoardArea->board();
-        hS1 = BoardArea->horizontalBar();
-        vS1 = BoardArea->verticalBar();
-        shpBox = BoardArea->frame();
-        lblHandle = BoardArea->handles();
-        lnMX = BoardArea->guideX();
-        lnMY = BoardArea->guideY();
+        Board = new DesignBoard(m_noWindow, *this, this);
+        picBoard = Board->picBoard;
+        hS1 = Board->hS1;
+        vS1 = Board->vS1;
+        shpBox = Board->shpBox;
+        lblHandle = Board->lblHandle;
+        lnMX = Board->lnMX;
+        lnMY = Board->lnMY;
         lblHold.setBoard(picBoard);
         Objects.clear();
     }
 
-    BoardControls controls() { return BoardArea->controls(lblHold); }
-
-    DesignBoard* BoardArea = nullptr;
+    NoWindow m_noWindow;
+    DesignBoard* Board = nullptr;
     BoardPicture* picBoard = nullptr;
     QScrollBar* hS1 = nullptr;
     QScrollBar* vS1 = nullptr;
@@ -164,7 +186,7 @@ protected:
     {
         form = std::make_unique<PainterHost>();
         // The board group lays itself out once; the board is then given its size.
-        form->BoardArea->layout()->activate();
+        form->Board->layout()->activate();
         form->picBoard->setBoardSize(800, 600);
         form->picBoard->surface().setScale(0, 0, 200, 150);
         target = &form->picBoard->surface();
@@ -195,9 +217,7 @@ protected:
         o.ScrollX = form->hS1->value();
         o.ScrollY = form->vS1->value();
         const MergeValues merge{gMergeFields.data(), static_cast<int>(gMergeFields.size())};
-        const BoardControls board = form->controls();
-        DrawSurface& s = toPrinter ? *target : form->picBoard->surface();
-        report = PaintLabel(form->Document, form->View, s, merge, o, &board);
+        report = toPrinter ? PaintLabel(form->Document, form->View, *target, merge, o) : form->Board->PaintOnBoard(merge, o);
         if (report.SerialUsed) form->SerialUsedOnLabel = true;
         pictures.insert(pictures.end(), report.Pictures.begin(), report.Pictures.end());
     }

@@ -3,7 +3,7 @@
 #include "RenderFixture.h"
 
 #include "platform/Gdi.h"
-#include "render/SelectionHandles.h"
+#include "board/DesignBoard.h"
 #include "support/ScriptedDialogs.h"
 
 #include <limits>

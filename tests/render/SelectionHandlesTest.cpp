@@ -2,7 +2,7 @@
 // and 200 % zoom.
 #include "RenderFixture.h"
 
-#include "render/SelectionHandles.h"
+#include "board/DesignBoard.h"
 
 using namespace rt;
 
@@ -28,7 +28,7 @@ TEST_F(Selection, SingleSelectionGapIsOneScreenMillimetreAtEveryZoom)
         target->Move(60, 50, 20, 10);
         form->shpBox->setShape(BoardShape::ShapeOval);
         form->shpBox->hide();
-        ShowSelectionHandles(target, form->controls());
+        form->Board->ShowSelectionHandles(target);
 
         EXPECT_TRUE(form->shpBox->Visible());
         EXPECT_EQ(form->shpBox->BorderStyle(), BoardShape::BorderDot);
@@ -69,7 +69,7 @@ TEST_F(Selection, GroupGapIsOneBoardUnitSoItGrowsWithTheZoom)
     form->GroupUpper = 1;
     for (double zoom : {1.0, 2.0}) {
         View(zoom);
-        ShowGroupSelection(form->Document, form->View, form->controls());
+        form->Board->ShowGroupSelection(0);
         auto& h = form->lblHandle;
         const double left = form->OriginX + 10, top = form->OriginY + 10;
         EXPECT_NEAR(ToScreenPx(left - (h[0]->Left() + h[0]->Width())), 96 / 25.4 * zoom, 0.01);
@@ -99,7 +99,7 @@ TEST_F(Selection, GroupFrameIsTheMembersBoundingBox)
         boardPass();
         form->shpBox->setShape(BoardShape::ShapeRoundedRectangle);
         form->shpBox->hide();
-        ShowGroupSelection(form->Document, form->View, form->controls());
+        form->Board->ShowGroupSelection(0);
         EXPECT_FLOAT_EQ(form->shpBox->Left(), float(form->OriginX + c.l));
         EXPECT_FLOAT_EQ(form->shpBox->Top(), float(form->OriginY + c.t));
         EXPECT_FLOAT_EQ(form->shpBox->Width(), c.w);
@@ -115,7 +115,7 @@ TEST_F(Selection, EmptyGroupAndBadMembers)
     add(Shape(KindRectangle, 10, 10, 20, 10, 1, 0));
     boardPass();
     form->GroupUpper = -1;
-    ShowGroupSelection(form->Document, form->View, form->controls());
+    form->Board->ShowGroupSelection(0);
     EXPECT_FLOAT_EQ(form->shpBox->Left(), float(form->OriginX));
     EXPECT_FLOAT_EQ(form->shpBox->Top(), float(form->OriginY));
     EXPECT_FLOAT_EQ(form->shpBox->Width(), 0);
@@ -124,7 +124,7 @@ TEST_F(Selection, EmptyGroupAndBadMembers)
     // Members that name no object are passed over.
     form->GroupList = {57, 0, -4};
     form->GroupUpper = 2;
-    ShowGroupSelection(form->Document, form->View, form->controls());
+    form->Board->ShowGroupSelection(0);
     EXPECT_FLOAT_EQ(form->shpBox->Left(), float(form->OriginX + 10));
     EXPECT_FLOAT_EQ(form->shpBox->Width(), 20);
 }

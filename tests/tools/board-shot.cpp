@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     if (out.isEmpty()) return 2;
     frmMain window;
     shotsupport::OpenMainWindow(window);
-    BoardPicture* board = window.picBoard;
+    BoardPicture* board = window.Board->picBoard;
     const double ox = window.OriginX, oy = window.OriginY;
     bool ok = true;
 
@@ -75,10 +75,10 @@ int main(int argc, char** argv)
     Mouse(board, QEvent::MouseButtonPress, ox + 10, oy + 33, Qt::LeftButton, Qt::LeftButton);
     Mouse(board, QEvent::MouseButtonRelease, ox + 10, oy + 33, Qt::LeftButton, Qt::NoButton);
     for (QChar c : QStringLiteral("Best before"))
-        Key(window.txtTool, Qt::Key_unknown, QString(c));
-    Key(window.txtTool, Qt::Key_Return, QStringLiteral("\r"));
+        Key(window.Board->txtTool, Qt::Key_unknown, QString(c));
+    Key(window.Board->txtTool, Qt::Key_Return, QStringLiteral("\r"));
     for (QChar c : QStringLiteral("2027"))
-        Key(window.txtTool, Qt::Key_unknown, QString(c));
+        Key(window.Board->txtTool, Qt::Key_unknown, QString(c));
     ok = Save(window, QDir(out).filePath(QStringLiteral("board-text.png"))) && ok;
 
     // A guide line pulled out of the left ruler strip, the button still held.

@@ -71,7 +71,7 @@ bool Shoot(QWidget* w, const QString& path)
 // A press and release of the left button on the board at a point of the label, in millimetres.
 void ClickLabel(frmMain& w, double x, double y)
 {
-    BoardPicture* board = w.picBoard;
+    BoardPicture* board = w.Board->picBoard;
     const QPointF at(board->unitsToPixelsX(w.OriginX + x), board->unitsToPixelsY(w.OriginY + y));
     QMouseEvent press(QEvent::MouseButtonPress, at, board->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(board, &press);
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
     window.move(20, 20);
     Wait(300);
     // A closer view of the label.
-    if (const int z = window.cboZoom->findText(QStringLiteral("200%")); z >= 0) window.ApplyZoomIndex(z);
+    if (const int z = window.Board->cboZoom->findText(QStringLiteral("200%")); z >= 0) window.Board->ApplyZoomIndex(z);
     Wait(200);
 
     // Texts, a frame and a barcode on the label.
@@ -162,7 +162,7 @@ int main(int argc, char** argv)
     code.Flag1 = true;
     window.Objects = {frame, Text(5, 3, QStringLiteral("Tavolin Tea Company"), 11, true),
                       Text(5, 18.5, QStringLiteral("No. [#SRNO]   Packed [#DT]"), 8, false), code};
-    for (int i = 0; i < static_cast<int>(window.Objects.size()); ++i) window.lblHold(i)->show();
+    for (int i = 0; i < static_cast<int>(window.Objects.size()); ++i) window.Board->lblHold(i)->show();
     RenderLabel(0, 0, false);
     Wait(200);
 
@@ -180,7 +180,7 @@ int main(int argc, char** argv)
         ClickLabel(window, 5, 12.5);
         Wait(200);
     }
-    window.DeselectObject(true);
+    window.Board->DeselectObject(true);
     RenderLabel(0, 0, false);
     Shoot(&window, out + QStringLiteral("/fields.png"));
 

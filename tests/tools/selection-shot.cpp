@@ -20,7 +20,7 @@ namespace {
 
 void Click(frmMain& w, const ObjectRecord& o, bool modifier)
 {
-    BoardPicture* board = w.picBoard;
+    BoardPicture* board = w.Board->picBoard;
     const QPointF at(board->unitsToPixelsX(w.OriginX + o.X + o.Width / 2),
                      board->unitsToPixelsY(w.OriginY + o.Y + o.Height / 2));
     w.ModifierDown = modifier;
@@ -57,20 +57,20 @@ int main(int argc, char** argv)
     window.PopupMenu = [](QMenu*, const QPoint&) {};
     window.Objects = {Shape(KindRectangle, 5, 5, 25, 12, 0x80C0FF), Shape(KindEllipse, 40, 8, 20, 14, 0x80FF80),
                       Shape(KindRoundedRectangle, 12, 24, 30, 10, 0xFFC080)};
-    for (int i = 0; i < 3; ++i) window.lblHold(i)->show();
+    for (int i = 0; i < 3; ++i) window.Board->lblHold(i)->show();
     RenderLabel(0, 0, false);
     Wait(200);
 
     for (const char* zoom : {"100%", "250%"}) {
-        const int z = window.cboZoom->findText(QString::fromLatin1(zoom));
-        if (z >= 0) window.ApplyZoomIndex(z);
+        const int z = window.Board->cboZoom->findText(QString::fromLatin1(zoom));
+        if (z >= 0) window.Board->ApplyZoomIndex(z);
         Wait(200);
         const QString pct = QString::fromLatin1(zoom).chopped(1);
-        window.DeselectObject(true);
+        window.Board->DeselectObject(true);
         Click(window, window.Objects[1], false);
         Wait(200);
         window.grab().save(QStringLiteral("%1/selection-single-%2.png").arg(out, pct));
-        window.DeselectObject(true);
+        window.Board->DeselectObject(true);
         for (int i : {0, 1, 2}) Click(window, window.Objects[static_cast<size_t>(i)], true);
         Wait(200);
         window.grab().save(QStringLiteral("%1/selection-group-%2.png").arg(out, pct));

@@ -1,29 +1,30 @@
-#include "render/SelectionHandles.h"
+// The selection on the design board: the dotted frame `shpBox` and the four resize handles
+// `lblHandle` (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right). These routines
+// only place controls; they draw nothing and change no record.
+#include "board/DesignBoard.h"
 
-#include "board/BoardControls.h"
 #include "model/LabelDocument.h"
 #include "model/LabelView.h"
-#include "render/LabelPainter.h"
 
 #include <algorithm>
+#include <limits>
 
-void ShowSelectionHandles(BoardItem* Target, const BoardControls& board)
+void DesignBoard::ShowSelectionHandles(BoardItem* Target)
 {
-    const BoardControls* f = &board;
-    if (!Target || !f->shpBox || !f->picBoard) return;
-    for (BoardLabel* h : f->lblHandle)
+    if (!Target || !shpBox || !picBoard) return;
+    for (BoardLabel* h : lblHandle)
         if (!h) return;
 
     const float tl = Target->Left(), tt = Target->Top(), tw = Target->Width(), th = Target->Height();
-    f->shpBox->Move(tl, tt, tw, th);
-    f->shpBox->setVisibleFlag(true);
-    f->shpBox->setBorderStyle(BoardShape::BorderDot);
+    shpBox->Move(tl, tt, tw, th);
+    shpBox->setVisibleFlag(true);
+    shpBox->setBorderStyle(BoardShape::BorderDot);
 
-    const ImageSurface& s = f->picBoard->surface();
+    const ImageSurface& s = picBoard->surface();
     const double gx = s.ScaleX(1.0, vbMillimeters, vbUser);
     const double gy = s.ScaleY(1.0, vbMillimeters, vbUser);
 
-    const auto& h = f->lblHandle;
+    const auto& h = lblHandle;
     h[0]->Move(static_cast<float>(tl - h[0]->Width() - gx), static_cast<float>(tt - h[0]->Height() - gy));
     h[1]->Move(static_cast<float>(tl + tw + gx), h[0]->Top());
     h[2]->Move(h[0]->Left(), static_cast<float>(tt + th + gy));
@@ -34,11 +35,12 @@ void ShowSelectionHandles(BoardItem* Target, const BoardControls& board)
     }
 }
 
-void ShowGroupSelection(const LabelDocument& doc, const LabelView& view, const BoardControls& board)
+void DesignBoard::ShowGroupSelection(int16_t)
 {
-    const BoardControls* f = &board;
-    if (!f->shpBox) return;
-    for (BoardLabel* h : f->lblHandle)
+    const LabelDocument& doc = Document;
+    const LabelView& view = View;
+    if (!shpBox) return;
+    for (BoardLabel* h : lblHandle)
         if (!h) return;
 
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -60,14 +62,27 @@ void ShowGroupSelection(const LabelDocument& doc, const LabelView& view, const B
     left += view.OriginX, right += view.OriginX;
     top += view.OriginY, bottom += view.OriginY;
 
-    const auto& h = f->lblHandle;
+    const auto& h = lblHandle;
     h[0]->Move(static_cast<float>(left - 1 - h[0]->Width()), static_cast<float>(top - 1 - h[0]->Height()));
     h[1]->Move(static_cast<float>(right + 1), h[0]->Top());
     h[2]->Move(h[0]->Left(), static_cast<float>(bottom + 1));
     h[3]->Move(h[1]->Left(), h[2]->Top());
 
-    f->shpBox->Move(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+    shpBox->Move(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
                     static_cast<float>(bottom - top));
-    f->shpBox->setShape(BoardShape::ShapeRectangle);
+    shpBox->setShape(BoardShape::ShapeRectangle);
     for (BoardLabel* handle : h) handle->setVisibleFlag(true);
+}
+
+std::vector<int> DesignBoard::GroupMembers(const DesignBoard& f)
+{
+    std::vector<int> out;
+    const int upper = std::min<int>(f.GroupUpper, static_cast<int>(f.GroupList.size()) - 1);
+    if (upper < 0) return out;
+    out.reserve(static_cast<size_t>(upper) + 1);
+    for (int g = 0; g <= upper; ++g) {
+        const int i = f.GroupList[g];
+        if (i >= 0 && i <= f.ObjectUpper() && i <= std::numeric_limits<int16_t>::max()) out.push_back(i);
+    }
+    return out;
 }
