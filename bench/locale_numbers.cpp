@@ -1,5 +1,5 @@
 // Typed-number parsing and "0.00" formatting, which run on every read-out and key stroke.
-#include "app/modPublicFunctions.h"
+#include "platform/modPublicFunctions.h"
 #include "platform/LocaleServices.h"
 
 #include <benchmark/benchmark.h>

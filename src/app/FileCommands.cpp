@@ -4,7 +4,7 @@
 #include "printing/PreparedPrinter.h"
 #include "app/RecentFiles.h"
 
-#include "app/modPublicFunctions.h"
+#include "platform/modPublicFunctions.h"
 #include "model/Globals.h"
 #include "model/MergeGlobals.h"
 #include "model/ProgramSettings.h"

@@ -1,23 +1,6 @@
 #pragma once
-// The Help menu's targets.
-#include <QString>
-#include <QStringList>
+// The Help menu's targets: the help page (platform/HelpFile.h) and the maker's web page.
+#include "platform/HelpFile.h"
 
 // The maker's web page, opened by Help > Tavolin Website.
 inline constexpr const char* kMakerWebPage = "https://www.tavolin.example/pelmora/";
-// The help page, an HTML file with its pictures beside it in a folder of its own.
-inline constexpr const char* kHelpFileName = "pelmora.html";
-
-// The folder of the program file, where the help is looked for; empty means the running
-// program's own folder. (Tests point it at a build or an install of the program.)
-extern QString gProgramFolder;
-
-// The places the help page may be, in the order they are looked at: beside the program, as
-// a build leaves it ("help/" in the program's folder), then where an install puts it
-// ("../share/pelmora/help/" from the program's folder, as the install's folders go).
-QStringList HelpFileCandidates(const QString& programFolder);
-// The first of those places that holds the help page; when none does, the first place.
-QString HelpFilePath();
-// Opens the help page with the desktop's default viewer when it exists; returns whether
-// it was handed to the desktop.
-bool OpenHelpFile();

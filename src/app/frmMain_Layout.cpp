@@ -2,7 +2,7 @@
 // Everything is placed in twips (1440 to the inch) at the screen's logical dpi.
 #include "app/frmMain.h"
 
-#include "app/modPublicFunctions.h"
+#include "platform/modPublicFunctions.h"
 #include "editing/BarcodePanel.h"
 #include "editing/DrawingPanel.h"
 #include "editing/GroupPanel.h"

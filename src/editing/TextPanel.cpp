@@ -1,7 +1,7 @@
 #include "editing/TextPanel.h"
 
 #include "app/frmMain.h"
-#include "app/modPublicFunctions.h"
+#include "platform/modPublicFunctions.h"
 #include "editing/DiscardTyping.h"
 #include "model/FieldFormat.h"
 #include "model/Globals.h"

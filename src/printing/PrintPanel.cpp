@@ -1,7 +1,7 @@
 #include "printing/PrintPanel.h"
 #include "printing/PrintTargets.h"
 
-#include "app/modPublicFunctions.h"
+#include "platform/modPublicFunctions.h"
 #include "model/LabelLayout.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"

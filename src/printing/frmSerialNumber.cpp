@@ -1,6 +1,7 @@
 #include "printing/frmSerialNumber.h"
 
-#include "app/modPublicFunctions.h"
+#include "barcode/BarcodeList.h"
+#include "platform/modPublicFunctions.h"
 #include "model/Globals.h"
 #include "model/SerialGlobals.h"
 #include "platform/Controls.h"

@@ -1,5 +1,6 @@
 #include "platform/Locales.h"
-#include "app/modPublicFunctions.h"
+#include "barcode/BarcodeList.h"
+#include "platform/modPublicFunctions.h"
 #include "platform/Controls.h"
 #include "platform/LocaleServices.h"
 

@@ -1,7 +1,7 @@
 #include "printing/layouts/frmLabels.h"
 
-#include "app/HelpMenu.h"
-#include "app/modPublicFunctions.h"
+#include "platform/HelpFile.h"
+#include "platform/modPublicFunctions.h"
 #include "model/LabelLayout.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"

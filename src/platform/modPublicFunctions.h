@@ -1,6 +1,7 @@
 #pragma once
 // Small routines the whole program shares: typed numbers, the numeric key filter, the
-// type-ahead combo box, the barcode type list and opening a document or web page.
+// type-ahead combo box and opening a document or web page. (The barcode type list is
+// FillBarcodeList, barcode/BarcodeList.h.)
 //
 // The numeric text box: its key-press handler (OnKeyPress, platform/Controls.h) replaces the
 // typed code by FilterKey(code, false, false, false, true, false, box); 0 drops the key.
@@ -14,20 +15,12 @@
 #include <cstdint>
 
 class QComboBox;
-class QLineEdit;
-class QListWidget;
 
 // Opens a web address (http, https) in the browser or an existing document with its
 // application. Anything else (a command, a program, a missing path) is refused and nothing
 // runs. Returns above 32 on success, else 2 (no such file) or 5 (refused), as the shell's
 // codes go. `ShowCmd` is accepted for the callers' sake; the desktop decides the window.
 int32_t ShellOpen(const QString& Target, int32_t ShowCmd);
-
-
-// Appends the fourteen symbology names in barcode type order; does not clear the list, does
-// not select anything and runs no handler.
-void FillBarcodeList(QComboBox* list);
-void FillBarcodeList(QListWidget* list);
 
 // Type-ahead on an editable combo box for one typed ANSI code: completes the text from the
 // first matching entry and selects the completed part; drops a key that begins no entry;

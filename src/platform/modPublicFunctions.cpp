@@ -1,6 +1,4 @@
-#include "app/modPublicFunctions.h"
-
-#include "barcode/BarcodeType.h"
+#include "platform/modPublicFunctions.h"
 
 #include "platform/Locales.h"
 #include "platform/AnsiText.h"
@@ -11,7 +9,6 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QUrl>
 
 namespace {
@@ -44,9 +41,6 @@ int32_t ShellOpen(const QString& Target, int32_t /*ShowCmd*/)
         return kShellAccessDenied;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? kShellOk : kShellAccessDenied;
 }
-
-void FillBarcodeList(QComboBox* list) { AddListItems(list, BarcodeTypeCaptions()); }
-void FillBarcodeList(QListWidget* list) { AddListItems(list, BarcodeTypeCaptions()); }
 
 int16_t AutoCompleteCombo(QComboBox* Combo, int16_t& KeyAscii)
 {
