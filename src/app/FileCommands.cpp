@@ -1,6 +1,7 @@
 // The File menu's commands: New, Open, Save, Save As, the recent entries, Print, Import
 // Data, Serial Number Setup and Design Label Layouts, with the save prompt and the caption.
 #include "app/frmMain.h"
+#include "editing/EditingCommands.h"
 #include "app/RecentFiles.h"
 
 #include "app/modPublicFunctions.h"
@@ -85,7 +86,7 @@ void frmMain::mnuFileNew_Click()
     SelectedIndex = -1;
     GroupUpper = -1;
     SkipDrawIndex = -1;
-    UndoUpper = -1;
+    Editing->Undo.UndoUpper = -1;
     if (mnuUndo) mnuUndo->setEnabled(false);
 
     RenderLabel(0, 0, false);

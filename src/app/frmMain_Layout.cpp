@@ -5,6 +5,7 @@
 #include "app/modPublicFunctions.h"
 #include "editing/BarcodePanel.h"
 #include "editing/DrawingPanel.h"
+#include "editing/EditingCommands.h"
 #include "editing/GroupPanel.h"
 #include "editing/PicturePanel.h"
 #include "editing/TextPanel.h"
@@ -246,6 +247,14 @@ void frmMain::CreatePropertyPanels()
     // The cross-hair box is kept for its value only.
     chkXHair = Make<QCheckBox>(strip, QStringLiteral("chkXHair"), QStringLiteral("Check1"));
     chkXHair->hide();
+
+    // The editing commands, with what they reach of the board and the window.
+    EditingBoard board{lblHold, shpBox, lblHandle, txtDSize, txtTool, picMag, [this] { txtTool_LostFocus(); },
+                       [this](const ObjectRecord& o) { ShowSizeBoxes(o); }, [this](bool Flag) { DeselectObject(Flag); }};
+    const SelectionMenuItems menu{mnuUndo,       mnuEditCut,    mnuEditCopy, mnuEditPaste, mnuAHoriz,
+                                  mnuArrangeBTF, mnuArrangeSTB, mnuArrAlign, mnuArrSize};
+    Editing = new EditingCommands(this, *this, *this, std::move(board), menu,
+                                  {PanelBarcode, PanelPicture, PanelText, PanelDrawing, PanelGroup});
 
     PanelBarcode->Connect(*this);
     PanelPicture->Connect(*this);

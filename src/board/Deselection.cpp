@@ -3,7 +3,6 @@
 #include "app/frmMain.h"
 
 #include "app/StatusBar.h"
-#include "editing/RemoveObjects.h"
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
 #include "render/RenderLabel.h"
@@ -52,7 +51,7 @@ void frmMain::DeselectObject(bool)
             } else {
                 std::vector<char> dead(Objects.size(), 0);
                 dead[static_cast<size_t>(k)] = 1;
-                RemoveObjects(*this, dead);
+                RemoveObjects(dead);
                 EndPendingUndo();
             }
         } else {

@@ -4,6 +4,7 @@
 // show, or a new text, line or band starts over it. The press changes no record and leaves
 // the modified flag and the undo as they were.
 #include "app/frmMain.h"
+#include "editing/EditingCommands.h"
 
 #include "app/StatusBar.h"
 #include "app/modFont.h"
@@ -143,13 +144,13 @@ void frmMain::lblHold_MouseDown(int Index, int Button, int, float X, float Y)
                                                 static_cast<int>(picBoard->twipsToPixels(Y))));
         const int kind = Objects[static_cast<size_t>(Index)].Kind;
         QMenu* menu = nullptr;
-        if (kind == KindPicture) menu = mnuGraphic;
-        else if (kind >= KindRectangle && kind <= KindEllipse) menu = mnuDrawing;
+        if (kind == KindPicture) menu = Editing->mnuGraphic;
+        else if (kind >= KindRectangle && kind <= KindEllipse) menu = Editing->mnuDrawing;
         else if (kind == KindDataField) {
             PrepareFieldsMenu();
-            menu = mnuFields;
+            menu = Editing->mnuFields;
         }
-        if (menu && PopupMenu) PopupMenu(menu, at);
+        if (menu && Editing->PopupMenu) Editing->PopupMenu(menu, at);
         if (kind >= KindRectangle && kind <= KindEllipse && cboFont) cboFont->hide();
         if (Index > ObjectUpper() || SelectedIndex != Index) return;
         hit = lblHold(Index);

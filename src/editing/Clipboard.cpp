@@ -1,11 +1,10 @@
 // Edit > Cut, Copy, Paste and Select All on the window's own clipboard of object records (the
 // system clipboard is never used). The clipboard lasts as long as the window, through New and
 // through opening a project, so objects can be carried from one design into another.
-#include "app/frmMain.h"
+#include "editing/EditingCommands.h"
 
-#include "app/StatusBar.h"
+#include "editing/GroupPanel.h"
 #include "editing/GroupSelection.h"
-#include "editing/RemoveObjects.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
 #include "render/RenderLabel.h"
@@ -16,11 +15,11 @@
 namespace {
 
 // A selected text shows its text on its hit label; the label goes back to a bare hit area.
-void ClearSelectedCaptions(frmMain& f)
+void ClearSelectedCaptions(EditingCommands& f)
 {
     auto clear = [&](int i) {
         if (i < 0 || i > f.ObjectUpper() || f.Objects[static_cast<size_t>(i)].Kind != KindText) return;
-        if (BoardLabel* l = f.lblHold.existing(i)) {
+        if (BoardLabel* l = f.Board->lblHold.existing(i)) {
             l->setAutoSize(false);
             l->setCaption(QString());
         }
@@ -31,7 +30,7 @@ void ClearSelectedCaptions(frmMain& f)
 
 }  // namespace
 
-void frmMain::CopySelectionToClipboard()
+void EditingCommands::CopySelectionToClipboard()
 {
     std::vector<int> members;
     if (GroupUpper != -1)
@@ -43,16 +42,16 @@ void frmMain::CopySelectionToClipboard()
     ClipboardRecords.reserve(members.size());
     for (int i : members) ClipboardRecords.push_back(Objects[static_cast<size_t>(i)]);
     ClipboardUpper = static_cast<int32_t>(ClipboardRecords.size()) - 1;
-    if (mnuEditPaste) mnuEditPaste->setEnabled(true);
+    if (Menu.mnuEditPaste) Menu.mnuEditPaste->setEnabled(true);
 }
 
-void frmMain::mnuEditCopy_Click()
+void EditingCommands::mnuEditCopy_Click()
 {
     CommitPendingEdits();
     CopySelectionToClipboard();
 }
 
-void frmMain::mnuEditCut_Click()
+void EditingCommands::mnuEditCut_Click()
 {
     if (GroupUpper == -1 && SelectedIndex == -1) return;
     CommitPendingEdits();
@@ -62,7 +61,7 @@ void frmMain::mnuEditCut_Click()
     DeleteSelection();
 }
 
-void frmMain::mnuEditPaste_Click()
+void EditingCommands::mnuEditPaste_Click()
 {
     if (ClipboardUpper < 0 || ClipboardRecords.empty()) return;
     CommitPendingEdits();
@@ -80,7 +79,7 @@ void frmMain::mnuEditPaste_Click()
         Objects.push_back(r);
         const int i = ObjectUpper();
         pasted.push_back(i);
-        if (BoardLabel* l = lblHold(i)) {
+        if (BoardLabel* l = Board->lblHold(i)) {
             l->setAutoSize(false);
             l->setCaption(QString());
             l->Move(static_cast<float>(OriginX + r.X), static_cast<float>(OriginY + r.Y), static_cast<float>(r.Width),
@@ -91,7 +90,7 @@ void frmMain::mnuEditPaste_Click()
 
     if (count == 1) {
         SelectedIndex = static_cast<int16_t>(first);
-        ShowSelectionHandles(lblHold(SelectedIndex));
+        ShowSelectionHandles(Board->lblHold(SelectedIndex));
     } else {
         SetGroupSelection(*this, pasted);
         ShowGroupSelection(0);
@@ -103,10 +102,10 @@ void frmMain::mnuEditPaste_Click()
     ShowSelectionCommands();
 }
 
-void frmMain::mnuEditSelectAll_Click()
+void EditingCommands::mnuEditSelectAll_Click()
 {
     CommitPendingEdits();
-    if (sB1) sB1->SetPanelText(3, QString());
+    Host.SetStatusText(3, QString());
     if (ObjectUpper() == -1) return;
     ClearSelectedCaptions(*this);
 
@@ -121,7 +120,7 @@ void frmMain::mnuEditSelectAll_Click()
         }
     }
     if (anyBlank) {
-        RemoveObjects(*this, blank);
+        RemoveObjects(blank);
         // The objects were renumbered: a pending snapshot no longer names them.
         EndPendingUndo();
     }
@@ -130,16 +129,16 @@ void frmMain::mnuEditSelectAll_Click()
     std::vector<int> all(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) all[static_cast<size_t>(i)] = i;
     SetGroupSelection(*this, all);
-    if (sB1) sB1->SetPanelText(3, ObjectsSelectedText(GroupUpper + 1));
+    Host.SetStatusText(3, ObjectsSelectedText(GroupUpper + 1));
 
     if (GroupUpper > 0) {
         SelectedIndex = -1;
-        ShowPanel(picSellAll);
+        Host.ShowPanel(PanelGroup);
         ShowGroupSelection(0);
     } else if (GroupUpper == 0) {
         GroupUpper = -1;
         SelectedIndex = 0;
-        ShowSelectionHandles(lblHold(0));
+        ShowSelectionHandles(Board->lblHold(0));
     } else {
         GroupUpper = -1;
         SelectedIndex = -1;

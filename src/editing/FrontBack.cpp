@@ -1,6 +1,6 @@
 // Bring to Front and Send to Back: the single selected object moves to the end or to the start
 // of the object table, which is the paint order; the objects between shift by one place.
-#include "app/frmMain.h"
+#include "editing/EditingCommands.h"
 
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
@@ -12,9 +12,9 @@
 namespace {
 
 // The moved object's hit label lies over it again, with a text's caption and font.
-void LayMovedHitLabel(frmMain& f, int i)
+void LayMovedHitLabel(EditingCommands& f, int i)
 {
-    BoardLabel* l = f.lblHold(i);
+    BoardLabel* l = f.Board->lblHold(i);
     if (!l) return;
     const ObjectRecord& o = f.Objects[static_cast<size_t>(i)];
     l->setAutoSize(false);
@@ -30,10 +30,10 @@ void LayMovedHitLabel(frmMain& f, int i)
 }
 
 // The hit labels of the slots first..last lie over other objects now; the repaint lays them.
-void ClearShiftedCaptions(frmMain& f, int first, int last)
+void ClearShiftedCaptions(EditingCommands& f, int first, int last)
 {
     for (int i = first; i <= last; ++i)
-        if (BoardLabel* l = f.lblHold.existing(i)) {
+        if (BoardLabel* l = f.Board->lblHold.existing(i)) {
             l->setAutoSize(false);
             l->setCaption(QString());
         }
@@ -41,7 +41,7 @@ void ClearShiftedCaptions(frmMain& f, int first, int last)
 
 }  // namespace
 
-void frmMain::BringObjectToFront()
+void EditingCommands::BringObjectToFront()
 {
     if (GroupUpper != -1) return;
     const int k = SelectedIndex;
@@ -58,15 +58,15 @@ void frmMain::BringObjectToFront()
     SelectedIndex = static_cast<int16_t>(upper);
     LayMovedHitLabel(*this, upper);
     // Where objects overlap, a click reaches the one now painted on top.
-    if (BoardLabel* l = lblHold(upper)) l->ZOrderFront();
-    ShowSelectionHandles(lblHold(upper));
+    if (BoardLabel* l = Board->lblHold(upper)) l->ZOrderFront();
+    ShowSelectionHandles(Board->lblHold(upper));
     // A text brought to the front shows through its hit label's caption in this repaint.
     SkipDrawIndex = Objects[static_cast<size_t>(upper)].Kind == KindText ? static_cast<int16_t>(upper) : -1;
     RenderLabel(0, 0, false);
     SkipDrawIndex = -1;
 }
 
-void frmMain::SendObjectToBack()
+void EditingCommands::SendObjectToBack()
 {
     if (GroupUpper != -1) return;
     const int k = SelectedIndex;
@@ -81,8 +81,8 @@ void frmMain::SendObjectToBack()
     SelectedIndex = 0;
     LayMovedHitLabel(*this, 0);
     // Where objects overlap, a click reaches the object painted above it.
-    if (BoardLabel* l = lblHold(0)) l->lower();
-    ShowSelectionHandles(lblHold(0));
+    if (BoardLabel* l = Board->lblHold(0)) l->lower();
+    ShowSelectionHandles(Board->lblHold(0));
     SkipDrawIndex = -1;
     RenderLabel(0, 0, false);
     SkipDrawIndex = -1;

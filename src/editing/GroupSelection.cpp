@@ -1,19 +1,19 @@
 #include "editing/GroupSelection.h"
 
-#include "app/frmMain.h"
-#include "app/StatusBar.h"
+#include "editing/EditingCommands.h"
+#include "model/DesignNames.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
 
-bool InTable(const frmMain& f, int index)
+bool InTable(const DesignNames& f, int index)
 {
     return index >= 0 && index <= f.ObjectUpper() && index <= std::numeric_limits<int16_t>::max();
 }
 
-bool IsMember(const frmMain& f, int index)
+bool IsMember(const DesignNames& f, int index)
 {
     const int upper = std::min<int>(f.GroupUpper, static_cast<int>(f.GroupList.size()) - 1);
     for (int g = 0; g <= upper; ++g)
@@ -23,7 +23,7 @@ bool IsMember(const frmMain& f, int index)
 
 }  // namespace
 
-void SetGroupSelection(frmMain& f, const std::vector<int>& members)
+void SetGroupSelection(DesignNames& f, const std::vector<int>& members)
 {
     std::vector<char> seen(static_cast<size_t>(f.ObjectUpper() + 1), 0);
     std::vector<int16_t> list;
@@ -38,13 +38,13 @@ void SetGroupSelection(frmMain& f, const std::vector<int>& members)
     f.GroupUpper = static_cast<int16_t>(count - 1);
 }
 
-bool AppendGroupMember(frmMain& f, int index)
+bool AppendGroupMember(DesignNames& f, int index)
 {
     if (!InTable(f, index) || IsMember(f, index)) return false;
     return f.View.AddGroupMember(index);
 }
 
-std::vector<int> GroupMembers(const frmMain& f)
+std::vector<int> GroupMembers(const DesignNames& f)
 {
     std::vector<int> out;
     const int upper = std::min<int>(f.GroupUpper, static_cast<int>(f.GroupList.size()) - 1);
@@ -60,7 +60,7 @@ QString ObjectsSelectedText(int count)
     return QStringLiteral("Objects Selected: ") + QString::number(count);
 }
 
-void frmMain::SortGroupList()
+void EditingCommands::SortGroupList()
 {
     if (GroupUpper <= 0) return;
     const int upper = std::min<int>(GroupUpper, static_cast<int>(GroupList.size()) - 1);
@@ -68,7 +68,7 @@ void frmMain::SortGroupList()
     std::stable_sort(GroupList.begin(), GroupList.begin() + upper + 1);
 }
 
-void frmMain::ToggleGroupMember(int Index)
+void EditingCommands::ToggleGroupMember(int Index)
 {
     const int upper = std::min<int>(GroupUpper, static_cast<int>(GroupList.size()) - 1);
     int found = -1;
@@ -86,5 +86,5 @@ void frmMain::ToggleGroupMember(int Index)
             AppendGroupMember(*this, SelectedIndex);
         AppendGroupMember(*this, Index);
     }
-    if (sB1) sB1->SetPanelText(3, ObjectsSelectedText(GroupUpper + 1));
+    Host.SetStatusText(3, ObjectsSelectedText(GroupUpper + 1));
 }

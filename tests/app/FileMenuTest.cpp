@@ -3,6 +3,7 @@
 #include "app/FileCommandsFixture.h"
 #include "app/RecentFiles.h"
 #include "app/ProgramSettingsFile.h"
+#include "editing/EditingCommands.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -190,7 +191,7 @@ TEST_F(FileCommandsTest, NewKeepsSerialLayoutAndMergePanelAndEmptiesTheRest)
     form->ProjectPath = PathIn(QStringLiteral("x.pmp"));
     gImportPassword = QStringLiteral("pw");
     gMergeFieldUpper = 3;
-    form->UndoUpper = 0;
+    form->Editing->Undo.UndoUpper = 0;
     form->mnuUndo->setEnabled(true);
     form->ActiveTool = ToolRectangle;
     Design({Text(QStringLiteral("a")), Text(QStringLiteral("b"))}, false);
@@ -201,7 +202,7 @@ TEST_F(FileCommandsTest, NewKeepsSerialLayoutAndMergePanelAndEmptiesTheRest)
 
     EXPECT_TRUE(form->Objects.empty());
     EXPECT_EQ(form->SelectedIndex, -1);
-    EXPECT_EQ(form->UndoUpper, -1);
+    EXPECT_EQ(form->Editing->Undo.UndoUpper, -1);
     EXPECT_FALSE(form->mnuUndo->isEnabled());
     EXPECT_FALSE(form->mnuFileSaveAs->isEnabled());
     EXPECT_EQ(form->ActiveTool, ToolSelect);

@@ -8,6 +8,7 @@
 #include "model/SerialGlobals.h"
 #include "app/StartUp.h"
 #include "model/Globals.h"
+#include "editing/EditingCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -75,7 +76,7 @@ TEST_F(MainWindowTest, StartUpFillsEveryListAsTheDesignHasThem)
     EXPECT_EQ(form->cboBCode->currentIndex(), -1);
     // The data field's barcode menu offers the same types, in the same order.
     QStringList fieldBarcodes;
-    for (QAction* a : form->mnuFieldBC->actions()) fieldBarcodes << a->text();
+    for (QAction* a : form->Editing->mnuFieldBC->actions()) fieldBarcodes << a->text();
     EXPECT_EQ(fieldBarcodes, symbologies);
 
     EXPECT_EQ(Entries(form->cboImportType), (QStringList{"Microsoft Access 97 Database", "Comma Separated Text File",
@@ -128,7 +129,7 @@ TEST_F(MainWindowTest, StartUpSetsMenusViewAndDesignState)
 
     // The popup menus are not on the menu bar.
     const QList<QAction*> bar = form->menuBar()->actions();
-    for (QMenu* m : {form->mnuFields, form->mnuDrawing, form->mnuGraphic, form->mnuText})
+    for (QMenu* m : {form->Editing->mnuFields, form->Editing->mnuDrawing, form->Editing->mnuGraphic, form->Editing->mnuText})
         EXPECT_FALSE(bar.contains(m->menuAction()));
     QStringList titles;
     for (QAction* a : bar) titles << a->text();

@@ -1,5 +1,6 @@
 // Align, Make Same Size, spacing and centring on the label.
 #include "EditingFixture.h"
+#include "editing/EditingCommands.h"
 
 using et::EditState;
 
@@ -88,7 +89,7 @@ TEST_F(Arrange, SizesAndSpacingEndAPendingMove)
     Run({
         {"Align Left", [&] { form->cmdSAllAlign[0]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}},
         {"Make Same Height", [&] { form->mnuASize[0]->trigger(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true}},
-        {"Undo puts back nothing", [&] { form->mnuUndo_Click(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true},
+        {"Undo puts back nothing", [&] { form->Editing->mnuUndo_Click(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true},
          [&] { EXPECT_EQ(Xs(), (std::vector<float>{30, 30, 30})); }},
         {"Align Right", [&] { form->cmdSAllAlign[2]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}},
         {"Space Evenly Down", [&] { form->cmdSpcVert->click(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true}},
@@ -109,7 +110,7 @@ TEST_F(Arrange, VerticalSpacingSortsTheGroupByTopEdge)
     // Two members stay where they are.
     Label({Box("P", 5, 10), Box("Q", 15, 40)});
     Join({1, 0});
-    form->cmdSpcVert_Click();
+    form->Editing->cmdSpcVert_Click();
     EXPECT_EQ(Ys(), (std::vector<float>{10, 40}));
     EXPECT_EQ(Group(), (std::vector<int>{0, 1}));
 }
@@ -136,7 +137,7 @@ TEST_F(Arrange, CentreOnALabelNinetyNineWide)
         {"Align to Centre of Label", [&] { form->cmdCenterLab->click(); },
          {"W40 W20", -1, {0, 1}, true, kUndoMove, false, "", true},
          [&] { EXPECT_EQ(Xs(), (std::vector<float>{29.5, 39.5})); }},
-        {"Undo", [&] { form->mnuUndo_Click(); }, {"W40 W20", -1, {0, 1}, false, kUndoMove, false, "", true},
+        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"W40 W20", -1, {0, 1}, false, kUndoMove, false, "", true},
          [&] { EXPECT_EQ(Xs(), (std::vector<float>{29.5, 70})); }},
     });
 }
@@ -147,12 +148,12 @@ TEST_F(Arrange, NoSelectionDoesNothing)
     Join({});
     const ObjectTable before = form->Objects;
     const int passes = gRenderLabelPasses;
-    for (int i = 0; i < 6; ++i) form->cmdSAllAlign_Click(i);
-    for (int i = 0; i < 3; ++i) form->cmdSS_Click(i);
-    form->cmdSpcVert_Click();
-    form->cmdSpcHor_Click();
-    form->cmdCenterLab_Click();
-    form->cmdSAllAlign_Click(9);
+    for (int i = 0; i < 6; ++i) form->Editing->cmdSAllAlign_Click(i);
+    for (int i = 0; i < 3; ++i) form->Editing->cmdSS_Click(i);
+    form->Editing->cmdSpcVert_Click();
+    form->Editing->cmdSpcHor_Click();
+    form->Editing->cmdCenterLab_Click();
+    form->Editing->cmdSAllAlign_Click(9);
     EXPECT_EQ(form->Objects, before);
     EXPECT_EQ(gRenderLabelPasses, passes);
     EXPECT_EQ(State(), (EditState{"A B C", -1, {}, false, kUndo, false, "", false}));

@@ -4,6 +4,7 @@
 
 #include "board/BoardControls.h"
 #include "model/Globals.h"
+#include "editing/EditingCommands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +23,7 @@ protected:
         Label(t);
         Select(index);
         form->LoadingProps = true;
-        form->ShowObjectProperties();
+        form->Editing->ShowObjectProperties();
         form->LoadingProps = false;
         EXPECT_EQ(form->Objects, t);
         EXPECT_FALSE(gModified);
