@@ -1,6 +1,6 @@
 #include "app/frmAbout.h"
 
-#include "app/ToolIcons.h"
+#include "platform/ToolIcons.h"
 #include "platform/DialogService.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/RecentFiles.h"
-#include "app/ToolIcons.h"
+#include "platform/ToolIcons.h"
 #include "platform/DialogService.h"
 #include "platform/KeyPreview.h"
 #include "platform/Twips.h"

@@ -273,17 +273,17 @@ public:
     BoardLine* HairX = nullptr;
     BoardLine* HairY = nullptr;
 
-    // ---- tool palette and property panels (src/editing) ------------------------------------
+    // ---- tool palette (src/editing) --------------------------------------------------------
     // The palette's handlers, its hold timer tmrButtons and the fly-out (ToolPalette.cpp); the
     // panels' handlers are members of the panel widgets above.
     ToolPalette* Palette = nullptr;
-    QString PictureFile;          // the picture chosen for the picture tool, placed by the board
+
+    // ---- the mouse pointer (src/app) -------------------------------------------------------
     // The window's pointer in the run time's codes: 0 arrow, 2 cross, 3 I-beam, 5 four arrows, 6 and 8 the
     // diagonal sizing pointers, 99 the tool's own icon MouseIcon (MousePointer.cpp).
     int16_t MousePointer = 0;
     QCursor MouseIcon;
     void SetMousePointer(int16_t Code) override;
-
 
     // ---- design board: gestures, creation, zoom, guides, read-outs, text (src/board) --------
     // Connects the board's mouse, scroll bars, zoom list, fly-out, Options menu and typing box

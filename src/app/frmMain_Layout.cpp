@@ -16,7 +16,7 @@
 #include "platform/Twips.h"
 #include "app/StatusBar.h"
 #include "platform/Controls.h"
-#include "app/ToolIcons.h"
+#include "platform/ToolIcons.h"
 #include "board/DesignBoard.h"
 #include "render/RenderLabel.h"
 
@@ -112,7 +112,12 @@ void frmMain::CreateClientArea()
     mag->hide();
     picMag = mag;
 
-    Palette = new ToolPalette(*this);
+    // The palette, the panels and the status bar show the plain arrow whenever the mouse
+    // passes over them (the picture and print panels keep the pointer they have).
+    Palette = new ToolPalette(this, *Editing,
+                              {cmdTools, picTools, picProperties, lstFields,
+                               {picBCode, picDrawing, picFields, picFunctions, picProperties, picSellAll, picText, picTools,
+                                sB1}});
 }
 
 void frmMain::CreateToolPalette()
@@ -146,20 +151,20 @@ void frmMain::CreatePropertyPanels()
         Place(picProperties, panelkit::kPanelLeft, 0, panelkit::kPanelWidth, panelkit::kPanelHeight);
     }
 
-    PanelBarcode = new BarcodePanel(strip);
+    PanelBarcode = new BarcodePanel(strip, *this);
     picBCode = PanelBarcode;
     cboBCode = PanelBarcode->cboBCode;
     txtBCodeData = PanelBarcode->txtBCodeData;
     chkPriCharacter = PanelBarcode->chkPriCharacter;
     cmdBCode = PanelBarcode->cmdBCode;
 
-    PanelPicture = new PicturePanel(strip);
+    PanelPicture = new PicturePanel(strip, *this);
     picPicture = PanelPicture;
     lblGraphicFName = PanelPicture->lblGraphicFName;
     lblGraphicX = PanelPicture->lblGraphicX;
     lblGraphicY = PanelPicture->lblGraphicY;
 
-    PanelText = new TextPanel(strip);
+    PanelText = new TextPanel(strip, *this);
     picText = PanelText;
     chkBold = PanelText->chkBold;
     chkItalic = PanelText->chkItalic;
@@ -168,7 +173,7 @@ void frmMain::CreatePropertyPanels()
     lblTextColor = PanelText->lblTextColor;
     txtTool = PanelText->txtTool;
 
-    PanelDrawing = new DrawingPanel(strip);
+    PanelDrawing = new DrawingPanel(strip, *this);
     picDrawing = PanelDrawing;
     cboWeight = PanelDrawing->cboWeight;
     chkTransparent = PanelDrawing->chkTransparent;
@@ -256,10 +261,10 @@ void frmMain::CreatePropertyPanels()
     Editing = new EditingCommands(this, *this, *this, std::move(board), menu,
                                   {PanelBarcode, PanelPicture, PanelText, PanelDrawing, PanelGroup});
 
-    PanelBarcode->Connect(*this);
+    PanelBarcode->Connect(*this, *Editing->Board);
     PanelPicture->Connect(*this);
-    PanelText->Connect(*this);
-    PanelDrawing->Connect(*this);
+    PanelText->Connect(*this, *Editing->Board);
+    PanelDrawing->Connect();
 
     connect(chkXHair, &QCheckBox::toggled, this, [this](bool) { chkXHair_Click(); });
     connect(cboZoom, &QComboBox::currentIndexChanged, this, [this](int) { cboZoom_Click(); });

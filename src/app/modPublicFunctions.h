@@ -1,12 +1,11 @@
 #pragma once
 // Small routines the whole program shares: typed numbers, the numeric key filter, the
-// type-ahead combo box, the barcode type list and opening a document or web page.
+// type-ahead combo box (platform/ComboTypeAhead.h), the barcode type list and opening a
+// document or web page.
 //
 // The numeric text box: its key-press handler (OnKeyPress, platform/Controls.h) replaces the
 // typed code by FilterKey(code, false, false, false, true, false, box); 0 drops the key.
-// The type-ahead combo box: the form's TypedSinceFocus becomes false when the combo gets the
-// focus; each key press sets it and goes through AutoCompleteCombo; losing the focus with
-// it set calls SelectComboItem.
+#include "platform/ComboTypeAhead.h"
 #include "platform/ParseNumber.h"
 
 #include <QString>
@@ -35,13 +34,3 @@ void FillBarcodeList(QListWidget* list);
 // separator gives a box that takes whole numbers only.
 int16_t FilterKey(int16_t& KeyAscii, bool ForceUpper, bool ForceLower, bool AllowLetters, bool AllowNumbers,
                   bool AllowMath, QLineEdit* Box);
-
-// Type-ahead on an editable combo box for one typed ANSI code: completes the text from the
-// first matching entry and selects the completed part; drops a key that begins no entry;
-// Enter moves the focus on to the next control. Returns 8 for Backspace, else 0 (the key is
-// then dropped); `KeyAscii` becomes 0 except for Backspace.
-int16_t AutoCompleteCombo(QComboBox* Combo, int16_t& KeyAscii);
-
-// Selects the first entry equal to the combo's text, ignoring case, and raises the combo's
-// click handler; nothing changes when no entry is equal.
-void SelectComboItem(QComboBox* Combo);

@@ -2,6 +2,7 @@
 // the rubber band (or the click) and from the tool's panel, selected, and the label repainted
 // once. The zoom tools zoom instead (ZoomTools.cpp).
 #include "app/frmMain.h"
+#include "editing/PicturePanel.h"
 
 #include "app/ProjectFile.h"
 #include "app/modPublicFunctions.h"
@@ -82,7 +83,7 @@ void frmMain::CompleteToolAction()
         return;
     }
     // Read through the picture cache: the repaint that shows the new object finds it there.
-    const PictureLookup picture = tool == ToolPicture ? LookUpPicture(PictureFile) : PictureLookup{};
+    const PictureLookup picture = tool == ToolPicture ? LookUpPicture(PanelPicture->PictureFile) : PictureLookup{};
     if (tool == ToolPicture && (picture.result != StdPicture::LoadResult::Ok || !picture.picture)) {
         MsgBox(QStringLiteral("This picture type is not supported"), vbOKOnly);
         nothingMade(false);
@@ -145,7 +146,7 @@ void frmMain::CompleteToolAction()
             if (l) l->Move(l->Left(), l->Top(), static_cast<float>(o.Width), static_cast<float>(o.Height));
             keepOwnSize = true;
         }
-        o.setText(PictureFile);
+        o.setText(PanelPicture->PictureFile);
         break;
     case ToolLine:
         if (shpLine && shpBox) {

@@ -1,7 +1,6 @@
 #include "editing/DrawingPanel.h"
 
-#include "app/ToolIcons.h"
-#include "app/frmMain.h"
+#include "platform/ToolIcons.h"
 #include "editing/DiscardTyping.h"
 #include "model/Globals.h"
 #include "platform/DialogService.h"
@@ -36,7 +35,8 @@ constexpr ShapeButton kShapeButtons[4] = {
 
 }  // namespace
 
-DrawingPanel::DrawingPanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral("picDrawing"), QStringLiteral("Drawing"))
+DrawingPanel::DrawingPanel(QWidget* strip, const DesignNames& names)
+    : PropertyPanel(strip, QStringLiteral("picDrawing"), QStringLiteral("Drawing")), DesignNames(names)
 {
     Caption(this, QStringLiteral("Line Weight"), 150, kRow1, 1200);
     cboWeight = Make<QComboBox>(this, QStringLiteral("cboWeight"));
@@ -58,10 +58,10 @@ DrawingPanel::DrawingPanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral
     }
 }
 
-void DrawingPanel::Connect(frmMain& form)
+void DrawingPanel::Connect()
 {
-    if (f) return;
-    f = &form;
+    if (m_connected) return;
+    m_connected = true;
     connect(cboWeight, &QComboBox::currentIndexChanged, this, [this](int) { cboWeight_Click(); });
     cboWeight->installEventFilter(new DiscardTyping(cboWeight));
     connect(chkTransparent, &QCheckBox::stateChanged, this, [this](int) { chkTransparent_Click(); });
@@ -95,14 +95,14 @@ bool DrawingPanel::eventFilter(QObject* watched, QEvent* event)
 
 ObjectRecord* DrawingPanel::SelectedShape() const
 {
-    if (!f || f->SelectedIndex < 0 || f->SelectedIndex > f->ObjectUpper()) return nullptr;
-    ObjectRecord& o = f->Objects[static_cast<size_t>(f->SelectedIndex)];
+    if (SelectedIndex < 0 || SelectedIndex > ObjectUpper()) return nullptr;
+    ObjectRecord& o = Objects[static_cast<size_t>(SelectedIndex)];
     return o.Kind > 9 && o.Kind < 20 ? &o : nullptr;
 }
 
 void DrawingPanel::cboWeight_Click()
 {
-    if (!f || f->LoadingProps || cboWeight->currentIndex() < 0) return;
+    if (LoadingProps || cboWeight->currentIndex() < 0) return;
     ObjectRecord* o = SelectedShape();
     if (!o) return;
     o->Style = static_cast<int16_t>(cboWeight->currentIndex());
@@ -112,7 +112,7 @@ void DrawingPanel::cboWeight_Click()
 
 void DrawingPanel::chkTransparent_Click()
 {
-    if (!f || f->LoadingProps) return;
+    if (LoadingProps) return;
     ObjectRecord* o = SelectedShape();
     if (!o) return;
     o->Extra = chkTransparent->isChecked() ? -1 : static_cast<int32_t>(SwatchColor(lblBCol[6]));
@@ -173,9 +173,8 @@ void DrawingPanel::lblFCol_Click(int16_t Index)
 
 void DrawingPanel::ArmShapeTool(int16_t Tool)
 {
-    if (!f) return;
-    f->ActiveTool = Tool;
-    f->ToolPointer = 2;
+    ActiveTool = Tool;
+    ToolPointer = 2;
 }
 
 void DrawingPanel::cmdLine_Click() { ArmShapeTool(ToolLine); }

@@ -2,6 +2,7 @@
 // The drawing panel picDrawing: the line weight, "Make Transparent", the outline and fill
 // colour buttons with their palettes of seven swatches (swatch 6 the current colour), and the
 // line and shape tool buttons.
+#include "model/DesignNames.h"
 #include "platform/PanelBuilder.h"
 
 #include <array>
@@ -11,15 +12,14 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class frmMain;
 struct ObjectRecord;
 
-class DrawingPanel : public PropertyPanel {
+class DrawingPanel : public PropertyPanel, public DesignNames {
     Q_OBJECT
 public:
-    explicit DrawingPanel(QWidget* strip);
+    DrawingPanel(QWidget* strip, const DesignNames& names);
     // Connects the handlers (once).
-    void Connect(frmMain& form);
+    void Connect();
 
     void cboWeight_Click();
     void chkTransparent_Click();
@@ -51,5 +51,5 @@ private:
     // The single selection when it is a line or a shape, else null.
     ObjectRecord* SelectedShape() const;
     void ArmShapeTool(int16_t Tool);
-    frmMain* f = nullptr;
+    bool m_connected = false;
 };

@@ -1,6 +1,6 @@
 #include "editing/GroupPanel.h"
 
-#include "app/ToolIcons.h"
+#include "platform/ToolIcons.h"
 
 #include <QToolButton>
 

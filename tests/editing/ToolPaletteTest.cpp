@@ -89,7 +89,7 @@ TEST_F(ToolPaletteTest, EachButtonBringsItsPanelPlacesTheFontListsAndArmsItsTool
         EXPECT_FALSE(form->picMag->isVisible());
     }
     // The picture button showed the chosen file.
-    EXPECT_EQ(form->PictureFile, picture);
+    EXPECT_EQ(form->PanelPicture->PictureFile, picture);
     EXPECT_EQ(form->lblGraphicFName->text(), picture);
 }
 
@@ -255,7 +255,7 @@ TEST_F(ToolPaletteTest, ThePictureDialogGivesNaturalSizesAndACancelGoesBackToThe
         Click(2);
         EXPECT_EQ(dialogs->shown.back().filter, QStringLiteral("All Picture Formats |*.jpg;*.jpeg;*.wmf;*.gif"));
         EXPECT_TRUE(dialogs->shown.back().extensionsInAnyCase);
-        EXPECT_EQ(form->PictureFile, c.file);
+        EXPECT_EQ(form->PanelPicture->PictureFile, c.file);
         EXPECT_EQ(form->lblGraphicFName->text(), c.file);
         EXPECT_EQ(form->lblGraphicX->text(), QString::fromLatin1(c.width));
         EXPECT_EQ(form->lblGraphicY->text(), QString::fromLatin1(c.height));
@@ -269,7 +269,7 @@ TEST_F(ToolPaletteTest, ThePictureDialogGivesNaturalSizesAndACancelGoesBackToThe
     Click(2);
     EXPECT_EQ(form->ActiveTool, ToolSelect);
     EXPECT_EQ(form->ToolPointer, 0);
-    EXPECT_EQ(form->PictureFile, sharp);
+    EXPECT_EQ(form->PanelPicture->PictureFile, sharp);
     EXPECT_EQ(form->lblGraphicX->text(), QStringLiteral("5080"));
     EXPECT_EQ(Front(), form->picPicture);
 }
