@@ -2,6 +2,7 @@
 // Data, Serial Number Setup and Design Label Layouts, with the save prompt and the caption.
 #include "app/frmMain.h"
 #include "editing/EditingCommands.h"
+#include "editing/PicturePanel.h"
 #include "app/RecentFiles.h"
 
 #include "app/modPublicFunctions.h"
@@ -94,9 +95,9 @@ void frmMain::mnuFileNew_Click()
     for (BoardLabel* h : lblHandle)
         if (h) h->setVisibleFlag(false);
 
-    if (lblGraphicFName) lblGraphicFName->clear();
-    if (lblGraphicX) lblGraphicX->clear();
-    if (lblGraphicY) lblGraphicY->clear();
+    if (PanelPicture->lblGraphicFName) PanelPicture->lblGraphicFName->clear();
+    if (PanelPicture->lblGraphicX) PanelPicture->lblGraphicX->clear();
+    if (PanelPicture->lblGraphicY) PanelPicture->lblGraphicY->clear();
 
     if (txtBCodeData) SetText(txtBCodeData, QString(), ChangeEvent::Raise);
     if (txtTool) SetText(txtTool, QString(), ChangeEvent::Raise);

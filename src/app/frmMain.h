@@ -175,20 +175,14 @@ public:
     QComboBox* cboBCode = nullptr;
     QLineEdit* txtBCodeData = nullptr;
     QCheckBox* chkPriCharacter = nullptr;
-    QPushButton* cmdBCode = nullptr;
     // Picture panel.
     PicturePanel* PanelPicture = nullptr;
     QWidget* picPicture = nullptr;
-    QLabel* lblGraphicFName = nullptr;
-    QLabel* lblGraphicX = nullptr;
-    QLabel* lblGraphicY = nullptr;
     // Text panel.
     TextPanel* PanelText = nullptr;
     QWidget* picText = nullptr;
     QCheckBox* chkBold = nullptr;
     QCheckBox* chkItalic = nullptr;
-    std::array<QPushButton*, 3> cmdAlign{};
-    QPushButton* cmdTextColor = nullptr;
     QLabel* lblTextColor = nullptr;
     QLineEdit* txtTool = nullptr;
     // Drawing panel.
@@ -196,14 +190,8 @@ public:
     QWidget* picDrawing = nullptr;
     QComboBox* cboWeight = nullptr;
     QCheckBox* chkTransparent = nullptr;
-    QPushButton* cmdColor = nullptr;
-    QPushButton* cmdFColor = nullptr;
     std::array<QLabel*, 7> lblFCol{};
     std::array<QLabel*, 7> lblBCol{};
-    QToolButton* cmdLine = nullptr;
-    QToolButton* cmdRect = nullptr;
-    QToolButton* cmdRoundRect = nullptr;
-    QToolButton* cmdEllipse = nullptr;
     // Merge data panel.
     MergePanelWidget* PanelMerge = nullptr;
     QWidget* picFields = nullptr;
@@ -220,10 +208,6 @@ public:
     // Group panel.
     GroupPanel* PanelGroup = nullptr;
     QWidget* picSellAll = nullptr;
-    std::array<QToolButton*, 6> cmdSAllAlign{};
-    std::array<QToolButton*, 3> cmdSS{};
-    QToolButton* cmdSpcVert = nullptr;
-    QToolButton* cmdSpcHor = nullptr;
 
     // Brings a property panel to the common place in the strip, in front of the others.
     void ShowPanel(QWidget* panel) override;

@@ -156,20 +156,14 @@ void frmMain::CreatePropertyPanels()
     cboBCode = PanelBarcode->cboBCode;
     txtBCodeData = PanelBarcode->txtBCodeData;
     chkPriCharacter = PanelBarcode->chkPriCharacter;
-    cmdBCode = PanelBarcode->cmdBCode;
 
     PanelPicture = new PicturePanel(strip, *this);
     picPicture = PanelPicture;
-    lblGraphicFName = PanelPicture->lblGraphicFName;
-    lblGraphicX = PanelPicture->lblGraphicX;
-    lblGraphicY = PanelPicture->lblGraphicY;
 
     PanelText = new TextPanel(strip, *this);
     picText = PanelText;
     chkBold = PanelText->chkBold;
     chkItalic = PanelText->chkItalic;
-    cmdAlign = PanelText->cmdAlign;
-    cmdTextColor = PanelText->cmdTextColor;
     lblTextColor = PanelText->lblTextColor;
     txtTool = PanelText->txtTool;
 
@@ -177,14 +171,8 @@ void frmMain::CreatePropertyPanels()
     picDrawing = PanelDrawing;
     cboWeight = PanelDrawing->cboWeight;
     chkTransparent = PanelDrawing->chkTransparent;
-    cmdColor = PanelDrawing->cmdColor;
-    cmdFColor = PanelDrawing->cmdFColor;
     lblFCol = PanelDrawing->lblFCol;
     lblBCol = PanelDrawing->lblBCol;
-    cmdLine = PanelDrawing->cmdLine;
-    cmdRect = PanelDrawing->cmdRect;
-    cmdRoundRect = PanelDrawing->cmdRoundRect;
-    cmdEllipse = PanelDrawing->cmdEllipse;
 
     PanelMerge = new MergePanelWidget(strip);
     picFields = PanelMerge;
@@ -212,10 +200,6 @@ void frmMain::CreatePropertyPanels()
 
     PanelGroup = new GroupPanel(strip);
     picSellAll = PanelGroup;
-    cmdSAllAlign = PanelGroup->cmdSAllAlign;
-    cmdSS = PanelGroup->cmdSS;
-    cmdSpcVert = PanelGroup->cmdSpcVert;
-    cmdSpcHor = PanelGroup->cmdSpcHor;
 
     // The shared font lists, hidden until a panel places them.
     cboFont = Make<QComboBox>(strip, QStringLiteral("cboFont"));

@@ -4,6 +4,7 @@
 #include "app/RecentFiles.h"
 #include "app/ProgramSettingsFile.h"
 #include "editing/EditingCommands.h"
+#include "editing/PicturePanel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -187,7 +188,7 @@ TEST_F(FileCommandsTest, NewKeepsSerialLayoutAndMergePanelAndEmptiesTheRest)
     gSerialNumber = 4711;
     form->lblFileName->setText(QStringLiteral("/data/customers.csv"));
     form->txtBCodeData->setText(QStringLiteral("12345"));
-    form->lblGraphicFName->setText(QStringLiteral("logo.jpg"));
+    form->PanelPicture->lblGraphicFName->setText(QStringLiteral("logo.jpg"));
     form->ProjectPath = PathIn(QStringLiteral("x.pmp"));
     gImportPassword = QStringLiteral("pw");
     gMergeFieldUpper = 3;
@@ -207,7 +208,7 @@ TEST_F(FileCommandsTest, NewKeepsSerialLayoutAndMergePanelAndEmptiesTheRest)
     EXPECT_FALSE(form->mnuFileSaveAs->isEnabled());
     EXPECT_EQ(form->ActiveTool, ToolSelect);
     EXPECT_TRUE(form->txtBCodeData->text().isEmpty());
-    EXPECT_TRUE(form->lblGraphicFName->text().isEmpty());
+    EXPECT_TRUE(form->PanelPicture->lblGraphicFName->text().isEmpty());
     EXPECT_TRUE(form->ProjectPath.isEmpty());
     EXPECT_TRUE(gImportPassword.isEmpty());
     EXPECT_EQ(gMergeFieldUpper, -1);

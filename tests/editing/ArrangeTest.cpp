@@ -1,6 +1,7 @@
 // Align, Make Same Size, spacing and centring on the label.
 #include "EditingFixture.h"
 #include "editing/EditingCommands.h"
+#include "editing/GroupPanel.h"
 
 using et::EditState;
 
@@ -73,7 +74,7 @@ TEST_F(Arrange, MakeSameSizeLeavesTextsAloneAndLinesTheirHeight)
         SCOPED_TRACE(c.index);
         Label(before);
         Join({0, 1, 2, 3});
-        form->cmdSS[static_cast<size_t>(c.index)]->click();
+        form->PanelGroup->cmdSS[static_cast<size_t>(c.index)]->click();
         EXPECT_EQ(form->Objects[0], before[0]);   // the text keeps both
         EXPECT_DOUBLE_EQ(form->Objects[1].Width, c.lineW);
         EXPECT_DOUBLE_EQ(form->Objects[1].Height, c.lineH);
@@ -87,12 +88,12 @@ TEST_F(Arrange, SizesAndSpacingEndAPendingMove)
 {
     ThreeBoxes();
     Run({
-        {"Align Left", [&] { form->cmdSAllAlign[0]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}},
+        {"Align Left", [&] { form->PanelGroup->cmdSAllAlign[0]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}},
         {"Make Same Height", [&] { form->mnuASize[0]->trigger(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true}},
         {"Undo puts back nothing", [&] { form->Editing->mnuUndo_Click(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true},
          [&] { EXPECT_EQ(Xs(), (std::vector<float>{30, 30, 30})); }},
-        {"Align Right", [&] { form->cmdSAllAlign[2]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}},
-        {"Space Evenly Down", [&] { form->cmdSpcVert->click(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true}},
+        {"Align Right", [&] { form->PanelGroup->cmdSAllAlign[2]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}},
+        {"Space Evenly Down", [&] { form->PanelGroup->cmdSpcVert->click(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true}},
     });
 }
 
@@ -101,9 +102,9 @@ TEST_F(Arrange, VerticalSpacingSortsTheGroupByTopEdge)
     Label({Box("P", 5, 10), Box("Q", 15, 40), Box("R", 25, 20), Box("S", 35, 70)});
     Run({
         {"join in table order", [&] { Join({0, 1, 2, 3}); }, {"P Q R S", -1, {0, 1, 2, 3}, false, kUndo, false, "", false}},
-        {"Space Evenly Down", [&] { form->cmdSpcVert->click(); }, {"P Q R S", -1, {0, 2, 1, 3}, false, kUndo, false, "", true},
+        {"Space Evenly Down", [&] { form->PanelGroup->cmdSpcVert->click(); }, {"P Q R S", -1, {0, 2, 1, 3}, false, kUndo, false, "", true},
          [&] { EXPECT_EQ(Ys(), (std::vector<float>{10, 50, 30, 70})); }},
-        {"Left aligns to the member at 70", [&] { form->cmdSAllAlign[0]->click(); },
+        {"Left aligns to the member at 70", [&] { form->PanelGroup->cmdSAllAlign[0]->click(); },
          {"P Q R S", -1, {0, 2, 1, 3}, true, kUndoMove, false, "", true},
          [&] { EXPECT_EQ(Xs(), (std::vector<float>{35, 35, 35, 35})); }},
     });
@@ -119,7 +120,7 @@ TEST_F(Arrange, HorizontalSpacingSpreadsTheLeftEdges)
 {
     Label({Box("P", 10, 5), Box("Q", 70, 5), Box("R", 20, 5), Box("S", 40, 5)});
     Join({0, 1, 2, 3});
-    form->cmdSpcHor->click();
+    form->PanelGroup->cmdSpcHor->click();
     EXPECT_EQ(Xs(), (std::vector<float>{10, 70, 30, 50}));
     EXPECT_EQ(Group(), (std::vector<int>{0, 2, 3, 1}));
     EXPECT_TRUE(gModified);
@@ -160,9 +161,9 @@ TEST_F(Arrange, NoSelectionDoesNothing)
     // The menus and the group panel's buttons follow the same rule.
     for (QAction* a : {form->mnuArrAlign->menuAction(), form->mnuArrSize->menuAction(), form->mnuAHoriz})
         EXPECT_FALSE(a->isEnabled());
-    for (QToolButton* b : {form->cmdSAllAlign[0], form->cmdSS[0], form->cmdSpcVert, form->cmdSpcHor})
+    for (QToolButton* b : {form->PanelGroup->cmdSAllAlign[0], form->PanelGroup->cmdSS[0], form->PanelGroup->cmdSpcVert, form->PanelGroup->cmdSpcHor})
         EXPECT_FALSE(b->isEnabled());
     Join({0, 1});
     EXPECT_TRUE(form->mnuArrAlign->menuAction()->isEnabled());
-    EXPECT_TRUE(form->cmdSpcVert->isEnabled());
+    EXPECT_TRUE(form->PanelGroup->cmdSpcVert->isEnabled());
 }

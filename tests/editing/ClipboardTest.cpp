@@ -1,6 +1,7 @@
 // Cut, Copy and Paste on the window's own clipboard, and Select All.
 #include "EditingFixture.h"
 #include "editing/EditingCommands.h"
+#include "editing/GroupPanel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -94,7 +95,7 @@ TEST_F(EditingScenario, SelectAllRemovesBlankTextsAndSelectsTheRest)
              // The group panel comes to the front and the arrange commands are offered.
              EXPECT_EQ(form->picFunctions->childAt(form->picSellAll->geometry().center()), form->picSellAll);
              EXPECT_TRUE(form->mnuArrAlign->menuAction()->isEnabled());
-             EXPECT_TRUE(form->cmdSAllAlign[0]->isEnabled());
+             EXPECT_TRUE(form->PanelGroup->cmdSAllAlign[0]->isEnabled());
              EXPECT_FALSE(form->lblHold(3)->Visible());
          }},
         {"Ctrl+A with no blank text", [&] { Key(Qt::Key_A, Qt::ControlModifier); },
@@ -112,7 +113,7 @@ TEST_F(EditingScenario, SelectAllOfOneObjectOrOfBlankTextsOnly)
              EXPECT_TRUE(form->shpBox->Visible());
              EXPECT_TRUE(form->mnuEditCopy->isEnabled());
              EXPECT_FALSE(form->mnuArrAlign->menuAction()->isEnabled());
-             EXPECT_FALSE(form->cmdSAllAlign[0]->isEnabled());
+             EXPECT_FALSE(form->PanelGroup->cmdSAllAlign[0]->isEnabled());
          }},
         {"Align with a single object does nothing", [&] {
              form->Editing->cmdSAllAlign_Click(2);

@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 #include "editing/EditingCommands.h"
+#include "editing/GroupPanel.h"
 
 #include <QCoreApplication>
 
@@ -49,7 +50,7 @@ TEST_F(EditingScenario, AlignThenDeleteUndoesTheDeleteOnly)
     Label({Box("A", 10, 5, 20), Box("B", 50, 20, 10), Box("C", 30, 35, 40)});
     Run({
         {"join A, B, C", [&] { Join({0, 1, 2}); }, {"A B C", -1, {0, 1, 2}, false, kUndo, false, "", false}},
-        {"Align Left", [&] { form->cmdSAllAlign[0]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true},
+        {"Align Left", [&] { form->PanelGroup->cmdSAllAlign[0]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true},
          [&] {
              EXPECT_FLOAT_EQ(form->Objects[0].X, 30);
              EXPECT_FLOAT_EQ(form->Objects[1].X, 30);

@@ -4,6 +4,7 @@
 #include "board/BoardControls.h"
 #include "model/Globals.h"
 #include "editing/EditingCommands.h"
+#include "editing/PicturePanel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -174,8 +175,8 @@ TEST_F(ObjectPopupsTest, APictureTakesItsOwnProportions)
     p.Height = 33;
     On(p);
     // The panel still shows another picture's size: the menu does not use it.
-    form->lblGraphicX->setText("100");
-    form->lblGraphicY->setText("900");
+    form->PanelPicture->lblGraphicX->setText("100");
+    form->PanelPicture->lblGraphicY->setText("900");
     form->Editing->mnuGraphicHeight->trigger();
     EXPECT_DOUBLE_EQ(Obj().Height, 20);
     EXPECT_DOUBLE_EQ(Obj().Width, 40);
