@@ -31,14 +31,14 @@ EditingCommands::EditingCommands(QWidget* window, const DesignNames& names, Edit
 void EditingCommands::ConnectGroupPanel()
 {
     if (!PanelGroup) return;
-    for (int i = 0; i < static_cast<int>(PanelGroup->cmdSAllAlign.size()); ++i)
-        if (PanelGroup->cmdSAllAlign[i])
-            connect(PanelGroup->cmdSAllAlign[i], &QToolButton::clicked, this, [this, i] { cmdSAllAlign_Click(i); });
-    for (int i = 0; i < static_cast<int>(PanelGroup->cmdSS.size()); ++i)
-        if (PanelGroup->cmdSS[i]) connect(PanelGroup->cmdSS[i], &QToolButton::clicked, this, [this, i] { cmdSS_Click(i); });
-    if (PanelGroup->cmdSpcVert)
-        connect(PanelGroup->cmdSpcVert, &QToolButton::clicked, this, [this] { cmdSpcVert_Click(); });
-    if (PanelGroup->cmdSpcHor) connect(PanelGroup->cmdSpcHor, &QToolButton::clicked, this, [this] { cmdSpcHor_Click(); });
+    const GroupPanel& g = *PanelGroup;
+    for (int i = 0; i < static_cast<int>(g.cmdSAllAlign.size()); ++i)
+        if (g.cmdSAllAlign[i])
+            connect(g.cmdSAllAlign[i], &QToolButton::clicked, this, [this, i] { cmdSAllAlign_Click(i); });
+    for (int i = 0; i < static_cast<int>(g.cmdSS.size()); ++i)
+        if (g.cmdSS[i]) connect(g.cmdSS[i], &QToolButton::clicked, this, [this, i] { cmdSS_Click(i); });
+    if (g.cmdSpcVert) connect(g.cmdSpcVert, &QToolButton::clicked, this, [this] { cmdSpcVert_Click(); });
+    if (g.cmdSpcHor) connect(g.cmdSpcHor, &QToolButton::clicked, this, [this] { cmdSpcHor_Click(); });
 }
 
 void EditingCommands::mnuEdit_Opening()

@@ -106,8 +106,9 @@ void EditingCommands::ShowObjectProperties()
         // The data box's check of the stored data.
         if (!text.isEmpty() && PanelBarcode->cboBCode && PanelBarcode->cboBCode->currentIndex() >= 0) {
             if (PanelBarcode->cmdBCode) PanelBarcode->cmdBCode->setEnabled(false);
-            const QString message =
-                BarcodeDataMessage(PanelBarcode->cboBCode->currentIndex(), PanelBarcode->txtBCodeData->text(), PanelBarcode->cboBCode->currentText());
+            const QString message = BarcodeDataMessage(PanelBarcode->cboBCode->currentIndex(),
+                                                       PanelBarcode->txtBCodeData->text(),
+                                                       PanelBarcode->cboBCode->currentText());
             if (message.isEmpty()) {
                 if (PanelBarcode->cmdBCode) PanelBarcode->cmdBCode->setEnabled(true);
             } else {
@@ -130,8 +131,10 @@ void EditingCommands::ShowObjectProperties()
         if (pic.result == StdPicture::LoadResult::Ok && pic.picture) {
             // Hundredths of a millimetre, as the picture reports its size.
             const QSize px = pic.picture->naturalSize();
-            if (PanelPicture->lblGraphicX) PanelPicture->lblGraphicX->setText(QString::number(std::llround(px.width() * 2540.0 / 96.0)));
-            if (PanelPicture->lblGraphicY) PanelPicture->lblGraphicY->setText(QString::number(std::llround(px.height() * 2540.0 / 96.0)));
+            if (PanelPicture->lblGraphicX)
+                PanelPicture->lblGraphicX->setText(QString::number(std::llround(px.width() * 2540.0 / 96.0)));
+            if (PanelPicture->lblGraphicY)
+                PanelPicture->lblGraphicY->setText(QString::number(std::llround(px.height() * 2540.0 / 96.0)));
         }
         if (cboFont) cboFont->hide();
         break;
