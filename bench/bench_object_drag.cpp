@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 #include "app/frmMain.h"
 #include "board/BoardControls.h"
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 #include "model/Globals.h"
 #include "platform/AppFolder.h"
 #include "render/RenderLabel.h"

@@ -5,7 +5,7 @@
 // changes no record leaves the modified flag and the pending undo alone.
 #include "app/frmMain.h"
 
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 #include "model/Globals.h"
 #include "render/RenderLabel.h"
 #include "render/SelectionHandles.h"

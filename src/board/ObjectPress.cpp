@@ -8,7 +8,7 @@
 
 #include "app/StatusBar.h"
 #include "app/modFont.h"
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
 #include "platform/LocaleServices.h"

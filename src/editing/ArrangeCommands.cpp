@@ -3,7 +3,7 @@
 // evenly, and centre objects across the label.
 #include "editing/EditingCommands.h"
 
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 #include "model/Globals.h"
 #include "render/RenderLabel.h"
 #include "render/SelectionHandles.h"

@@ -4,7 +4,7 @@
 #include "editing/EditingCommands.h"
 
 #include "editing/GroupPanel.h"
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
 #include "render/RenderLabel.h"

@@ -2,7 +2,7 @@
 // of one object that Select All and the project loader use.
 #include "editing/EditingCommands.h"
 
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 #include "model/Globals.h"
 #include "platform/Controls.h"
 #include "render/RenderLabel.h"

@@ -78,13 +78,13 @@ public:
     // items show the selection.
     void mnuEdit_Opening();
 
-    // The group list in ascending index order (GroupSelection.cpp).
+    // The group list in ascending index order (GroupToggle.cpp).
     void SortGroupList();
     // Adds the object to the group or takes it out (a press with a modifier key); the single
     // selection joins first when the group was empty. Shows the count in status panel 3.
     void ToggleGroupMember(int Index);
 
-    // ---- one-level undo (UndoCommands.cpp) -------------------------------------------------
+    // ---- one-level undo (UndoCommands.cpp; the buffer itself is UndoBuffer) ---------------
     UndoBuffer Undo;
     void SaveUndoDelete();
     // Snapshot of the selected records (the group when there is one, else the single object),

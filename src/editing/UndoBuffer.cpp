@@ -1,6 +1,6 @@
 #include "editing/UndoBuffer.h"
 
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // of the objects the last arrange command moved, held in the undo buffer.
 #include "editing/EditingCommands.h"
 
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 #include "model/Globals.h"
 #include "render/RenderLabel.h"
 #include "render/SelectionHandles.h"

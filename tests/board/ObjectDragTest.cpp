@@ -2,7 +2,7 @@
 // snap order, a click that changes nothing, and a group moved on the release only.
 #include "board/BoardFixture.h"
 
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 #include "editing/EditingCommands.h"
 
 #include <QMenu>

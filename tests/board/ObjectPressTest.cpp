@@ -2,7 +2,7 @@
 // members and non-members, the right button's menus, and what a press leaves alone.
 #include "board/BoardFixture.h"
 
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 #include "editing/EditingCommands.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 // panel 3 and the modified flag).
 #include "app/FileCommandsFixture.h"
 #include "app/StatusBar.h"
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 #include "editing/EditingCommands.h"
 
 #include <QAction>
