@@ -376,6 +376,9 @@ public:
     void ShowObjectProperties();
     void ShowSelectionCommands();
     void EndPendingUndo();
+    void SaveUndoMove();
+    void SealUndoSnapshot();
+    void CommitPendingEdits();
     void ToggleGroupMember(int Index);
     void PrepareFieldsMenu();
     void RemoveObjects(const std::vector<char>& dead);
