@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "board/BoardControls.h"
 #include "render/RenderLabel.h"
+#include "editing/EditingCommands.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -66,7 +67,7 @@ void BM_SelectAll(benchmark::State& state)
         form->SelectedIndex = -1;
         form->View.ClearGroup();
         state.ResumeTiming();
-        form->mnuEditSelectAll_Click();
+        form->Editing->mnuEditSelectAll_Click();
     }
 }
 BENCHMARK(BM_SelectAll)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -78,9 +79,9 @@ void BM_DeleteAll(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Restore(*form, all);
-        form->mnuEditSelectAll_Click();
+        form->Editing->mnuEditSelectAll_Click();
         state.ResumeTiming();
-        form->DeleteSelection();
+        form->Editing->DeleteSelection();
     }
 }
 BENCHMARK(BM_DeleteAll)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -92,10 +93,10 @@ void BM_UndoDeleteAll(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Restore(*form, all);
-        form->mnuEditSelectAll_Click();
-        form->DeleteSelection();
+        form->Editing->mnuEditSelectAll_Click();
+        form->Editing->DeleteSelection();
         state.ResumeTiming();
-        form->mnuUndo_Click();
+        form->Editing->mnuUndo_Click();
     }
 }
 BENCHMARK(BM_UndoDeleteAll)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -111,9 +112,9 @@ void BM_UndoDeleteEveryOther(benchmark::State& state)
         form->SelectedIndex = -1;
         form->View.ClearGroup();
         for (int i = 0; i < static_cast<int>(all.size()); i += 2) form->View.AddGroupMember(i);
-        form->DeleteSelection();
+        form->Editing->DeleteSelection();
         state.ResumeTiming();
-        form->mnuUndo_Click();
+        form->Editing->mnuUndo_Click();
     }
 }
 BENCHMARK(BM_UndoDeleteEveryOther)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -4,11 +4,12 @@
 #include "BenchSupport.h"
 #include "app/frmMain.h"
 #include "board/BoardControls.h"
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 #include "model/Globals.h"
 #include "platform/AppFolder.h"
 #include "render/RenderLabel.h"
 #include "board/DesignBoard.h"
+#include "editing/EditingCommands.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -38,7 +39,7 @@ QPointF ObjectCentre(frmMain& f, int i)
 void BM_DragPointerMove250(benchmark::State& state)
 {
     Window w;
-    w.form->PopupMenu = [](QMenu*, const QPoint&) {};
+    w.form->Editing->PopupMenu = [](QMenu*, const QPoint&) {};
     BoardPicture* board = w.form->Board->picBoard;
     const QPointF start = ObjectCentre(*w.form, 4);
     Send(board, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
@@ -57,7 +58,7 @@ BENCHMARK(BM_DragPointerMove250)->Unit(benchmark::kMicrosecond);
 void BM_GroupDragRelease250(benchmark::State& state)
 {
     Window w;
-    w.form->PopupMenu = [](QMenu*, const QPoint&) {};
+    w.form->Editing->PopupMenu = [](QMenu*, const QPoint&) {};
     BoardPicture* board = w.form->Board->picBoard;
     std::vector<int> all(250);
     std::iota(all.begin(), all.end(), 0);

@@ -1,6 +1,8 @@
 // The File menu's commands: New, Open, Save, Save As, the recent entries, Print, Import
 // Data, Serial Number Setup and Design Label Layouts, with the save prompt and the caption.
 #include "app/frmMain.h"
+#include "editing/EditingCommands.h"
+#include "editing/PicturePanel.h"
 #include "printing/PreparedPrinter.h"
 #include "app/RecentFiles.h"
 
@@ -89,7 +91,7 @@ void frmMain::mnuFileNew_Click()
     SelectedIndex = -1;
     GroupUpper = -1;
     SkipDrawIndex = -1;
-    UndoUpper = -1;
+    Editing->Undo.UndoUpper = -1;
     if (mnuUndo) mnuUndo->setEnabled(false);
 
     RenderLabel(0, 0, false);
@@ -97,9 +99,9 @@ void frmMain::mnuFileNew_Click()
     for (BoardLabel* h : Board->lblHandle)
         if (h) h->setVisibleFlag(false);
 
-    if (lblGraphicFName) lblGraphicFName->clear();
-    if (lblGraphicX) lblGraphicX->clear();
-    if (lblGraphicY) lblGraphicY->clear();
+    if (PanelPicture->lblGraphicFName) PanelPicture->lblGraphicFName->clear();
+    if (PanelPicture->lblGraphicX) PanelPicture->lblGraphicX->clear();
+    if (PanelPicture->lblGraphicY) PanelPicture->lblGraphicY->clear();
 
     if (txtBCodeData) SetText(txtBCodeData, QString(), ChangeEvent::Raise);
     if (Board->txtTool) SetText(Board->txtTool, QString(), ChangeEvent::Raise);

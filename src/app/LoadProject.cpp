@@ -1,6 +1,7 @@
 // Loading a project file into the main window: the objects, the label layout, the merge
 // source with its tables, the merge panel's check boxes and the serial-number settings.
 #include "app/frmMain.h"
+#include "editing/EditingCommands.h"
 
 #include "app/FileNameFromPath.h"
 #include "app/ProjectFile.h"
@@ -67,7 +68,7 @@ bool frmMain::LoadProject(const QString& Path)
         if (h) h->setVisibleFlag(false);
     for (int i = 0; i <= ObjectUpper(); ++i)
         if (BoardLabel* l = Board->lblHold.existing(i)) l->setVisibleFlag(false);
-    UndoUpper = -1;
+    Editing->Undo.UndoUpper = -1;
     if (mnuUndo) mnuUndo->setEnabled(false);
 
     // 2 to 4. Caption, path and recent list.
@@ -157,7 +158,7 @@ bool frmMain::LoadProject(const QString& Path)
         // Removed without a snapshot: Undo must not bring back an object whose file is gone.
         SelectedIndex = static_cast<int16_t>(i);
         const int before = ObjectUpper();
-        DeleteObject();
+        Editing->DeleteObject();
         if (ObjectUpper() == before) ++i;   // never loop on an object that stayed
     }
     SelectedIndex = -1;

@@ -40,7 +40,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), DesignNames(MainDesign(
     CreateClientArea();
     ConnectFileCommands();
     ConnectEditingCommands();
-    ConnectObjectPopups();
     Board->ConnectSizeBoxes();
     Board->ConnectDesignBoard();
     ConnectOptionsMenu();

@@ -10,6 +10,7 @@
 #include "merge/MergeSource.h"
 #include "board/BoardHost.h"
 #include "board/DesignBoard.h"
+#include "editing/EditingHost.h"
 #include "printing/PrintHost.h"
 
 #include <QMainWindow>
@@ -46,8 +47,9 @@ class MergePanel;
 class PrintPanel;
 class LabelLayoutPanel;
 class ToolPalette;
+class EditingCommands;
 
-class frmMain : public QMainWindow, public DesignNames, public BoardHost, public PrintHost {
+class frmMain : public QMainWindow, public DesignNames, public BoardHost, public EditingHost, public PrintHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -183,47 +185,31 @@ public:
     QComboBox* cboBCode = nullptr;
     QLineEdit* txtBCodeData = nullptr;
     QCheckBox* chkPriCharacter = nullptr;
-    QPushButton* cmdBCode = nullptr;
     // Picture panel.
     PicturePanel* PanelPicture = nullptr;
     QWidget* picPicture = nullptr;
-    QLabel* lblGraphicFName = nullptr;
-    QLabel* lblGraphicX = nullptr;
-    QLabel* lblGraphicY = nullptr;
     // Text panel.
     TextPanel* PanelText = nullptr;
     QWidget* picText = nullptr;
     QCheckBox* chkBold = nullptr;
     QCheckBox* chkItalic = nullptr;
-    std::array<QPushButton*, 3> cmdAlign{};
-    QPushButton* cmdTextColor = nullptr;
     QLabel* lblTextColor = nullptr;
     // Drawing panel.
     DrawingPanel* PanelDrawing = nullptr;
     QWidget* picDrawing = nullptr;
     QComboBox* cboWeight = nullptr;
     QCheckBox* chkTransparent = nullptr;
-    QPushButton* cmdColor = nullptr;
-    QPushButton* cmdFColor = nullptr;
     std::array<QLabel*, 7> lblFCol{};
     std::array<QLabel*, 7> lblBCol{};
-    QToolButton* cmdLine = nullptr;
-    QToolButton* cmdRect = nullptr;
-    QToolButton* cmdRoundRect = nullptr;
-    QToolButton* cmdEllipse = nullptr;
     // Merge data panel picFields (src/merge): its controls, handlers and MergeSource.
     MergePanel* PanelMerge = nullptr;
     // Print panel: declared in the print panel section below.
     // Group panel.
     GroupPanel* PanelGroup = nullptr;
     QWidget* picSellAll = nullptr;
-    std::array<QToolButton*, 6> cmdSAllAlign{};
-    std::array<QToolButton*, 3> cmdSS{};
-    QToolButton* cmdSpcVert = nullptr;
-    QToolButton* cmdSpcHor = nullptr;
 
     // Brings a property panel to the common place in the strip, in front of the others.
-    void ShowPanel(QWidget* panel);
+    void ShowPanel(QWidget* panel) override;
     // What the print and layout panels ask of the window (frmMain_PrintHost.cpp).
     void RepaintBoard() override;
     void TakeListFonts(PaintOptions& options) const override;
@@ -279,117 +265,32 @@ public:
     // The palette's handlers, its hold timer tmrButtons and the fly-out (ToolPalette.cpp); the
     // panels' handlers are members of the panel widgets above.
     ToolPalette* Palette = nullptr;
-    QString PictureFile;          // the picture chosen for the picture tool, placed by the board
     // The window's pointer in the run time's codes: 0 arrow, 2 cross, 3 I-beam, 5 four arrows, 6 and 8 the
     // diagonal sizing pointers, 99 the tool's own icon MouseIcon (MousePointer.cpp).
     int16_t MousePointer = 0;
     QCursor MouseIcon;
-    void SetMousePointer(int16_t Code);
+    void SetMousePointer(int16_t Code) override;
 
 
     // ---- editing commands (src/editing) ----------------------------------------------------
-    // Connects the Edit and Arrange menus, the palette's arrange buttons and the group panel's
-    // buttons, and routes the Edit menu's keys (EditingCommands.cpp). Called by the constructor.
+    // The editing commands, the object popups and the loading of properties, made with the
+    // property panels. The window connects the Edit and Arrange menus and the palette's arrange
+    // buttons to them, and routes the Edit menu's keys (frmMain_EditMenu.cpp; called by the
+    // constructor).
+    EditingCommands* Editing = nullptr;
     void ConnectEditingCommands();
-    // Sets the enabled state of the selection menu items and of the group panel's buttons from
-    // the selection: Cut, Copy, Horizontal Centre, Bring to Front and Send to Back with any
-    // selection; Align, Make Same Size and the spacing buttons with a group of two or more.
-    // Call it after changing SelectedIndex or the group.
+    // The board's ways to the editing commands.
+    void ShowObjectProperties();
     void ShowSelectionCommands();
-    // Ends an in-place text edit and any pending box edit (the focus goes to the focus sink,
-    // whose taking runs the boxes' focus-lost handlers) before a command changes the table or
-    // the selection.
-    void CommitPendingEdits();
-
-    // The group list in ascending index order (GroupSelection.cpp).
-    void SortGroupList();
-    // Adds the object to the group or takes it out (a press with a modifier key); the single
-    // selection joins first when the group was empty. Shows the count in status panel 3.
-    void ToggleGroupMember(int Index);
-
-    // One-level undo (UndoBuffer.cpp). A snapshot holds whole records and their indexes, and
-    // the table as the command left it: Undo applies it only while the table is still exactly
-    // that, so it never writes over an object that a later change moved, renumbered or edited.
-    enum UndoKindCode : int16_t { UndoDelete = 0, UndoMove = 1 };
-    std::vector<ObjectRecord> UndoRecords;   // entries 0..UndoUpper
-    std::vector<int32_t> UndoIndexes;        // the index each record came from
-    int32_t UndoUpper = -1;                  // -1 nothing to undo
-    int16_t UndoKind = UndoDelete;
-    void SaveUndoDelete();
-    // Snapshot of the selected records (the group when there is one, else the single object),
-    // taken in the handler that changes them, just before it changes them: a drag calls it at
-    // the release, not at the press. The table the handler leaves is taken by SealUndoSnapshot,
-    // or, for a caller that does not call it, when control next returns to the event loop.
+    void EndPendingUndo();
     void SaveUndoMove();
     void SealUndoSnapshot();
-    // Ends a pending snapshot (UndoUpper -1, mnuUndo disabled, its caption kept). Every change
-    // of the design that the snapshot does not cover calls it.
-    void EndPendingUndo();
-    // Whether the pending snapshot still applies to the table as it stands.
-    bool UndoIsCurrent() const;
-    void mnuUndo_Click();
-
-    // Delete (DeleteCommands.cpp).
-    void DeleteSelection();
-    void DeleteGroupSelection();
-    // Removes Objects(SelectedIndex) without a snapshot and ends the selection.
-    void DeleteObject();
-
-    // The internal clipboard and Select All (Clipboard.cpp); the system clipboard is not used.
-    std::vector<ObjectRecord> ClipboardRecords;   // entries 0..ClipboardUpper
-    int32_t ClipboardUpper = -1;
-    void CopySelectionToClipboard();
-    void mnuEditCopy_Click();
-    void mnuEditCut_Click();
-    void mnuEditPaste_Click();
-    void mnuEditSelectAll_Click();
-
-    // Paint order (FrontBack.cpp).
-    void BringObjectToFront();
-    void SendObjectToBack();
-    void cmdToFront_Click() { BringObjectToFront(); }
-    void cmdToBack_Click() { SendObjectToBack(); }
-    void mnuArrangeBTF_Click() { BringObjectToFront(); }
-    void mnuArrangeSTB_Click() { SendObjectToBack(); }
-
-    // Arrange (ArrangeCommands.cpp). The menu items press the buttons of the same index.
-    void cmdSAllAlign_Click(int Index);
-    void cmdSS_Click(int Index);
-    void cmdSpcVert_Click();
-    void cmdSpcHor_Click();
-    void cmdCenterLab_Click();
-    void mnuAAlign_Click(int Index) { cmdSAllAlign_Click(Index); }
-    void mnuASize_Click(int Index) { cmdSS_Click(Index); }
-    void mnuAHoriz_Click() { cmdCenterLab_Click(); }
-
-    // ---- the selected objects: properties and popups (src/editing) -------------------------
-    // Loads the selected object's panel, the font lists and the size boxes from its record
-    // (ShowObjectProperties.cpp). Writes no record and leaves gModified as it was.
-    void ShowObjectProperties();
-    // The object popup menus (ObjectPopups.cpp): their connections, the preparation of the
-    // data-field menu, and the items.
-    void ConnectObjectPopups();
+    void CommitPendingEdits();
+    void ToggleGroupMember(int Index);
     void PrepareFieldsMenu();
-    void mnuField_Click(int Index);
-    void mnuFBC_Click(int Index);
-    void mnuBCSetWid_Click();
-    void mnuBCSetHgt_Click();
-    void mnuBCSetChars_Click();
-    void mnuDrawChange_Click(int Index);
-    void mnuShpAspect_Click(int Index);
-    void mnuGraphicWidth_Click();
-    void mnuGraphicHeight_Click();
-    // Shows a popup at a global position and returns once it has closed (its item's
-    // handler has run). Tests replace it to choose an item.
-    std::function<void(QMenu* menu, const QPoint& at)> PopupMenu;
+    // What the editing commands ask of the window (EditingHost) beside the board's calls.
+    void SetMouseIcon(const QCursor& icon) override { MouseIcon = icon; }
 
-private:
-    ObjectTable m_undoTableAfter;   // the table as the snapshot's command left it
-    bool m_undoSealed = false;
-    bool m_undoSealQueued = false;
-    void QueueUndoSeal();
-
-public:
 
     // ---- file commands: project files, the File menu, shutdown (src/app) -------------------
     // SaveProject.cpp, LoadProject.cpp, FileCommands.cpp, Shutdown.cpp.
@@ -412,7 +313,7 @@ public:
     void mnuFileSaveAs_Click();
     void mnuFileOld_Click(int Index);
     void mnuFilePrint_Click();
-    void mnuFileImport_Click();
+    void mnuFileImport_Click() override;
     void mnuFileSerial_Click();
     void mnuFileDesign_Click();
     void mnuFileExit_Click();

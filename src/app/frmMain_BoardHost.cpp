@@ -4,8 +4,9 @@
 
 #include "app/StatusBar.h"
 #include "app/modFont.h"
-#include "editing/GroupSelection.h"
-#include "editing/RemoveObjects.h"
+#include "model/GroupSelection.h"
+#include "editing/EditingCommands.h"
+#include "editing/PicturePanel.h"
 #include "merge/MergePanel.h"
 #include "platform/AnsiText.h"
 #include "platform/BgrColor.h"
@@ -52,18 +53,18 @@ void frmMain::PresetFontLists(const ObjectRecord& o)
     }
 }
 
-void frmMain::RemoveMarkedObjects(const std::vector<char>& dead) { RemoveObjects(*this, dead); }
+void frmMain::RemoveMarkedObjects(const std::vector<char>& dead) { Editing->RemoveObjects(dead); }
 
 void frmMain::ShowObjectPopup(int Kind, const QPoint& At)
 {
     QMenu* menu = nullptr;
-    if (Kind == KindPicture) menu = mnuGraphic;
-    else if (Kind >= KindRectangle && Kind <= KindEllipse) menu = mnuDrawing;
+    if (Kind == KindPicture) menu = Editing->mnuGraphic;
+    else if (Kind >= KindRectangle && Kind <= KindEllipse) menu = Editing->mnuDrawing;
     else if (Kind == KindDataField) {
-        PrepareFieldsMenu();
-        menu = mnuFields;
+        Editing->PrepareFieldsMenu();
+        menu = Editing->mnuFields;
     }
-    if (menu && PopupMenu) PopupMenu(menu, At);
+    if (menu && Editing->PopupMenu) Editing->PopupMenu(menu, At);
 }
 
 NewObjectStyle frmMain::NewObjectStyleFromPanels() const
@@ -72,7 +73,7 @@ NewObjectStyle frmMain::NewObjectStyleFromPanels() const
     s.Symbology = cboBCode ? cboBCode->currentIndex() : -1;
     s.BarcodeData = txtBCodeData ? txtBCodeData->text() : QString();
     s.PrintCharacters = chkPriCharacter && CheckValue(chkPriCharacter) != 0;
-    s.PictureFile = PictureFile;
+    s.PictureFile = PanelPicture ? PanelPicture->PictureFile : QString();
     s.LineColor = panelkit::SwatchColor(lblFCol[6]);
     s.FillColor = panelkit::SwatchColor(lblBCol[6]);
     s.Transparent = chkTransparent && CheckValue(chkTransparent) == 1;

@@ -1,6 +1,7 @@
 // The main window's keyboard: Ctrl and the other modifier keys, the handles that Ctrl hides,
 // the Delete key; and the default pointer over bare parts of the window.
 #include "app/frmMain.h"
+#include "editing/EditingCommands.h"
 
 
 #include <QAbstractSpinBox>
@@ -37,8 +38,8 @@ void frmMain::Form_KeyDown(int16_t& KeyCode, int16_t Shift)
     // The Delete key belongs to a text box that has the keyboard, whether or not the box
     // announced itself through TextEntryActive.
     if (!TextEntryActive && KeyCode == 46 && !TextBoxHasKeyboard()) {
-        if (SelectedIndex != -1) DeleteSelection();
-        if (GroupUpper != -1) DeleteGroupSelection();
+        if (SelectedIndex != -1) Editing->DeleteSelection();
+        if (GroupUpper != -1) Editing->DeleteGroupSelection();
     }
 }
 

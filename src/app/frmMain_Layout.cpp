@@ -5,6 +5,7 @@
 #include "platform/modPublicFunctions.h"
 #include "editing/BarcodePanel.h"
 #include "editing/DrawingPanel.h"
+#include "editing/EditingCommands.h"
 #include "editing/GroupPanel.h"
 #include "editing/PicturePanel.h"
 #include "editing/TextPanel.h"
@@ -112,7 +113,12 @@ void frmMain::CreateClientArea()
     mag->hide();
     Board->picMag = mag;
 
-    Palette = new ToolPalette(*this);
+    // The palette, the panels and the status bar show the plain arrow whenever the mouse
+    // passes over them (the picture and print panels keep the pointer they have).
+    Palette = new ToolPalette(this, *Editing,
+                              {cmdTools, picTools, PanelLayout, PanelMerge->lstFields,
+                               {picBCode, picDrawing, PanelMerge, picFunctions, PanelLayout, picSellAll, picText, picTools,
+                                sB1}});
 }
 
 void frmMain::CreateToolPalette()
@@ -145,40 +151,28 @@ void frmMain::CreatePropertyPanels()
     PanelLayout->setAutoFillBackground(true);
     Place(PanelLayout, panelkit::kPanelLeft, 0, panelkit::kPanelWidth, panelkit::kPanelHeight);
 
-    PanelBarcode = new BarcodePanel(strip);
+    PanelBarcode = new BarcodePanel(strip, *this);
     picBCode = PanelBarcode;
     cboBCode = PanelBarcode->cboBCode;
     txtBCodeData = PanelBarcode->txtBCodeData;
     chkPriCharacter = PanelBarcode->chkPriCharacter;
-    cmdBCode = PanelBarcode->cmdBCode;
 
-    PanelPicture = new PicturePanel(strip);
+    PanelPicture = new PicturePanel(strip, *this);
     picPicture = PanelPicture;
-    lblGraphicFName = PanelPicture->lblGraphicFName;
-    lblGraphicX = PanelPicture->lblGraphicX;
-    lblGraphicY = PanelPicture->lblGraphicY;
 
-    PanelText = new TextPanel(strip);
+    PanelText = new TextPanel(strip, *this);
     picText = PanelText;
     chkBold = PanelText->chkBold;
     chkItalic = PanelText->chkItalic;
-    cmdAlign = PanelText->cmdAlign;
-    cmdTextColor = PanelText->cmdTextColor;
     lblTextColor = PanelText->lblTextColor;
     Board->txtTool = PanelText->txtTool;
 
-    PanelDrawing = new DrawingPanel(strip);
+    PanelDrawing = new DrawingPanel(strip, *this);
     picDrawing = PanelDrawing;
     cboWeight = PanelDrawing->cboWeight;
     chkTransparent = PanelDrawing->chkTransparent;
-    cmdColor = PanelDrawing->cmdColor;
-    cmdFColor = PanelDrawing->cmdFColor;
     lblFCol = PanelDrawing->lblFCol;
     lblBCol = PanelDrawing->lblBCol;
-    cmdLine = PanelDrawing->cmdLine;
-    cmdRect = PanelDrawing->cmdRect;
-    cmdRoundRect = PanelDrawing->cmdRoundRect;
-    cmdEllipse = PanelDrawing->cmdEllipse;
 
     PanelMerge = new MergePanel(strip);
     PanelMerge->ConnectMergePanel();
@@ -187,10 +181,6 @@ void frmMain::CreatePropertyPanels()
 
     PanelGroup = new GroupPanel(strip);
     picSellAll = PanelGroup;
-    cmdSAllAlign = PanelGroup->cmdSAllAlign;
-    cmdSS = PanelGroup->cmdSS;
-    cmdSpcVert = PanelGroup->cmdSpcVert;
-    cmdSpcHor = PanelGroup->cmdSpcHor;
 
     // The shared font lists, hidden until a panel places them.
     cboFont = Make<QComboBox>(strip, QStringLiteral("cboFont"));
@@ -228,10 +218,16 @@ void frmMain::CreatePropertyPanels()
     chkXHair = Make<QCheckBox>(strip, QStringLiteral("chkXHair"), QStringLiteral("Check1"));
     chkXHair->hide();
 
-    PanelBarcode->Connect(*this);
+    // The editing commands, with what they reach of the board and the window.
+    const SelectionMenuItems menu{mnuUndo,       mnuEditCut,    mnuEditCopy, mnuEditPaste, mnuAHoriz,
+                                  mnuArrangeBTF, mnuArrangeSTB, mnuArrAlign, mnuArrSize};
+    Editing = new EditingCommands(this, *this, *this, *Board, menu,
+                                  {PanelBarcode, PanelPicture, PanelText, PanelDrawing, PanelGroup});
+
+    PanelBarcode->Connect(*this, *Board);
     PanelPicture->Connect(*this);
-    PanelText->Connect(*this);
-    PanelDrawing->Connect(*this);
+    PanelText->Connect(*this, *Board);
+    PanelDrawing->Connect(*Board);
 
     connect(chkXHair, &QCheckBox::toggled, this, [this](bool) { chkXHair_Click(); });
     connect(Board->cboZoom, &QComboBox::currentIndexChanged, this, [this](int) { Board->cboZoom_Click(); });

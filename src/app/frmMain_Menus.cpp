@@ -1,8 +1,6 @@
-// The main window's menu bar and the object popup menus.
+// The main window's menu bar.
 #include "app/frmMain.h"
 #include "app/RecentFiles.h"
-
-#include "barcode/BarcodeType.h"
 
 #include <QAction>
 #include <QMenu>
@@ -108,21 +106,9 @@ const MenuItemRow kHelpRows[] = {
     {&frmMain::mnuHelpWebsite, "mnuHelpWebsite", "Tavolin Website"},
     {&frmMain::mnuHelpAbout,   "mnuHelpAbout",   "About ..."},
 };
-const MenuItemRow kBarcodeSettingRows[] = {
-    {&frmMain::mnuBCSetWid,   "mnuBCSetWid",   "Barcode Width"},
-    {&frmMain::mnuBCSetHgt,   "mnuBCSetHgt",   "Barcode Height"},
-    {&frmMain::mnuBCSetChars, "mnuBCSetChars", "Print Characters on Barcode", kNoKey, true},
-};
-const MenuItemRow kRestoreAspectRows[] = {
-    {&frmMain::mnuGraphicWidth,  "mnuGraphicWidth",  "Adjust Width"},
-    {&frmMain::mnuGraphicHeight, "mnuGraphicHeight", "Adjust Height"},
-};
 const char* const kAlignCaptions[6] = {"Left", "Centre", "Right", "Top", "Middle", "Bottom"};
 const char* const kSameSizeCaptions[3] = {"Height", "Width", "Both"};
 const char* const kMagneticZoneCaptions[7] = {"0.5 mm", "1.0 mm", "1.5 mm", "2.0 mm", "2.5 mm", "3.0 mm", "3.5 mm"};
-const char* const kFieldFormatCaptions[3] = {"Standard", "Currency", "1,000.00"};
-const char* const kShapeCaptions[3] = {"Ellipse", "Rectangle", "Rounded Rectangle"};
-const char* const kAspectCaptions[2] = {"Make Width = Height", "Make Height = Width"};
 // clang-format on
 
 }  // namespace
@@ -159,28 +145,6 @@ void frmMain::CreateMenus()
     connect(mnuHelpWebsite, &QAction::triggered, this, [this] { mnuHelpWebsite_Click(); });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
     connect(mnuFileDefault, &QAction::triggered, this, [this] { mnuFileDefault_Click(); });
-
-    // The object popup menus: opened by a right press on an object, never on the menu bar.
-    mnuFields = Named(new QMenu(this), "mnuFields");
-    AddItemArray(mnuFields, mnuField, "mnuField", kFieldFormatCaptions, true);
-    mnuFieldBC = Named(mnuFields->addMenu(QStringLiteral("Barcode")), "mnuFieldBC");
-    // One entry per barcode type that draws, in type order: entry i stands for the format
-    // 100 + i (FieldBarcodeListIndex finds the entry of a format, if it has one).
-    AddItemArray(mnuFieldBC, mnuFBC, "mnuFBC", BarcodeTypeCaptions(), true);
-    mnuBCSettings = Named(mnuFields->addMenu(QStringLiteral("Barcode Settings")), "mnuBCSettings");
-    AddItems(*this, mnuBCSettings, kBarcodeSettingRows);
-
-    mnuDrawing = Named(new QMenu(this), "mnuDrawing");
-    mnuDChange = Named(mnuDrawing->addMenu(QStringLiteral("Change Shape to")), "mnuDChange");
-    AddItemArray(mnuDChange, mnuDrawChange, "mnuDrawChange", kShapeCaptions, false);
-    mnuAspect = Named(mnuDrawing->addMenu(QStringLiteral("Aspect")), "mnuAspect");
-    AddItemArray(mnuAspect, mnuShpAspect, "mnuShpAspect", kAspectCaptions, false);
-
-    mnuGraphic = Named(new QMenu(this), "mnuGraphic");
-    mnuGraphicRestore = Named(mnuGraphic->addMenu(QStringLiteral("Restore Aspect Ratio")), "mnuGraphicRestore");
-    AddItems(*this, mnuGraphicRestore, kRestoreAspectRows);
-
-    mnuText = Named(new QMenu(this), "mnuText");
 }
 
 void frmMain::ConnectOptionsMenu()

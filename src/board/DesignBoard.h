@@ -192,8 +192,6 @@ public:
 private:
     // The hit label of the selected text while it is typed in place, or null.
     BoardLabel* EditedTextLabel();
-    // The group's members as they stand in the list, those outside the table left out.
-    static std::vector<int> GroupMembers(const DesignBoard& f);
 
     PictureMessages m_pictureMessages;   // shown once a board pass
     PaintReport m_lastReport;

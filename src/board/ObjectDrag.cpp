@@ -4,6 +4,7 @@
 // lines; a group is shifted by the frame's displacement, however small. A release that
 // changes no record leaves the modified flag and the pending undo alone.
 #include "board/DesignBoard.h"
+#include "model/GroupSelection.h"
 
 #include "model/Globals.h"
 

@@ -4,6 +4,7 @@
 // show, or a new text, line or band starts over it. The press changes no record and leaves
 // the modified flag and the undo as they were.
 #include "board/DesignBoard.h"
+#include "model/GroupSelection.h"
 
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"

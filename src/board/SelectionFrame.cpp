@@ -2,6 +2,7 @@
 // `lblHandle` (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right). These routines
 // only place controls; they draw nothing and change no record.
 #include "board/DesignBoard.h"
+#include "model/GroupSelection.h"
 
 #include "model/LabelDocument.h"
 #include "model/LabelView.h"
@@ -72,17 +73,4 @@ void DesignBoard::ShowGroupSelection(int16_t)
                     static_cast<float>(bottom - top));
     shpBox->setShape(BoardShape::ShapeRectangle);
     for (BoardLabel* handle : h) handle->setVisibleFlag(true);
-}
-
-std::vector<int> DesignBoard::GroupMembers(const DesignBoard& f)
-{
-    std::vector<int> out;
-    const int upper = std::min<int>(f.GroupUpper, static_cast<int>(f.GroupList.size()) - 1);
-    if (upper < 0) return out;
-    out.reserve(static_cast<size_t>(upper) + 1);
-    for (int g = 0; g <= upper; ++g) {
-        const int i = f.GroupList[g];
-        if (i >= 0 && i <= f.ObjectUpper() && i <= std::numeric_limits<int16_t>::max()) out.push_back(i);
-    }
-    return out;
 }

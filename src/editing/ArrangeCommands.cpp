@@ -1,11 +1,11 @@
 // The arrange commands of the group panel, the palette and the Arrange menu: align the group
 // to its reference member (the last in the list), give the members its size, space them
 // evenly, and centre objects across the label.
-#include "app/frmMain.h"
+#include "editing/EditingCommands.h"
 
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 #include "model/Globals.h"
-#include "render/RenderLabel.h"
+#include "board/DesignBoard.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace {
 
 // The group of two or more that align, same size and spacing work on: the members in list
 // order, the reference last. Empty when there is no such group.
-std::vector<int> ArrangeGroup(const frmMain& f)
+std::vector<int> ArrangeGroup(const EditingCommands& f)
 {
     if (f.GroupUpper < 1) return {};
     std::vector<int> members = GroupMembers(f);
@@ -24,7 +24,7 @@ std::vector<int> ArrangeGroup(const frmMain& f)
 // Sorts the group list by one edge, smallest first; members on the same edge keep their order.
 // The list stays in that order, so the member furthest down (or right) becomes the reference.
 template <class Edge>
-std::vector<int> SortGroupByEdge(frmMain& f, Edge edge)
+std::vector<int> SortGroupByEdge(EditingCommands& f, Edge edge)
 {
     std::vector<int> members = ArrangeGroup(f);
     std::stable_sort(members.begin(), members.end(), [&](int a, int b) {
@@ -36,7 +36,7 @@ std::vector<int> SortGroupByEdge(frmMain& f, Edge edge)
 
 // Spaces the group evenly along one edge (X or Y): the first and last members by that edge
 // stay, the others are set at equal steps between them.
-void SpaceEvenly(frmMain& f, float ObjectRecord::*edge)
+void SpaceEvenly(EditingCommands& f, float ObjectRecord::*edge)
 {
     if (ArrangeGroup(f).empty()) return;
     const std::vector<int> members = SortGroupByEdge(f, [edge](const ObjectRecord& o) { return o.*edge; });
@@ -47,12 +47,12 @@ void SpaceEvenly(frmMain& f, float ObjectRecord::*edge)
     const double step = (last - first) / steps;
     for (int i = 1; i <= steps; ++i) f.Objects[static_cast<size_t>(members[i])].*edge = static_cast<float>(i * step + first);
     gModified = true;
-    RenderLabel(0, 0, false);
+    f.Board->RenderLabel(0, 0, false);
 }
 
 }  // namespace
 
-void frmMain::cmdSAllAlign_Click(int Index)
+void EditingCommands::cmdSAllAlign_Click(int Index)
 {
     if (Index < 0 || Index > 5) return;
     const std::vector<int> members = ArrangeGroup(*this);
@@ -74,10 +74,10 @@ void frmMain::cmdSAllAlign_Click(int Index)
     SealUndoSnapshot();
     gModified = true;
     Board->ShowGroupSelection(0);
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
 }
 
-void frmMain::cmdSS_Click(int Index)
+void EditingCommands::cmdSS_Click(int Index)
 {
     if (Index < 0 || Index > 2) return;
     const std::vector<int> members = ArrangeGroup(*this);
@@ -93,20 +93,20 @@ void frmMain::cmdSS_Click(int Index)
         if (Index != 1 && m.Kind != KindLine) m.Height = height;
     }
     gModified = true;
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
 }
 
-void frmMain::cmdSpcVert_Click()
+void EditingCommands::cmdSpcVert_Click()
 {
     SpaceEvenly(*this, &ObjectRecord::Y);
 }
 
-void frmMain::cmdSpcHor_Click()
+void EditingCommands::cmdSpcHor_Click()
 {
     SpaceEvenly(*this, &ObjectRecord::X);
 }
 
-void frmMain::cmdCenterLab_Click()
+void EditingCommands::cmdCenterLab_Click()
 {
     std::vector<int> targets;
     if (GroupUpper != -1)
@@ -122,7 +122,7 @@ void frmMain::cmdCenterLab_Click()
     }
     SealUndoSnapshot();
     gModified = true;
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
     if (GroupUpper == -1)
         Board->ShowSelectionHandles(Board->lblHold(SelectedIndex));
     else

@@ -1,14 +1,14 @@
 #include "editing/BarcodePanel.h"
 
 #include "platform/ToolIcons.h"
-#include "app/frmMain.h"
 #include "barcode/BarcodeType.h"
 #include "editing/DiscardTyping.h"
+#include "editing/EditingHost.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
-#include "render/RenderLabel.h"
+#include "board/DesignBoard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,11 +16,6 @@
 #include <QPushButton>
 
 using namespace panelkit;
-
-namespace {
-
-
-}  // namespace
 
 QString RefusedCharactersMessage(const QString& refused, const QString& symbology)
 {
@@ -33,7 +28,8 @@ QString DataTooLongMessage(const QString& data)
     return QStringLiteral("The barcode ") + data + QStringLiteral(" is too long for this format");
 }
 
-BarcodePanel::BarcodePanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral("picBCode"), QStringLiteral("Barcode"))
+BarcodePanel::BarcodePanel(QWidget* strip, const DesignNames& names)
+    : PropertyPanel(strip, QStringLiteral("picBCode"), QStringLiteral("Barcode")), DesignNames(names)
 {
     Caption(this, QStringLiteral("Barcode Type"), 150, kRow1, 1300);
     cboBCode = Make<QComboBox>(this, QStringLiteral("cboBCode"));
@@ -49,10 +45,11 @@ BarcodePanel::BarcodePanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral
     Place(cmdBCode, 5450, kRow2, 1700, kRowHeight);
 }
 
-void BarcodePanel::Connect(frmMain& form)
+void BarcodePanel::Connect(EditingHost& host, DesignBoard& board)
 {
-    if (f) return;
-    f = &form;
+    if (Host) return;
+    Host = &host;
+    Board = &board;
     // The symbology list takes no typing: it is chosen from the open list.
     cboBCode->installEventFilter(new DiscardTyping(cboBCode, /*passEnter=*/true));
     connect(cboBCode, &QComboBox::currentIndexChanged, this, [this](int) { cboBCode_Click(); });
@@ -79,8 +76,8 @@ QString BarcodePanel::CheckBarcodeChars(int16_t TypeIndex, const QString& Data)
 
 ObjectRecord* BarcodePanel::SelectedBarcode() const
 {
-    if (!f || f->SelectedIndex < 0 || f->SelectedIndex > f->ObjectUpper()) return nullptr;
-    ObjectRecord& o = f->Objects[static_cast<size_t>(f->SelectedIndex)];
+    if (!Host || SelectedIndex < 0 || SelectedIndex > ObjectUpper()) return nullptr;
+    ObjectRecord& o = Objects[static_cast<size_t>(SelectedIndex)];
     return o.Kind == KindBarcode ? &o : nullptr;
 }
 
@@ -107,16 +104,16 @@ void BarcodePanel::TypeChosen(bool Apply)
     if (!o || type < 0) return;
     o->Style = type;
     gModified = true;
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
     const bool resized = IsPostalBarcode(type);
     if (resized) {
         const BarcodeSizeMm size = PostalBarcodeSize(type, static_cast<int>(data.size()));
         o->Width = size.width;
         o->Height = size.height;
     }
-    if (resized && f->Board->shpBox) {
-        f->Board->shpBox->setWidth(static_cast<float>(o->Width));
-        f->Board->shpBox->setHeight(static_cast<float>(o->Height));
+    if (resized && Board->shpBox) {
+        Board->shpBox->setWidth(static_cast<float>(o->Width));
+        Board->shpBox->setHeight(static_cast<float>(o->Height));
     }
 }
 
@@ -157,33 +154,33 @@ void BarcodePanel::txtBCodeData_Change()
     ObjectRecord* o = SelectedBarcode();
     if (o && o->Style != type) {
         o->Style = static_cast<int16_t>(type);
-        RenderLabel(0, 0, false);
+        Board->RenderLabel(0, 0, false);
     }
 }
 
 void BarcodePanel::txtBCodeData_GotFocus()
 {
-    if (!f) return;
-    f->TextEntryActive = true;
-    f->TypedSinceFocus = false;
+    if (!Host) return;
+    TextEntryActive = true;
+    TypedSinceFocus = false;
 }
 
 void BarcodePanel::txtBCodeData_KeyPress(int16_t& KeyAscii)
 {
-    if (!f) return;
+    if (!Host) return;
     if (KeyAscii != 0) gModified = true;
-    f->TypedSinceFocus = true;
+    TypedSinceFocus = true;
 }
 
 void BarcodePanel::txtBCodeData_LostFocus()
 {
-    if (!f || !f->TypedSinceFocus) return;
+    if (!Host || !TypedSinceFocus) return;
     // Only a selected barcode takes the data, and only data its symbology accepts: refused
     // data keep the barcode's previous text.
     ObjectRecord* o = SelectedBarcode();
     if (!o || !DataAccepted(txtBCodeData->text())) return;
     o->setText(txtBCodeData->text());
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
 }
 
 void BarcodePanel::chkPriCharacter_Click()
@@ -191,15 +188,15 @@ void BarcodePanel::chkPriCharacter_Click()
     ObjectRecord* o = SelectedBarcode();
     if (!o) return;
     o->Flag1 = chkPriCharacter->isChecked();
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
     gModified = true;
 }
 
 void BarcodePanel::cmdBCode_Click()
 {
-    if (!f) return;
-    f->SelectedIndex = -1;
-    f->ActiveTool = ToolBarcode;
-    f->MouseIcon = MakeToolCursor(ToolIcon::Barcode);
-    f->ToolPointer = 99;
+    if (!Host) return;
+    SelectedIndex = -1;
+    ActiveTool = ToolBarcode;
+    Host->SetMouseIcon(MakeToolCursor(ToolIcon::Barcode));
+    ToolPointer = 99;
 }

@@ -4,6 +4,7 @@
 // the panel shows) and edits the selected one. Every change of symbology or data is checked
 // against the symbology's characters and length; a refusal is reported and keeps the create
 // button greyed. The shared font lists are placed over the panel when it is in front.
+#include "model/DesignNames.h"
 #include "platform/PanelBuilder.h"
 
 #include <cstdint>
@@ -12,14 +13,15 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class frmMain;
+class EditingHost;
+class DesignBoard;
 
-class BarcodePanel : public PropertyPanel {
+class BarcodePanel : public PropertyPanel, public DesignNames {
     Q_OBJECT
 public:
-    explicit BarcodePanel(QWidget* strip);
-    // Connects the handlers to the main window's design (once, after the window's controls exist).
-    void Connect(frmMain& form);
+    BarcodePanel(QWidget* strip, const DesignNames& names);
+    // Connects the handlers (once, when the window's controls and the board exist).
+    void Connect(EditingHost& host, DesignBoard& board);
 
     // The characters of Data that the symbology TypeIndex refuses, in data order, as often as
     // they occur; empty when all are allowed. Sets AllowedChars and MaxDataLen to the
@@ -55,7 +57,8 @@ private:
     // Tells the user why Data is refused, when it is: characters of Checked the symbology
     // `type` does not encode, or more characters than it holds. True when it is refused.
     bool RefuseData(int16_t type, const QString& Checked, const QString& Data);
-    frmMain* f = nullptr;
+    EditingHost* Host = nullptr;
+    DesignBoard* Board = nullptr;
 };
 
 // The two refusals of the barcode panel.

@@ -1,21 +1,20 @@
 // Edit > Cut, Copy, Paste and Select All on the window's own clipboard of object records (the
 // system clipboard is never used). The clipboard lasts as long as the window, through New and
 // through opening a project, so objects can be carried from one design into another.
-#include "app/frmMain.h"
+#include "editing/EditingCommands.h"
 
-#include "app/StatusBar.h"
-#include "editing/GroupSelection.h"
-#include "editing/RemoveObjects.h"
+#include "editing/GroupPanel.h"
+#include "model/GroupSelection.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
-#include "render/RenderLabel.h"
+#include "board/DesignBoard.h"
 
 #include <QAction>
 
 namespace {
 
 // A selected text shows its text on its hit label; the label goes back to a bare hit area.
-void ClearSelectedCaptions(frmMain& f)
+void ClearSelectedCaptions(EditingCommands& f)
 {
     auto clear = [&](int i) {
         if (i < 0 || i > f.ObjectUpper() || f.Objects[static_cast<size_t>(i)].Kind != KindText) return;
@@ -30,7 +29,7 @@ void ClearSelectedCaptions(frmMain& f)
 
 }  // namespace
 
-void frmMain::CopySelectionToClipboard()
+void EditingCommands::CopySelectionToClipboard()
 {
     std::vector<int> members;
     if (GroupUpper != -1)
@@ -42,16 +41,16 @@ void frmMain::CopySelectionToClipboard()
     ClipboardRecords.reserve(members.size());
     for (int i : members) ClipboardRecords.push_back(Objects[static_cast<size_t>(i)]);
     ClipboardUpper = static_cast<int32_t>(ClipboardRecords.size()) - 1;
-    if (mnuEditPaste) mnuEditPaste->setEnabled(true);
+    if (Menu.mnuEditPaste) Menu.mnuEditPaste->setEnabled(true);
 }
 
-void frmMain::mnuEditCopy_Click()
+void EditingCommands::mnuEditCopy_Click()
 {
     CommitPendingEdits();
     CopySelectionToClipboard();
 }
 
-void frmMain::mnuEditCut_Click()
+void EditingCommands::mnuEditCut_Click()
 {
     if (GroupUpper == -1 && SelectedIndex == -1) return;
     CommitPendingEdits();
@@ -61,7 +60,7 @@ void frmMain::mnuEditCut_Click()
     DeleteSelection();
 }
 
-void frmMain::mnuEditPaste_Click()
+void EditingCommands::mnuEditPaste_Click()
 {
     if (ClipboardUpper < 0 || ClipboardRecords.empty()) return;
     CommitPendingEdits();
@@ -96,16 +95,16 @@ void frmMain::mnuEditPaste_Click()
         Board->ShowGroupSelection(0);
     }
     gModified = true;
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
     // A pending delete or move no longer says what to put back.
     EndPendingUndo();
     ShowSelectionCommands();
 }
 
-void frmMain::mnuEditSelectAll_Click()
+void EditingCommands::mnuEditSelectAll_Click()
 {
     CommitPendingEdits();
-    if (sB1) sB1->SetPanelText(3, QString());
+    Host.SetStatusText(3, QString());
     if (ObjectUpper() == -1) return;
     ClearSelectedCaptions(*this);
 
@@ -120,7 +119,7 @@ void frmMain::mnuEditSelectAll_Click()
         }
     }
     if (anyBlank) {
-        RemoveObjects(*this, blank);
+        RemoveObjects(blank);
         // The objects were renumbered: a pending snapshot no longer names them.
         EndPendingUndo();
     }
@@ -129,11 +128,11 @@ void frmMain::mnuEditSelectAll_Click()
     std::vector<int> all(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) all[static_cast<size_t>(i)] = i;
     SetGroupSelection(*this, all);
-    if (sB1) sB1->SetPanelText(3, ObjectsSelectedText(GroupUpper + 1));
+    Host.SetStatusText(3, ObjectsSelectedText(GroupUpper + 1));
 
     if (GroupUpper > 0) {
         SelectedIndex = -1;
-        ShowPanel(picSellAll);
+        Host.ShowPanel(PanelGroup);
         Board->ShowGroupSelection(0);
     } else if (GroupUpper == 0) {
         GroupUpper = -1;

@@ -1,13 +1,11 @@
 // Removing objects: the Delete key and Cut (with a snapshot for Undo), and the plain removal
 // of one object that Select All and the project loader use.
-#include "app/frmMain.h"
+#include "editing/EditingCommands.h"
 
-#include "app/StatusBar.h"
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
 #include "model/Globals.h"
 #include "platform/Controls.h"
-#include "render/RenderLabel.h"
-#include "editing/RemoveObjects.h"
+#include "board/DesignBoard.h"
 
 #include <QLineEdit>
 
@@ -15,7 +13,7 @@ namespace {
 
 // Hit label `to` takes the place and size of hit label `from`, with no caption: the label of
 // a slot follows the record that moved into it.
-void TakeHitLabel(frmMain& f, int to, int from)
+void TakeHitLabel(EditingCommands& f, int to, int from)
 {
     BoardLabel* target = f.Board->lblHold(to);
     if (!target) return;
@@ -28,14 +26,14 @@ void TakeHitLabel(frmMain& f, int to, int from)
 // After a removal nothing is selected: no frame, no handles, the selection commands off, the
 // size read-out and boxes cleared. Unlike a deselection this holds also while Shift, Ctrl or
 // Alt is down (Ctrl+X, Shift+Delete).
-void EndSelectionAfterDelete(frmMain& f)
+void EndSelectionAfterDelete(EditingCommands& f)
 {
     f.SelectedIndex = -1;
     f.View.ClearGroup();
     if (f.Board->shpBox) f.Board->shpBox->setVisibleFlag(false);
     for (BoardLabel* h : f.Board->lblHandle)
         if (h) h->setVisibleFlag(false);
-    if (f.sB1) f.sB1->SetPanelText(2, QString());
+    f.Host.SetStatusText(2, QString());
     for (QLineEdit* box : f.Board->txtDSize)
         if (box) SetText(box, QStringLiteral("0.00"), ChangeEvent::Silent);
     f.ShowSelectionCommands();
@@ -43,7 +41,7 @@ void EndSelectionAfterDelete(frmMain& f)
 
 }  // namespace
 
-void frmMain::DeleteObject()
+void EditingCommands::DeleteObject()
 {
     const int k = SelectedIndex;
     const int upper = ObjectUpper();
@@ -58,35 +56,35 @@ void frmMain::DeleteObject()
     EndSelectionAfterDelete(*this);
 }
 
-void RemoveObjects(frmMain& f, const std::vector<char>& dead)
+void EditingCommands::RemoveObjects(const std::vector<char>& dead)
 {
-    const int upper = f.ObjectUpper();
+    const int upper = ObjectUpper();
     int kept = 0;
     for (int i = 0; i <= upper; ++i) {
         if (i < static_cast<int>(dead.size()) && dead[static_cast<size_t>(i)]) continue;
         if (kept != i) {
-            f.Objects[static_cast<size_t>(kept)] = std::move(f.Objects[static_cast<size_t>(i)]);
-            TakeHitLabel(f, kept, i);
+            Objects[static_cast<size_t>(kept)] = std::move(Objects[static_cast<size_t>(i)]);
+            TakeHitLabel(*this, kept, i);
         }
         ++kept;
     }
-    f.Objects.resize(static_cast<size_t>(kept));
+    Objects.resize(static_cast<size_t>(kept));
     for (int i = kept; i <= upper; ++i)
-        if (BoardLabel* l = f.Board->lblHold.existing(i)) {
+        if (BoardLabel* l = Board->lblHold.existing(i)) {
             l->setAutoSize(false);
             l->setCaption(QString());
             l->setVisibleFlag(false);
         }
-    EndSelectionAfterDelete(f);
+    EndSelectionAfterDelete(*this);
 }
 
-void frmMain::DeleteSelection()
+void EditingCommands::DeleteSelection()
 {
     const bool single = SelectedIndex >= 0 && SelectedIndex <= ObjectUpper();
     const std::vector<int> members = GroupMembers(*this);
     if (members.empty() && !single) return;
     CommitPendingEdits();
-    if (sB1) sB1->SetPanelText(3, QString());
+    Host.SetStatusText(3, QString());
     SortGroupList();
     SaveUndoDelete();
 
@@ -96,15 +94,15 @@ void frmMain::DeleteSelection()
         // Every member goes in one pass over the table; the others keep their order.
         std::vector<char> dead(static_cast<size_t>(ObjectUpper() + 1), 0);
         for (int i : members) dead[static_cast<size_t>(i)] = 1;
-        RemoveObjects(*this, dead);
+        RemoveObjects(dead);
     }
 
     gModified = true;
     SealUndoSnapshot();
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
 }
 
-void frmMain::DeleteGroupSelection()
+void EditingCommands::DeleteGroupSelection()
 {
     DeleteSelection();
 }

@@ -1,11 +1,10 @@
 #include "editing/DrawingPanel.h"
 
 #include "platform/ToolIcons.h"
-#include "app/frmMain.h"
 #include "editing/DiscardTyping.h"
 #include "model/Globals.h"
 #include "platform/DialogService.h"
-#include "render/RenderLabel.h"
+#include "board/DesignBoard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +35,8 @@ constexpr ShapeButton kShapeButtons[4] = {
 
 }  // namespace
 
-DrawingPanel::DrawingPanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral("picDrawing"), QStringLiteral("Drawing"))
+DrawingPanel::DrawingPanel(QWidget* strip, const DesignNames& names)
+    : PropertyPanel(strip, QStringLiteral("picDrawing"), QStringLiteral("Drawing")), DesignNames(names)
 {
     Caption(this, QStringLiteral("Line Weight"), 150, kRow1, 1200);
     cboWeight = Make<QComboBox>(this, QStringLiteral("cboWeight"));
@@ -58,10 +58,11 @@ DrawingPanel::DrawingPanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral
     }
 }
 
-void DrawingPanel::Connect(frmMain& form)
+void DrawingPanel::Connect(DesignBoard& board)
 {
-    if (f) return;
-    f = &form;
+    if (m_connected) return;
+    Board = &board;
+    m_connected = true;
     connect(cboWeight, &QComboBox::currentIndexChanged, this, [this](int) { cboWeight_Click(); });
     cboWeight->installEventFilter(new DiscardTyping(cboWeight));
     connect(chkTransparent, &QCheckBox::stateChanged, this, [this](int) { chkTransparent_Click(); });
@@ -95,28 +96,28 @@ bool DrawingPanel::eventFilter(QObject* watched, QEvent* event)
 
 ObjectRecord* DrawingPanel::SelectedShape() const
 {
-    if (!f || f->SelectedIndex < 0 || f->SelectedIndex > f->ObjectUpper()) return nullptr;
-    ObjectRecord& o = f->Objects[static_cast<size_t>(f->SelectedIndex)];
+    if (SelectedIndex < 0 || SelectedIndex > ObjectUpper()) return nullptr;
+    ObjectRecord& o = Objects[static_cast<size_t>(SelectedIndex)];
     return o.Kind > 9 && o.Kind < 20 ? &o : nullptr;
 }
 
 void DrawingPanel::cboWeight_Click()
 {
-    if (!f || f->LoadingProps || cboWeight->currentIndex() < 0) return;
+    if (LoadingProps || cboWeight->currentIndex() < 0) return;
     ObjectRecord* o = SelectedShape();
     if (!o) return;
     o->Style = static_cast<int16_t>(cboWeight->currentIndex());
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
     gModified = true;
 }
 
 void DrawingPanel::chkTransparent_Click()
 {
-    if (!f || f->LoadingProps) return;
+    if (LoadingProps) return;
     ObjectRecord* o = SelectedShape();
     if (!o) return;
     o->Extra = chkTransparent->isChecked() ? -1 : static_cast<int32_t>(SwatchColor(lblBCol[6]));
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
     gModified = true;
 }
 
@@ -128,7 +129,7 @@ void DrawingPanel::cmdColor_Click()
     // Only a line or shape changes, and only a change marks the design modified.
     if (ObjectRecord* o = SelectedShape()) {
         o->Extra = static_cast<int32_t>(*chosen);
-        RenderLabel(0, 0, false);
+        Board->RenderLabel(0, 0, false);
         gModified = true;
     }
 }
@@ -140,7 +141,7 @@ void DrawingPanel::cmdFColor_Click()
     SetSwatchColor(lblFCol[6], *chosen);
     if (ObjectRecord* o = SelectedShape()) {
         o->Color = *chosen;
-        RenderLabel(0, 0, false);
+        Board->RenderLabel(0, 0, false);
         gModified = true;
     }
 }
@@ -154,7 +155,7 @@ void DrawingPanel::lblBCol_Click(int16_t Index)
     chkTransparent->setChecked(false);
     if (ObjectRecord* o = SelectedShape()) {
         o->Extra = static_cast<int32_t>(colour);
-        RenderLabel(0, 0, false);
+        Board->RenderLabel(0, 0, false);
         gModified = true;
     }
 }
@@ -166,16 +167,15 @@ void DrawingPanel::lblFCol_Click(int16_t Index)
     SetSwatchColor(lblFCol[6], colour);
     if (ObjectRecord* o = SelectedShape()) {
         o->Color = colour;
-        RenderLabel(0, 0, false);
+        Board->RenderLabel(0, 0, false);
         gModified = true;
     }
 }
 
 void DrawingPanel::ArmShapeTool(int16_t Tool)
 {
-    if (!f) return;
-    f->ActiveTool = Tool;
-    f->ToolPointer = 2;
+    ActiveTool = Tool;
+    ToolPointer = 2;
 }
 
 void DrawingPanel::cmdLine_Click() { ArmShapeTool(ToolLine); }

@@ -2,24 +2,26 @@
 // The drawing panel picDrawing: the line weight, "Make Transparent", the outline and fill
 // colour buttons with their palettes of seven swatches (swatch 6 the current colour), and the
 // line and shape tool buttons.
+#include "model/DesignNames.h"
 #include "platform/PanelBuilder.h"
 
 #include <array>
 
+class DesignBoard;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class frmMain;
 struct ObjectRecord;
 
-class DrawingPanel : public PropertyPanel {
+class DrawingPanel : public PropertyPanel, public DesignNames {
     Q_OBJECT
 public:
-    explicit DrawingPanel(QWidget* strip);
-    // Connects the handlers (once).
-    void Connect(frmMain& form);
+    DrawingPanel(QWidget* strip, const DesignNames& names);
+    // Connects the handlers (once); the board is repainted after a change.
+    void Connect(DesignBoard& board);
+    DesignBoard* Board = nullptr;
 
     void cboWeight_Click();
     void chkTransparent_Click();
@@ -51,5 +53,5 @@ private:
     // The single selection when it is a line or a shape, else null.
     ObjectRecord* SelectedShape() const;
     void ArmShapeTool(int16_t Tool);
-    frmMain* f = nullptr;
+    bool m_connected = false;
 };

@@ -1,17 +1,17 @@
 // Bring to Front and Send to Back: the single selected object moves to the end or to the start
 // of the object table, which is the paint order; the objects between shift by one place.
-#include "app/frmMain.h"
+#include "editing/EditingCommands.h"
 
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
-#include "render/RenderLabel.h"
+#include "board/DesignBoard.h"
 
 #include <algorithm>
 
 namespace {
 
 // The moved object's hit label lies over it again, with a text's caption and font.
-void LayMovedHitLabel(frmMain& f, int i)
+void LayMovedHitLabel(EditingCommands& f, int i)
 {
     BoardLabel* l = f.Board->lblHold(i);
     if (!l) return;
@@ -29,7 +29,7 @@ void LayMovedHitLabel(frmMain& f, int i)
 }
 
 // The hit labels of the slots first..last lie over other objects now; the repaint lays them.
-void ClearShiftedCaptions(frmMain& f, int first, int last)
+void ClearShiftedCaptions(EditingCommands& f, int first, int last)
 {
     for (int i = first; i <= last; ++i)
         if (BoardLabel* l = f.Board->lblHold.existing(i)) {
@@ -40,7 +40,7 @@ void ClearShiftedCaptions(frmMain& f, int first, int last)
 
 }  // namespace
 
-void frmMain::BringObjectToFront()
+void EditingCommands::BringObjectToFront()
 {
     if (GroupUpper != -1) return;
     const int k = SelectedIndex;
@@ -61,11 +61,11 @@ void frmMain::BringObjectToFront()
     Board->ShowSelectionHandles(Board->lblHold(upper));
     // A text brought to the front shows through its hit label's caption in this repaint.
     SkipDrawIndex = Objects[static_cast<size_t>(upper)].Kind == KindText ? static_cast<int16_t>(upper) : -1;
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
     SkipDrawIndex = -1;
 }
 
-void frmMain::SendObjectToBack()
+void EditingCommands::SendObjectToBack()
 {
     if (GroupUpper != -1) return;
     const int k = SelectedIndex;
@@ -83,6 +83,6 @@ void frmMain::SendObjectToBack()
     if (BoardLabel* l = Board->lblHold(0)) l->lower();
     Board->ShowSelectionHandles(Board->lblHold(0));
     SkipDrawIndex = -1;
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
     SkipDrawIndex = -1;
 }

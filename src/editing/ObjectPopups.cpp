@@ -2,7 +2,9 @@
 // shapes (change of shape, aspect) and pictures (width or height from the picture's own
 // proportions). Every item acts on the single selected object; an item that changes it marks
 // the design modified, ends a pending undo snapshot and repaints.
-#include "app/frmMain.h"
+#include "editing/EditingCommands.h"
+
+#include "barcode/BarcodeType.h"
 
 #include "model/FieldFormat.h"
 #include "model/Globals.h"
@@ -10,18 +12,20 @@
 #include "platform/DialogService.h"
 #include "platform/LocaleServices.h"
 #include "platform/StdPicture.h"
-#include "render/RenderLabel.h"
+#include "board/DesignBoard.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStringList>
+#include <array>
 #include <cmath>
 #include <optional>
 
 namespace {
 
 // The selected record when it is of one of the kinds; null otherwise.
-ObjectRecord* SelectedOfKind(frmMain& f, std::initializer_list<int> kinds)
+ObjectRecord* SelectedOfKind(EditingCommands& f, std::initializer_list<int> kinds)
 {
     if (f.SelectedIndex < 0 || f.SelectedIndex > f.ObjectUpper()) return nullptr;
     ObjectRecord& o = f.Objects[static_cast<size_t>(f.SelectedIndex)];
@@ -30,16 +34,16 @@ ObjectRecord* SelectedOfKind(frmMain& f, std::initializer_list<int> kinds)
     return nullptr;
 }
 
-void Changed(frmMain& f)
+void Changed(EditingCommands& f)
 {
     gModified = true;
     f.EndPendingUndo();
-    RenderLabel(0, 0, false);
+    f.Board->RenderLabel(0, 0, false);
 }
 
 // A length asked in the display unit: a finite number above 0, in millimetres; nothing for
 // Cancel, an empty answer, text, 0 or a negative number.
-std::optional<double> AskLength(const frmMain& f, const QString& what)
+std::optional<double> AskLength(const EditingCommands& f, const QString& what)
 {
     const QString unit = gRulerStep == 1 ? QStringLiteral("mm") : QStringLiteral("in");
     const QString answer =
@@ -54,7 +58,7 @@ std::optional<double> AskLength(const frmMain& f, const QString& what)
 
 // Asks the selected field barcode's width or height and sets it; nothing changes on Cancel or
 // a length that is no length.
-void SetFieldBarcodeLength(frmMain& f, const QString& what, double ObjectRecord::*length)
+void SetFieldBarcodeLength(EditingCommands& f, const QString& what, double ObjectRecord::*length)
 {
     if (!SelectedOfKind(f, {KindDataField})) return;
     const std::optional<double> mm = AskLength(f, what);
@@ -75,14 +79,82 @@ std::optional<QSize> NaturalSize(const ObjectRecord& o)
     return s;
 }
 
-QString CaptionLength(const frmMain& f, double mm, double fallback)
+QString CaptionLength(const EditingCommands& f, double mm, double fallback)
 {
     return FormatFixed((mm == 0 ? fallback : mm) / f.UnitDivisor, 2);
 }
 
+// An item array of a popup: every element carries the array's name and its index.
+template <size_t N>
+void AddItemArray(QMenu* menu, std::array<QAction*, N>& items, const char* name, const QStringList& captions,
+                  bool checkable)
+{
+    for (size_t i = 0; i < N; ++i) {
+        items[i] = menu->addAction(captions.value(static_cast<qsizetype>(i)));
+        items[i]->setCheckable(checkable);
+        items[i]->setObjectName(QString::fromLatin1(name));
+        items[i]->setProperty("Index", static_cast<int>(i));
+    }
+}
+
+template <size_t N>
+void AddItemArray(QMenu* menu, std::array<QAction*, N>& items, const char* name, const char* const (&captions)[N],
+                  bool checkable)
+{
+    QStringList list;
+    for (const char* c : captions) list << QString::fromLatin1(c);
+    AddItemArray(menu, items, name, list, checkable);
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const char* caption, bool checkable = false)
+{
+    QAction* a = menu->addAction(QString::fromLatin1(caption));
+    a->setCheckable(checkable);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+QMenu* Named(QMenu* menu, const char* name)
+{
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+const char* const kFieldFormatCaptions[3] = {"Standard", "Currency", "1,000.00"};
+const char* const kShapeCaptions[3] = {"Ellipse", "Rectangle", "Rounded Rectangle"};
+const char* const kAspectCaptions[2] = {"Make Width = Height", "Make Height = Width"};
+
 }  // namespace
 
-void frmMain::ConnectObjectPopups()
+void EditingCommands::CreateObjectPopups(QWidget* window)
+{
+    // Opened by a right press on an object, never on the menu bar.
+    mnuFields = Named(new QMenu(window), "mnuFields");
+    AddItemArray(mnuFields, mnuField, "mnuField", kFieldFormatCaptions, true);
+    mnuFieldBC = Named(mnuFields->addMenu(QStringLiteral("Barcode")), "mnuFieldBC");
+    // One entry per barcode type that draws, in type order: entry i stands for the format
+    // 100 + i (FieldBarcodeListIndex finds the entry of a format, if it has one).
+    AddItemArray(mnuFieldBC, mnuFBC, "mnuFBC", BarcodeTypeCaptions(), true);
+    mnuBCSettings = Named(mnuFields->addMenu(QStringLiteral("Barcode Settings")), "mnuBCSettings");
+    mnuBCSetWid = AddItem(mnuBCSettings, "mnuBCSetWid", "Barcode Width");
+    mnuBCSetHgt = AddItem(mnuBCSettings, "mnuBCSetHgt", "Barcode Height");
+    mnuBCSetChars = AddItem(mnuBCSettings, "mnuBCSetChars", "Print Characters on Barcode", true);
+
+    mnuDrawing = Named(new QMenu(window), "mnuDrawing");
+    mnuDChange = Named(mnuDrawing->addMenu(QStringLiteral("Change Shape to")), "mnuDChange");
+    AddItemArray(mnuDChange, mnuDrawChange, "mnuDrawChange", kShapeCaptions, false);
+    mnuAspect = Named(mnuDrawing->addMenu(QStringLiteral("Aspect")), "mnuAspect");
+    AddItemArray(mnuAspect, mnuShpAspect, "mnuShpAspect", kAspectCaptions, false);
+
+    mnuGraphic = Named(new QMenu(window), "mnuGraphic");
+    mnuGraphicRestore = Named(mnuGraphic->addMenu(QStringLiteral("Restore Aspect Ratio")), "mnuGraphicRestore");
+    mnuGraphicWidth = AddItem(mnuGraphicRestore, "mnuGraphicWidth", "Adjust Width");
+    mnuGraphicHeight = AddItem(mnuGraphicRestore, "mnuGraphicHeight", "Adjust Height");
+
+    mnuText = Named(new QMenu(window), "mnuText");
+}
+
+void EditingCommands::ConnectObjectPopups()
 {
     if (!PopupMenu) PopupMenu = [](QMenu* menu, const QPoint& at) { menu->exec(at); };
     for (int i = 0; i < static_cast<int>(mnuField.size()); ++i)
@@ -100,7 +172,7 @@ void frmMain::ConnectObjectPopups()
     connect(mnuGraphicHeight, &QAction::triggered, this, [this] { mnuGraphicHeight_Click(); });
 }
 
-void frmMain::PrepareFieldsMenu()
+void EditingCommands::PrepareFieldsMenu()
 {
     const ObjectRecord* o = SelectedOfKind(*this, {KindDataField});
     if (!o) return;
@@ -117,7 +189,7 @@ void frmMain::PrepareFieldsMenu()
     mnuBCSetChars->setChecked(o->Flag2);
 }
 
-void frmMain::mnuField_Click(int Index)
+void EditingCommands::mnuField_Click(int Index)
 {
     ObjectRecord* o = SelectedOfKind(*this, {KindDataField});
     if (!o || Index < 0 || Index > 2) return;
@@ -129,7 +201,7 @@ void frmMain::mnuField_Click(int Index)
     Changed(*this);
 }
 
-void frmMain::mnuFBC_Click(int Index)
+void EditingCommands::mnuFBC_Click(int Index)
 {
     ObjectRecord* o = SelectedOfKind(*this, {KindDataField});
     if (!o || Index < 0 || Index >= static_cast<int>(mnuFBC.size())) return;
@@ -137,17 +209,17 @@ void frmMain::mnuFBC_Click(int Index)
     Changed(*this);
 }
 
-void frmMain::mnuBCSetWid_Click()
+void EditingCommands::mnuBCSetWid_Click()
 {
     SetFieldBarcodeLength(*this, QStringLiteral("width"), &ObjectRecord::Width);
 }
 
-void frmMain::mnuBCSetHgt_Click()
+void EditingCommands::mnuBCSetHgt_Click()
 {
     SetFieldBarcodeLength(*this, QStringLiteral("height"), &ObjectRecord::Height);
 }
 
-void frmMain::mnuBCSetChars_Click()
+void EditingCommands::mnuBCSetChars_Click()
 {
     ObjectRecord* o = SelectedOfKind(*this, {KindDataField});
     if (!o) return;
@@ -157,7 +229,7 @@ void frmMain::mnuBCSetChars_Click()
     Changed(*this);
 }
 
-void frmMain::mnuDrawChange_Click(int Index)
+void EditingCommands::mnuDrawChange_Click(int Index)
 {
     ObjectRecord* o = SelectedOfKind(*this, {KindRectangle, KindRoundedRectangle, KindEllipse});
     if (!o) return;
@@ -167,7 +239,7 @@ void frmMain::mnuDrawChange_Click(int Index)
     Changed(*this);
 }
 
-void frmMain::mnuShpAspect_Click(int Index)
+void EditingCommands::mnuShpAspect_Click(int Index)
 {
     ObjectRecord* o = SelectedOfKind(*this, {KindRectangle, KindRoundedRectangle, KindEllipse});
     if (!o || Index < 0 || Index > 1) return;
@@ -183,7 +255,7 @@ void frmMain::mnuShpAspect_Click(int Index)
     Changed(*this);
 }
 
-void frmMain::mnuGraphicHeight_Click()
+void EditingCommands::mnuGraphicHeight_Click()
 {
     ObjectRecord* o = SelectedOfKind(*this, {KindPicture});
     if (!o) return;
@@ -193,7 +265,7 @@ void frmMain::mnuGraphicHeight_Click()
     Changed(*this);
 }
 
-void frmMain::mnuGraphicWidth_Click()
+void EditingCommands::mnuGraphicWidth_Click()
 {
     ObjectRecord* o = SelectedOfKind(*this, {KindPicture});
     if (!o) return;

@@ -1,6 +1,6 @@
 #include "editing/PicturePanel.h"
 
-#include "app/frmMain.h"
+#include "editing/EditingHost.h"
 #include "platform/DialogService.h"
 #include "platform/PictureCache.h"
 #include "platform/StdPicture.h"
@@ -14,7 +14,8 @@
 
 using namespace panelkit;
 
-PicturePanel::PicturePanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral("picPicture"), QStringLiteral("Picture"))
+PicturePanel::PicturePanel(QWidget* strip, const DesignNames& names)
+    : PropertyPanel(strip, QStringLiteral("picPicture"), QStringLiteral("Picture")), DesignNames(names)
 {
     Caption(this, QStringLiteral("File"), 150, kRow1, 900);
     lblGraphicFName = ValueLabel(this, QStringLiteral("lblGraphicFName"), 1050, kRow1, 8000);
@@ -24,7 +25,7 @@ PicturePanel::PicturePanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral
     lblGraphicY = ValueLabel(this, QStringLiteral("lblGraphicY"), 3300, kRow2, 1200);
 }
 
-void PicturePanel::Connect(frmMain& form) { f = &form; }
+void PicturePanel::Connect(EditingHost& host) { Host = &host; }
 
 bool PictureNaturalSize(const QString& path, QSize& hundredthsOfMm)
 {
@@ -48,21 +49,21 @@ bool PictureNaturalSize(const QString& path, QSize& hundredthsOfMm)
 
 void PicturePanel::ChoosePictureFile()
 {
-    if (!f) return;
-    f->ShowPanel(this);
-    f->cboFont->hide();
-    f->cboSize->hide();
+    if (!Host) return;
+    Host->ShowPanel(this);
+    Host->FontList()->hide();
+    Host->SizeList()->hide();
     FileDialogRequest request;
     request.filter = QString::fromLatin1(kPictureFilter);
     request.extensionsInAnyCase = true;
     const auto chosen = Dialogs().openFile(request);
     if (!chosen || chosen->fileName.isEmpty()) {
         // Nothing chosen: the select tool again, so that the next drag places nothing.
-        f->ActiveTool = ToolSelect;
-        f->ToolPointer = 0;
+        ActiveTool = ToolSelect;
+        ToolPointer = 0;
         return;
     }
-    f->PictureFile = chosen->fileName;
+    PictureFile = chosen->fileName;
     lblGraphicFName->setText(chosen->fileName);
     QSize size;
     if (PictureNaturalSize(chosen->fileName, size)) {
@@ -73,5 +74,5 @@ void PicturePanel::ChoosePictureFile()
         lblGraphicX->clear();
         lblGraphicY->clear();
     }
-    f->ToolPointer = 2;
+    ToolPointer = 2;
 }

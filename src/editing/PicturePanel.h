@@ -1,17 +1,19 @@
 #pragma once
 // The picture panel picPicture: the chosen picture file and its natural width and height.
+#include "model/DesignNames.h"
 #include "platform/PanelBuilder.h"
+
+#include <QString>
 
 class QLabel;
 class QSize;
-class QString;
-class frmMain;
+class EditingHost;
 
-class PicturePanel : public PropertyPanel {
+class PicturePanel : public PropertyPanel, public DesignNames {
     Q_OBJECT
 public:
-    explicit PicturePanel(QWidget* strip);
-    void Connect(frmMain& form);
+    PicturePanel(QWidget* strip, const DesignNames& names);
+    void Connect(EditingHost& host);
 
     // The picture tool's file: brings the panel to the front and asks for a picture; a chosen
     // file is shown with its natural size and becomes PictureFile. A cancelled dialog returns
@@ -21,9 +23,10 @@ public:
     QLabel* lblGraphicFName = nullptr;
     QLabel* lblGraphicX = nullptr;
     QLabel* lblGraphicY = nullptr;
+    QString PictureFile;   // the picture chosen for the picture tool, placed by the board
 
 private:
-    frmMain* f = nullptr;
+    EditingHost* Host = nullptr;
 };
 
 // The open dialog's filter of the picture tool.

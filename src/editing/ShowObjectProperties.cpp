@@ -6,8 +6,12 @@
 // while properties are shown is done here explicitly: the barcode data are checked (and a
 // stored value the type does not take is reported), a text's hit label becomes its in-place
 // editor. Nothing here writes into the record or marks the design modified.
-#include "app/frmMain.h"
+#include "editing/EditingCommands.h"
+
 #include "editing/BarcodePanel.h"
+#include "editing/DrawingPanel.h"
+#include "editing/PicturePanel.h"
+#include "editing/TextPanel.h"
 
 #include "barcode/BarcodeType.h"
 #include "board/BoardControls.h"
@@ -19,7 +23,7 @@
 #include "platform/ParseNumber.h"
 #include "platform/PictureCache.h"
 #include "platform/StdPicture.h"
-#include "render/RenderLabel.h"
+#include "board/DesignBoard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,18 +75,20 @@ QString BarcodeDataMessage(int type, const QString& data, const QString& caption
     return {};
 }
 
-void PlaceFontLists(frmMain& f, double leftTwips, double topTwips)
+void PlaceFontLists(QComboBox* cboFont, double leftTwips, double topTwips)
 {
-    if (!f.cboFont) return;
-    f.cboFont->move(panelkit::Px(leftTwips), panelkit::Px(topTwips));
-    f.cboFont->show();
-    f.cboFont->raise();
+    if (!cboFont) return;
+    cboFont->move(panelkit::Px(leftTwips), panelkit::Px(topTwips));
+    cboFont->show();
+    cboFont->raise();
 }
 
 }  // namespace
 
-void frmMain::ShowObjectProperties()
+void EditingCommands::ShowObjectProperties()
 {
+    QComboBox* const cboFont = Host.FontList();
+    QComboBox* const cboSize = Host.SizeList();
     if (ActiveTool > 0) return;
     if (SelectedIndex < 0 || SelectedIndex > ObjectUpper()) return;
     const ObjectRecord o = Objects[static_cast<size_t>(SelectedIndex)];
@@ -91,40 +97,43 @@ void frmMain::ShowObjectProperties()
 
     switch (o.Kind) {
     case KindBarcode: {
-        ShowPanel(picBCode);
-        SetText(txtBCodeData, QString(), ChangeEvent::Silent);
+        Host.ShowPanel(PanelBarcode);
+        SetText(PanelBarcode->txtBCodeData, QString(), ChangeEvent::Silent);
         const int entry = BarcodeListIndex(o.Style);
-        if (entry >= 0) SetListIndex(cboBCode, entry, ChangeEvent::Silent);
-        SetText(txtBCodeData, text, ChangeEvent::Silent);
+        if (entry >= 0) SetListIndex(PanelBarcode->cboBCode, entry, ChangeEvent::Silent);
+        SetText(PanelBarcode->txtBCodeData, text, ChangeEvent::Silent);
         // The data box's check of the stored data.
-        if (!text.isEmpty() && cboBCode && cboBCode->currentIndex() >= 0) {
-            if (cmdBCode) cmdBCode->setEnabled(false);
-            const QString message =
-                BarcodeDataMessage(cboBCode->currentIndex(), txtBCodeData->text(), cboBCode->currentText());
+        if (!text.isEmpty() && PanelBarcode->cboBCode && PanelBarcode->cboBCode->currentIndex() >= 0) {
+            if (PanelBarcode->cmdBCode) PanelBarcode->cmdBCode->setEnabled(false);
+            const QString message = BarcodeDataMessage(PanelBarcode->cboBCode->currentIndex(),
+                                                       PanelBarcode->txtBCodeData->text(),
+                                                       PanelBarcode->cboBCode->currentText());
             if (message.isEmpty()) {
-                if (cmdBCode) cmdBCode->setEnabled(true);
+                if (PanelBarcode->cmdBCode) PanelBarcode->cmdBCode->setEnabled(true);
             } else {
                 MsgBox(message, vbOKOnly, gAppTitle);
             }
         }
-        SetCheckValue(chkPriCharacter, o.Flag1 ? 1 : 0, ChangeEvent::Silent);
-        if (auto* chkChkSum = findChild<QCheckBox*>(QStringLiteral("chkChkSum")))
+        SetCheckValue(PanelBarcode->chkPriCharacter, o.Flag1 ? 1 : 0, ChangeEvent::Silent);
+        if (auto* chkChkSum = m_window->findChild<QCheckBox*>(QStringLiteral("chkChkSum")))
             SetCheckValue(chkChkSum, o.Flag2 ? 1 : 0, ChangeEvent::Silent);
         ChooseListEntry(cboFont, fontName, ChangeEvent::Silent);
         ChooseBarcodeSize(cboSize, o.FontSize);
-        PlaceFontLists(*this, 8450, 290);
+        PlaceFontLists(cboFont, 8450, 290);
         break;
     }
     case KindPicture: {
-        ShowPanel(picPicture);
-        if (lblGraphicFName) lblGraphicFName->setText(text);
+        Host.ShowPanel(PanelPicture);
+        if (PanelPicture->lblGraphicFName) PanelPicture->lblGraphicFName->setText(text);
         // Through the picture cache: the board's passes read the same file.
         const PictureLookup pic = LookUpPicture(text);
         if (pic.result == StdPicture::LoadResult::Ok && pic.picture) {
             // Hundredths of a millimetre, as the picture reports its size.
             const QSize px = pic.picture->naturalSize();
-            if (lblGraphicX) lblGraphicX->setText(QString::number(std::llround(px.width() * 2540.0 / 96.0)));
-            if (lblGraphicY) lblGraphicY->setText(QString::number(std::llround(px.height() * 2540.0 / 96.0)));
+            if (PanelPicture->lblGraphicX)
+                PanelPicture->lblGraphicX->setText(QString::number(std::llround(px.width() * 2540.0 / 96.0)));
+            if (PanelPicture->lblGraphicY)
+                PanelPicture->lblGraphicY->setText(QString::number(std::llround(px.height() * 2540.0 / 96.0)));
         }
         if (cboFont) cboFont->hide();
         break;
@@ -133,23 +142,23 @@ void frmMain::ShowObjectProperties()
         RedrawSuspended = true;
         BoardLabel* hit = Board->lblHold(SelectedIndex);
         if (hit) hit->hide();
-        ShowPanel(picText);
-        PlaceFontLists(*this, 8950, 290);
+        Host.ShowPanel(PanelText);
+        PlaceFontLists(cboFont, 8950, 290);
         SetText(Board->txtTool, text, ChangeEvent::Silent);
         // What the typing box's change shows: the text in place, measured, and framed.
         if (hit) {
             hit->setCaption(text);
             hit->setAutoSize(true);
         }
-        SetCheckValue(chkBold, o.Flag1 ? 1 : 0, ChangeEvent::Silent);
-        SetCheckValue(chkItalic, o.Flag2 ? 1 : 0, ChangeEvent::Silent);
+        SetCheckValue(PanelText->chkBold, o.Flag1 ? 1 : 0, ChangeEvent::Silent);
+        SetCheckValue(PanelText->chkItalic, o.Flag2 ? 1 : 0, ChangeEvent::Silent);
         ChooseTextSize(cboSize, o.FontSize);
         ChooseListEntry(cboFont, fontName, ChangeEvent::Silent);
-        panelkit::SetSwatchColor(lblTextColor, o.Color);
+        panelkit::SetSwatchColor(PanelText->lblTextColor, o.Color);
         SkipDrawIndex = SelectedIndex;
         RedrawSuspended = false;
         if (hit) hit->setForeColor(o.Color);
-        RenderLabel(0, 0, false);
+        Board->RenderLabel(0, 0, false);
         SkipDrawIndex = -1;
         if (hit) {
             const double points = std::isfinite(o.FontSize) && o.FontSize > 0 ? o.FontSize * Zoom : 1.0;
@@ -169,18 +178,18 @@ void frmMain::ShowObjectProperties()
     case KindRectangle:
     case KindRoundedRectangle:
     case KindEllipse:
-        if (picDrawing) {
-            picDrawing->raise();
+        if (PanelDrawing) {
+            PanelDrawing->raise();
             if (cboFont && !cboFont->isHidden()) cboFont->raise();
         }
-        panelkit::SetSwatchColor(lblFCol[6], o.Color);
+        panelkit::SetSwatchColor(PanelDrawing->lblFCol[6], o.Color);
         if (o.Extra == -1) {
-            SetCheckValue(chkTransparent, 1, ChangeEvent::Silent);
+            SetCheckValue(PanelDrawing->chkTransparent, 1, ChangeEvent::Silent);
         } else {
-            SetCheckValue(chkTransparent, 0, ChangeEvent::Silent);
-            panelkit::SetSwatchColor(lblBCol[6], static_cast<uint32_t>(o.Extra));
+            SetCheckValue(PanelDrawing->chkTransparent, 0, ChangeEvent::Silent);
+            panelkit::SetSwatchColor(PanelDrawing->lblBCol[6], static_cast<uint32_t>(o.Extra));
         }
-        SetListIndex(cboWeight, o.Style, ChangeEvent::Silent);
+        SetListIndex(PanelDrawing->cboWeight, o.Style, ChangeEvent::Silent);
         if (cboFont) cboFont->hide();
         break;
     default:

@@ -1,16 +1,16 @@
 #include "editing/TextPanel.h"
 
-#include "app/frmMain.h"
-#include "platform/modPublicFunctions.h"
 #include "editing/DiscardTyping.h"
+#include "editing/EditingHost.h"
 #include "model/FieldFormat.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
+#include "platform/ComboTypeAhead.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
 #include "platform/LocaleServices.h"
 #include "platform/ParseNumber.h"
-#include "render/RenderLabel.h"
+#include "board/DesignBoard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +23,8 @@
 
 using namespace panelkit;
 
-TextPanel::TextPanel(QWidget* strip) : PropertyPanel(strip, QStringLiteral("picText"), QStringLiteral("Text"))
+TextPanel::TextPanel(QWidget* strip, const DesignNames& names)
+    : PropertyPanel(strip, QStringLiteral("picText"), QStringLiteral("Text")), DesignNames(names)
 {
     chkBold = Make<QCheckBox>(this, QStringLiteral("chkBold"), QStringLiteral("Bold"));
     Place(chkBold, 150, kRow1, 1000, kRowHeight);
@@ -63,25 +64,26 @@ bool IsFieldShownAsBarcode(const ObjectRecord& o) { return o.Kind == KindDataFie
 
 }  // namespace
 
-void TextPanel::Connect(frmMain& form)
+void TextPanel::Connect(EditingHost& host, DesignBoard& board)
 {
-    if (f) return;
-    f = &form;
-    QComboBox* font = f->cboFont;
-    QComboBox* size = f->cboSize;
+    if (Host) return;
+    Host = &host;
+    Board = &board;
+    QComboBox* font = Host->FontList();
+    QComboBox* size = Host->SizeList();
     connect(font, &QComboBox::currentIndexChanged, this, [this](int) { ApplyTextProperties(); });
     connect(size, &QComboBox::currentIndexChanged, this, [this](int) { ApplyTextProperties(); });
     connect(chkBold, &QCheckBox::stateChanged, this, [this](int) { ApplyTextProperties(); });
     connect(chkItalic, &QCheckBox::stateChanged, this, [this](int) { ApplyTextProperties(); });
     // The font list's type-ahead: typing completes the text; leaving the list chooses the
     // entry typed.
-    OnGotFocus(font, [this] { f->TypedSinceFocus = false; });
+    OnGotFocus(font, [this] { TypedSinceFocus = false; });
     OnKeyPress(font, [this, font](int16_t& key) {
-        f->TypedSinceFocus = true;
+        TypedSinceFocus = true;
         key = AutoCompleteCombo(font, key);
     });
     OnLostFocus(font, [this, font] {
-        if (f->TypedSinceFocus) SelectComboItem(font);
+        if (TypedSinceFocus) SelectComboItem(font);
     });
     // The size list takes no typing.
     size->installEventFilter(new DiscardTyping(size));
@@ -94,27 +96,27 @@ void TextPanel::Connect(frmMain& form)
 
 void TextPanel::ApplyTextProperties()
 {
-    if (!f || f->LoadingProps) return;
-    const QString fontName = f->cboFont->currentText();
+    if (!Host || LoadingProps) return;
+    const QString fontName = Host->FontList()->currentText();
     double size = 0;
-    const bool haveSize = SizeFromList(f->cboSize, size);
+    const bool haveSize = SizeFromList(Host->SizeList(), size);
     const bool bold = chkBold->isChecked();
     const bool italic = chkItalic->isChecked();
 
-    if (f->GroupUpper != -1) {
+    if (GroupUpper != -1) {
         gModified = true;
-        for (int i = 0; i <= f->GroupUpper && i < static_cast<int>(f->GroupList.size()); ++i) {
-            const int k = f->GroupList[static_cast<size_t>(i)];
-            if (k < 0 || k > f->ObjectUpper()) continue;
-            ObjectRecord& o = f->Objects[static_cast<size_t>(k)];
+        for (int i = 0; i <= GroupUpper && i < static_cast<int>(GroupList.size()); ++i) {
+            const int k = GroupList[static_cast<size_t>(i)];
+            if (k < 0 || k > ObjectUpper()) continue;
+            ObjectRecord& o = Objects[static_cast<size_t>(k)];
             if ((o.Kind == KindText || o.Kind == KindDataField) && !IsFieldShownAsBarcode(o)) {
-                BoardLabel* l = f->Board->lblHold(k);
+                BoardLabel* l = Board->lblHold(k);
                 const double points = haveSize ? size : o.FontSize;
                 o.Flag1 = bold;
                 if (o.Kind == KindText) o.Flag2 = italic;
                 if (l) {
                     l->setAutoSize(true);
-                    l->setCaptionFont(fontName, points * f->Zoom, bold, o.Kind == KindText && italic);
+                    l->setCaptionFont(fontName, points * Zoom, bold, o.Kind == KindText && italic);
                     l->setCaption(TrimBlanks(o.Text));
                     l->setAutoSize(false);
                     l->setCaption(QString());
@@ -130,15 +132,15 @@ void TextPanel::ApplyTextProperties()
                 if (haveSize) o.FontSize = size;
             }
         }
-        RenderLabel(0, 0, false);
-        f->Board->ShowGroupSelection(0);
+        Board->RenderLabel(0, 0, false);
+        Board->ShowGroupSelection(0);
         return;
     }
 
-    const int k = f->SelectedIndex;
-    if (k < 0 || k > f->ObjectUpper()) return;
-    ObjectRecord& o = f->Objects[static_cast<size_t>(k)];
-    BoardLabel* l = f->Board->lblHold(k);
+    const int k = SelectedIndex;
+    if (k < 0 || k > ObjectUpper()) return;
+    ObjectRecord& o = Objects[static_cast<size_t>(k)];
+    BoardLabel* l = Board->lblHold(k);
     gModified = true;
     o.setFontName(fontName);
     const bool measured = (o.Kind == KindText || o.Kind == KindDataField) && !IsFieldShownAsBarcode(o);
@@ -155,7 +157,7 @@ void TextPanel::ApplyTextProperties()
         if (o.Kind == KindText) o.Flag2 = italic;
     }
     const double points = haveSize ? size : o.FontSize;
-    if (l) l->setCaptionFont(fontName, points * f->Zoom, labelBold, labelItalic);
+    if (l) l->setCaptionFont(fontName, points * Zoom, labelBold, labelItalic);
     o.FontSize = points;
     // A text or data field takes the size its label measures; every other kind keeps its box.
     if (measured && l) {
@@ -165,45 +167,45 @@ void TextPanel::ApplyTextProperties()
     if (o.Kind == KindText) {
         if (l) l->setAutoSize(false);
         // The hit label shows the selected text as its editor; the repaint leaves it out.
-        f->SkipDrawIndex = static_cast<int16_t>(k);
+        SkipDrawIndex = static_cast<int16_t>(k);
     } else if (o.Kind == KindDataField && l) {
         l->setCaption(QString());
     }
-    RenderLabel(0, 0, false);
-    f->SkipDrawIndex = -1;
+    Board->RenderLabel(0, 0, false);
+    SkipDrawIndex = -1;
     if (l) l->setAutoSize(false);
 }
 
 void TextPanel::SelectFontInList(const QString& FontName)
 {
-    ChooseListEntry(f ? f->cboFont : nullptr, FontName, ChangeEvent::Raise);
+    ChooseListEntry(Host ? Host->FontList() : nullptr, FontName, ChangeEvent::Raise);
 }
 
 void TextPanel::SelectSizeInList(const QString& SizeText)
 {
-    QComboBox* list = f ? f->cboSize : nullptr;
+    QComboBox* list = Host ? Host->SizeList() : nullptr;
     if (!list || ChooseListEntry(list, SizeText, ChangeEvent::Raise)) return;
     SetComboText(list, SizeText, ChangeEvent::Silent);
 }
 
 void TextPanel::PresetFont(const QString& FontName)
 {
-    ChooseListEntry(f ? f->cboFont : nullptr, FontName, ChangeEvent::Silent);
+    ChooseListEntry(Host ? Host->FontList() : nullptr, FontName, ChangeEvent::Silent);
 }
 
 void TextPanel::PresetSize(const QString& SizeText)
 {
-    QComboBox* list = f ? f->cboSize : nullptr;
+    QComboBox* list = Host ? Host->SizeList() : nullptr;
     if (!list || ChooseListEntry(list, SizeText, ChangeEvent::Silent)) return;
     SetComboText(list, SizeText, ChangeEvent::Silent);
 }
 
 void TextPanel::cmdAlign_Click(int16_t Index)
 {
-    if (!f || f->GroupUpper != -1) return;
-    const int k = f->SelectedIndex;
-    if (k < 0 || k > f->ObjectUpper() || Index < 0 || Index > 2) return;
-    ObjectRecord& o = f->Objects[static_cast<size_t>(k)];
+    if (!Host || GroupUpper != -1) return;
+    const int k = SelectedIndex;
+    if (k < 0 || k > ObjectUpper() || Index < 0 || Index > 2) return;
+    ObjectRecord& o = Objects[static_cast<size_t>(k)];
     if (o.Kind != KindText) return;
     o.Style = Index;
     gModified = true;
@@ -211,13 +213,13 @@ void TextPanel::cmdAlign_Click(int16_t Index)
 
 void TextPanel::cmdTextColor_Click()
 {
-    if (!f) return;
+    if (!Host) return;
     const auto chosen = Dialogs().chooseColor(SwatchColor(lblTextColor));
     if (!chosen) return;
-    const int k = f->SelectedIndex;
-    if (f->GroupUpper == -1 && k >= 0 && k <= f->ObjectUpper() && f->Objects[static_cast<size_t>(k)].Kind == KindText) {
-        f->Objects[static_cast<size_t>(k)].Color = *chosen;
-        if (BoardLabel* l = f->Board->lblHold(k)) l->setForeColor(*chosen);
+    const int k = SelectedIndex;
+    if (GroupUpper == -1 && k >= 0 && k <= ObjectUpper() && Objects[static_cast<size_t>(k)].Kind == KindText) {
+        Objects[static_cast<size_t>(k)].Color = *chosen;
+        if (BoardLabel* l = Board->lblHold(k)) l->setForeColor(*chosen);
         gModified = true;
     }
     SetSwatchColor(lblTextColor, *chosen);

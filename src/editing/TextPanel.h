@@ -2,6 +2,7 @@
 // The text panel picText: bold, italic, the three alignment buttons, the text colour with its
 // swatch, and the typing box of the in-place editor. The shared font lists are placed at its
 // right, beside the captions "Font" and "Size".
+#include "model/DesignNames.h"
 #include "platform/PanelBuilder.h"
 
 #include <array>
@@ -10,14 +11,15 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class frmMain;
+class EditingHost;
+class DesignBoard;
 
-class TextPanel : public PropertyPanel {
+class TextPanel : public PropertyPanel, public DesignNames {
     Q_OBJECT
 public:
-    explicit TextPanel(QWidget* strip);
+    TextPanel(QWidget* strip, const DesignNames& names);
     // Connects the handlers of the panel and of the shared font lists (once).
-    void Connect(frmMain& form);
+    void Connect(EditingHost& host, DesignBoard& board);
 
     // Applies the font, size, bold and italic of the panel to the selection: the single
     // selected object, or every text, data field and barcode of a group. Nothing while
@@ -43,5 +45,6 @@ public:
     QLineEdit* txtTool = nullptr;
 
 private:
-    frmMain* f = nullptr;
+    EditingHost* Host = nullptr;
+    DesignBoard* Board = nullptr;
 };

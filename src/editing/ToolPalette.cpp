@@ -1,16 +1,14 @@
 #include "editing/ToolPalette.h"
 
-#include "platform/ToolIcons.h"
-#include "app/StatusBar.h"
-#include "app/frmMain.h"
+#include "board/DesignBoard.h"
 #include "editing/BarcodePanel.h"
+#include "editing/DrawingPanel.h"
 #include "editing/PicturePanel.h"
 #include "editing/TextPanel.h"
 #include "model/ProgramSettings.h"
 #include "platform/AnsiText.h"
 #include "platform/PanelBuilder.h"
-#include "printing/layouts/LabelLayoutPanel.h"
-#include "merge/MergePanel.h"
+#include "platform/ToolIcons.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -26,7 +24,7 @@ namespace {
 constexpr int16_t kZoomButtons = 101;
 
 // The topmost object of a kind: the first found scanning down from the last.
-const ObjectRecord* Topmost(const frmMain& f, int16_t kind)
+const ObjectRecord* Topmost(const DesignNames& f, int16_t kind)
 {
     for (int i = f.ObjectUpper(); i >= 0; --i)
         if (f.Objects[static_cast<size_t>(i)].Kind == kind) return &f.Objects[static_cast<size_t>(i)];
@@ -34,39 +32,43 @@ const ObjectRecord* Topmost(const frmMain& f, int16_t kind)
 }
 
 // The font lists' place over a panel, twips of the strip.
-void PlaceFontList(frmMain& f, double left, double top)
+void PlaceFontList(QComboBox* cboFont, double left, double top)
 {
-    f.cboFont->move(Px(left), Px(top));
-    f.cboFont->show();
-    f.cboFont->raise();
+    cboFont->move(Px(left), Px(top));
+    cboFont->show();
+    cboFont->raise();
 }
 
 }  // namespace
 
-ToolPalette::ToolPalette(frmMain& form) : QObject(&form), f(form)
+ToolPalette::ToolPalette(QObject* parent, EditingCommands& editing, PaletteControls controls)
+    : QObject(parent),
+      DesignNames(editing),
+      Host(editing.Host),
+      Board(editing.Board),
+      Panels{editing.PanelBarcode, editing.PanelPicture, editing.PanelText, editing.PanelDrawing, editing.PanelGroup},
+      Controls(std::move(controls))
 {
     tmrButtons = new QTimer(this);
     tmrButtons->setObjectName(QStringLiteral("tmrButtons"));
     tmrButtons->setInterval(kTickMs);
     connect(tmrButtons, &QTimer::timeout, this, [this] { tmrButtons_Timer(); });
-    for (int i = 0; i < static_cast<int>(f.cmdTools.size()); ++i) {
-        QToolButton* b = f.cmdTools[static_cast<size_t>(i)];
+    for (int i = 0; i < static_cast<int>(Controls.cmdTools.size()); ++i) {
+        QToolButton* b = Controls.cmdTools[static_cast<size_t>(i)];
         if (!b) continue;
         connect(b, &QToolButton::clicked, this, [this, i] { cmdTools_Click(static_cast<int16_t>(i)); });
         b->installEventFilter(this);
     }
-    if (f.PanelMerge->lstFields)
-        connect(f.PanelMerge->lstFields, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { lstFields_DblClick(); });
-    // The palette, the panels and the status bar show the plain arrow whenever the mouse
-    // passes over them (the picture and print panels keep the pointer they have).
-    for (QWidget* w : std::initializer_list<QWidget*>{f.picBCode, f.picDrawing, f.PanelMerge, f.picFunctions,
-                                                      f.PanelLayout, f.picSellAll, f.picText, f.picTools, f.sB1}) {
+    if (Controls.lstFields)
+        connect(Controls.lstFields, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { lstFields_DblClick(); });
+    // The areas where the mouse shows the plain arrow.
+    for (QWidget* w : Controls.arrowAreas) {
         if (!w) continue;
         w->setMouseTracking(true);
         w->installEventFilter(this);
         m_arrowAreas.push_back(w);
     }
-    for (QToolButton* b : f.cmdTools)
+    for (QToolButton* b : Controls.cmdTools)
         if (b) b->setMouseTracking(true);
 }
 
@@ -74,12 +76,12 @@ bool ToolPalette::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove &&
         std::find(m_arrowAreas.begin(), m_arrowAreas.end(), watched) != m_arrowAreas.end()) {
-        f.SetMousePointer(0);
+        Host.SetMousePointer(0);
         return QObject::eventFilter(watched, event);
     }
-    const auto it = std::find(f.cmdTools.begin(), f.cmdTools.end(), watched);
-    if (it != f.cmdTools.end()) {
-        const auto index = static_cast<int16_t>(it - f.cmdTools.begin());
+    const auto it = std::find(Controls.cmdTools.begin(), Controls.cmdTools.end(), watched);
+    if (it != Controls.cmdTools.end()) {
+        const auto index = static_cast<int16_t>(it - Controls.cmdTools.begin());
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -93,7 +95,7 @@ bool ToolPalette::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, [this] { m_swallowClick = false; });
             break;
         case QEvent::MouseMove:
-            f.SetMousePointer(0);
+            Host.SetMousePointer(0);
             break;
         default:
             break;
@@ -104,52 +106,52 @@ bool ToolPalette::eventFilter(QObject* watched, QEvent* event)
 
 void ToolPalette::cmdTools_Click(int16_t Index)
 {
-    f.Board->DeselectObject(true);
+    Board->DeselectObject(true);
     switch (Index) {
     case 0:
-        f.ShowPanel(f.PanelLayout);
-        f.cboFont->hide();
-        f.ActiveTool = ToolSelect;
-        f.ToolPointer = 0;
+        Host.ShowPanel(Controls.picProperties);
+        Host.FontList()->hide();
+        ActiveTool = ToolSelect;
+        ToolPointer = 0;
         break;
     case 1: {
-        f.ShowPanel(f.picBCode);
-        PlaceFontList(f, 7250, 290);
+        Host.ShowPanel(Panels.PanelBarcode);
+        PlaceFontList(Host.FontList(), 7250, 290);
         // The panel is prepared, never the selection: a barcode still selected (Shift held)
         // keeps its font, size and symbology.
-        if (const ObjectRecord* top = Topmost(f, KindBarcode)) {
-            f.PanelText->PresetFont(TrimBlanks(top->FontName));
-            f.PanelText->PresetSize(QString::number(top->FontSize));
-            f.PanelBarcode->PrepareType(top->Style);
+        if (const ObjectRecord* top = Topmost(*this, KindBarcode)) {
+            Panels.PanelText->PresetFont(TrimBlanks(top->FontName));
+            Panels.PanelText->PresetSize(QString::number(top->FontSize));
+            Panels.PanelBarcode->PrepareType(top->Style);
         } else {
-            f.PanelText->PresetFont(TrimBlanks(gSettings.DefFontName));
-            f.PanelText->PresetSize(QString::number(gSettings.DefBarcodeFontSize));
-            f.PanelBarcode->PrepareType(gSettings.DefAlphaBarcode);
+            Panels.PanelText->PresetFont(TrimBlanks(gSettings.DefFontName));
+            Panels.PanelText->PresetSize(QString::number(gSettings.DefBarcodeFontSize));
+            Panels.PanelBarcode->PrepareType(gSettings.DefAlphaBarcode);
         }
         break;
     }
     case 2:
-        f.cboFont->hide();
-        f.ActiveTool = ToolPicture;
-        f.PanelPicture->ChoosePictureFile();
+        Host.FontList()->hide();
+        ActiveTool = ToolPicture;
+        Panels.PanelPicture->ChoosePictureFile();
         break;
     case 3: {
-        f.ShowPanel(f.picText);
-        PlaceFontList(f, 8950, 290);
-        if (const ObjectRecord* top = Topmost(f, KindText)) {
-            f.PanelText->PresetFont(TrimBlanks(top->FontName));
-            f.PanelText->PresetSize(QString::number(static_cast<long long>(top->FontSize)));
+        Host.ShowPanel(Panels.PanelText);
+        PlaceFontList(Host.FontList(), 8950, 290);
+        if (const ObjectRecord* top = Topmost(*this, KindText)) {
+            Panels.PanelText->PresetFont(TrimBlanks(top->FontName));
+            Panels.PanelText->PresetSize(QString::number(static_cast<long long>(top->FontSize)));
         } else {
-            f.PanelText->PresetFont(TrimBlanks(gSettings.DefFontName));
-            f.PanelText->PresetSize(QString::number(gSettings.DefFontSize));
+            Panels.PanelText->PresetFont(TrimBlanks(gSettings.DefFontName));
+            Panels.PanelText->PresetSize(QString::number(gSettings.DefFontSize));
         }
-        f.ActiveTool = ToolText;
-        f.ToolPointer = 3;
+        ActiveTool = ToolText;
+        ToolPointer = 3;
         break;
     }
     case 4:
-        f.ShowPanel(f.picDrawing);
-        f.cboFont->hide();
+        Host.ShowPanel(Panels.PanelDrawing);
+        Host.FontList()->hide();
         break;
     case 5:
     case 6:
@@ -157,28 +159,28 @@ void ToolPalette::cmdTools_Click(int16_t Index)
             m_swallowClick = false;
             return;
         }
-        if (Index == 5) f.cboFont->hide();
-        f.ActiveTool = Index == 5 ? ToolZoomIn : ToolZoomOut;
-        f.MouseIcon = MakeToolCursor(Index == 5 ? ToolIcon::ZoomIn : ToolIcon::ZoomOut);
-        f.SetMousePointer(99);
-        f.ToolPointer = 99;
+        if (Index == 5) Host.FontList()->hide();
+        ActiveTool = Index == 5 ? ToolZoomIn : ToolZoomOut;
+        Host.SetMouseIcon(MakeToolCursor(Index == 5 ? ToolIcon::ZoomIn : ToolIcon::ZoomOut));
+        Host.SetMousePointer(99);
+        ToolPointer = 99;
         break;
     case 7:
-        f.mnuFileImport_Click();
+        Host.mnuFileImport_Click();
         break;
     default:
         return;
     }
     if (Index != 7) PlaceSizeList();
-    else if (f.Board->picMag) f.Board->picMag->hide();
+    else if (Board->picMag) Board->picMag->hide();
 }
 
 void ToolPalette::PlaceSizeList()
 {
-    f.cboSize->move(f.cboFont->x(), f.cboFont->y() + Px(360));
-    f.cboSize->setVisible(f.cboFont->isVisible());
-    if (f.cboSize->isVisible()) f.cboSize->raise();
-    if (f.Board->picMag) f.Board->picMag->hide();
+    Host.SizeList()->move(Host.FontList()->x(), Host.FontList()->y() + Px(360));
+    Host.SizeList()->setVisible(Host.FontList()->isVisible());
+    if (Host.SizeList()->isVisible()) Host.SizeList()->raise();
+    if (Board->picMag) Board->picMag->hide();
 }
 
 void ToolPalette::cmdTools_MouseDown(int16_t Index, int)
@@ -195,14 +197,14 @@ void ToolPalette::tmrButtons_Timer()
 {
     ++HoldTicks;
     if (HoldTicks <= 2) return;
-    f.ActiveTool = ToolSelect;
-    f.SetMousePointer(0);
-    f.ToolPointer = 0;
-    if (HeldButton == kZoomButtons && f.Board->picMag && f.picTools) {
-        const QToolButton* zoomIn = f.cmdTools[5];
-        f.Board->picMag->move(f.picTools->x() + f.picTools->width(), f.picTools->y() + zoomIn->y() + zoomIn->height() / 2);
-        f.Board->picMag->show();
-        f.Board->picMag->raise();
+    ActiveTool = ToolSelect;
+    Host.SetMousePointer(0);
+    ToolPointer = 0;
+    if (HeldButton == kZoomButtons && Board->picMag && Controls.picTools) {
+        const QToolButton* zoomIn = Controls.cmdTools[5];
+        Board->picMag->move(Controls.picTools->x() + Controls.picTools->width(), Controls.picTools->y() + zoomIn->y() + zoomIn->height() / 2);
+        Board->picMag->show();
+        Board->picMag->raise();
     }
     HoldTicks = 1000;
     tmrButtons->stop();
@@ -210,8 +212,8 @@ void ToolPalette::tmrButtons_Timer()
 
 void ToolPalette::lstFields_DblClick()
 {
-    f.MouseIcon = MakeToolCursor(ToolIcon::ImportData);
-    f.SetMousePointer(99);
-    f.ToolPointer = 99;
-    f.ActiveTool = ToolDataField;
+    Host.SetMouseIcon(MakeToolCursor(ToolIcon::ImportData));
+    Host.SetMousePointer(99);
+    ToolPointer = 99;
+    ActiveTool = ToolDataField;
 }

@@ -5,6 +5,8 @@
 #include "app/ProgramSettingsFile.h"
 #include "merge/MergePanel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
+#include "editing/EditingCommands.h"
+#include "editing/PicturePanel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -188,11 +190,11 @@ TEST_F(FileCommandsTest, NewKeepsSerialLayoutAndMergePanelAndEmptiesTheRest)
     gSerialNumber = 4711;
     form->PanelMerge->lblFileName->setText(QStringLiteral("/data/customers.csv"));
     form->txtBCodeData->setText(QStringLiteral("12345"));
-    form->lblGraphicFName->setText(QStringLiteral("logo.jpg"));
+    form->PanelPicture->lblGraphicFName->setText(QStringLiteral("logo.jpg"));
     form->ProjectPath = PathIn(QStringLiteral("x.pmp"));
     gImportPassword = QStringLiteral("pw");
     gMergeFieldUpper = 3;
-    form->UndoUpper = 0;
+    form->Editing->Undo.UndoUpper = 0;
     form->mnuUndo->setEnabled(true);
     form->ActiveTool = ToolRectangle;
     Design({Text(QStringLiteral("a")), Text(QStringLiteral("b"))}, false);
@@ -203,12 +205,12 @@ TEST_F(FileCommandsTest, NewKeepsSerialLayoutAndMergePanelAndEmptiesTheRest)
 
     EXPECT_TRUE(form->Objects.empty());
     EXPECT_EQ(form->SelectedIndex, -1);
-    EXPECT_EQ(form->UndoUpper, -1);
+    EXPECT_EQ(form->Editing->Undo.UndoUpper, -1);
     EXPECT_FALSE(form->mnuUndo->isEnabled());
     EXPECT_FALSE(form->mnuFileSaveAs->isEnabled());
     EXPECT_EQ(form->ActiveTool, ToolSelect);
     EXPECT_TRUE(form->txtBCodeData->text().isEmpty());
-    EXPECT_TRUE(form->lblGraphicFName->text().isEmpty());
+    EXPECT_TRUE(form->PanelPicture->lblGraphicFName->text().isEmpty());
     EXPECT_TRUE(form->ProjectPath.isEmpty());
     EXPECT_TRUE(gImportPassword.isEmpty());
     EXPECT_EQ(gMergeFieldUpper, -1);

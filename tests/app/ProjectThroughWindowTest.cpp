@@ -8,6 +8,7 @@
 #include "support/WriteBlocker.h"
 #include "merge/MergePanel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
+#include "editing/EditingCommands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,12 +150,12 @@ TEST_F(FileCommandsTest, LoadingEmptiesTheUndoBufferAndTheOldSelection)
     Design({Text(QStringLiteral("a")), Text(QStringLiteral("b"), 9, 9), Text(QStringLiteral("c"), 20, 20)});
     RenderLabel(0, 0, false);
     form->SelectedIndex = 2;
-    form->UndoUpper = 0;
+    form->Editing->Undo.UndoUpper = 0;
     form->mnuUndo->setEnabled(true);
     const QString path = PathIn(QStringLiteral("small.pmp"));
     WriteProject(path, {Text(QStringLiteral("only"))});
     ASSERT_TRUE(form->LoadProject(path));
-    EXPECT_EQ(form->UndoUpper, -1);
+    EXPECT_EQ(form->Editing->Undo.UndoUpper, -1);
     EXPECT_FALSE(form->mnuUndo->isEnabled());
     EXPECT_EQ(form->SelectedIndex, -1);
     EXPECT_EQ(form->GroupUpper, -1);

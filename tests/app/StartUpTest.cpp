@@ -10,6 +10,7 @@
 #include "model/Globals.h"
 #include "merge/MergePanel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
+#include "editing/EditingCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -77,7 +78,7 @@ TEST_F(MainWindowTest, StartUpFillsEveryListAsTheDesignHasThem)
     EXPECT_EQ(form->cboBCode->currentIndex(), -1);
     // The data field's barcode menu offers the same types, in the same order.
     QStringList fieldBarcodes;
-    for (QAction* a : form->mnuFieldBC->actions()) fieldBarcodes << a->text();
+    for (QAction* a : form->Editing->mnuFieldBC->actions()) fieldBarcodes << a->text();
     EXPECT_EQ(fieldBarcodes, symbologies);
 
     EXPECT_EQ(Entries(form->PanelMerge->cboImportType), (QStringList{"Microsoft Access 97 Database", "Comma Separated Text File",
@@ -130,7 +131,7 @@ TEST_F(MainWindowTest, StartUpSetsMenusViewAndDesignState)
 
     // The popup menus are not on the menu bar.
     const QList<QAction*> bar = form->menuBar()->actions();
-    for (QMenu* m : {form->mnuFields, form->mnuDrawing, form->mnuGraphic, form->mnuText})
+    for (QMenu* m : {form->Editing->mnuFields, form->Editing->mnuDrawing, form->Editing->mnuGraphic, form->Editing->mnuText})
         EXPECT_FALSE(bar.contains(m->menuAction()));
     QStringList titles;
     for (QAction* a : bar) titles << a->text();

@@ -10,6 +10,7 @@
 #include "model/ProgramSettings.h"
 #include "platform/Controls.h"
 #include "support/ScriptedDialogs.h"
+#include "editing/EditingCommands.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -99,7 +100,7 @@ protected:
     void SetUp() override
     {
         BoardTest::SetUp();
-        form->PopupMenu = [](QMenu*, const QPoint&) {};
+        form->Editing->PopupMenu = [](QMenu*, const QPoint&) {};
     }
     // A shape record at label millimetres, solid and unfilled.
     static ObjectRecord Rect(float x, float y, double w = 10, double h = 8, int16_t kind = KindRectangle)

@@ -5,6 +5,7 @@
 #include "platform/AnsiText.h"
 #include "support/MetafileWriter.h"
 #include "merge/MergePanel.h"
+#include "editing/PicturePanel.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -232,7 +233,7 @@ TEST_F(Creation, PicturesTakeTheFrameOrTheirCappedNaturalSize)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Clear();
-        form->PictureFile = c.file;
+        form->PanelPicture->PictureFile = c.file;
         Arm(ToolPicture);
         Drag(BX(5), BY(4), BX(5 + c.dragMm), BY(4 + c.dragMm));
         ASSERT_EQ(form->Objects.size(), 1u);
@@ -246,7 +247,7 @@ TEST_F(Creation, PicturesTakeTheFrameOrTheirCappedNaturalSize)
     // A file that is no picture: nothing is made, one message, the flag as it was.
     Clear();
     gModified = false;
-    form->PictureFile = File(QStringLiteral("notes.jpg"), "plain text, not a picture");
+    form->PanelPicture->PictureFile = File(QStringLiteral("notes.jpg"), "plain text, not a picture");
     Arm(ToolPicture);
     Drag(BX(5), BY(4), BX(25), BY(24));
     EXPECT_TRUE(form->Objects.empty());

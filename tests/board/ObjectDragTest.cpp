@@ -2,7 +2,8 @@
 // snap order, a click that changes nothing, and a group moved on the release only.
 #include "board/BoardFixture.h"
 
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
+#include "editing/EditingCommands.h"
 
 #include <QMenu>
 
@@ -22,8 +23,8 @@ protected:
     void PendingUndo()
     {
         form->SelectedIndex = 0;
-        form->SaveUndoMove();
-        form->SealUndoSnapshot();
+        form->Editing->SaveUndoMove();
+        form->Editing->SealUndoSnapshot();
         form->SelectedIndex = -1;
         ASSERT_TRUE(form->mnuUndo->isEnabled());
     }

@@ -2,7 +2,8 @@
 // members and non-members, the right button's menus, and what a press leaves alone.
 #include "board/BoardFixture.h"
 
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
+#include "editing/EditingCommands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -94,7 +95,7 @@ TEST_F(ObjectPressTest, PressesOnAndBesideTheGroup)
     ShiftClick(1);
     // A right press on a member changes nothing.
     QMenu* opened = nullptr;
-    form->PopupMenu = [&](QMenu* m, const QPoint&) { opened = m; };
+    form->Editing->PopupMenu = [&](QMenu* m, const QPoint&) { opened = m; };
     Click(1, Qt::RightButton);
     EXPECT_EQ(Group(), (std::vector<int>{0, 1}));
     EXPECT_EQ(opened, nullptr);
@@ -125,14 +126,14 @@ TEST_F(ObjectPressTest, TheRightButtonOpensTheMenuOfTheKind)
 {
     struct Row {
         int16_t kind;
-        QMenu* frmMain::*menu;   // null: no menu
+        QMenu* EditingCommands::*menu;   // null: no menu
         QWidget* frmMain::*panel;
     };
     const Row rows[] = {
-        {KindPicture, &frmMain::mnuGraphic, &frmMain::picPicture},
-        {KindRectangle, &frmMain::mnuDrawing, &frmMain::picDrawing},
-        {KindEllipse, &frmMain::mnuDrawing, &frmMain::picDrawing},
-        {KindDataField, &frmMain::mnuFields, nullptr},
+        {KindPicture, &EditingCommands::mnuGraphic, &frmMain::picPicture},
+        {KindRectangle, &EditingCommands::mnuDrawing, &frmMain::picDrawing},
+        {KindEllipse, &EditingCommands::mnuDrawing, &frmMain::picDrawing},
+        {KindDataField, &EditingCommands::mnuFields, nullptr},
         {KindBarcode, nullptr, &frmMain::picBCode},
         {KindLine, nullptr, &frmMain::picDrawing},
     };
@@ -147,14 +148,14 @@ TEST_F(ObjectPressTest, TheRightButtonOpensTheMenuOfTheKind)
         Objects({o});
         QMenu* opened = nullptr;
         bool checkedWhenOpen = false;
-        form->PopupMenu = [&](QMenu* m, const QPoint&) {
+        form->Editing->PopupMenu = [&](QMenu* m, const QPoint&) {
             opened = m;
-            checkedWhenOpen = form->mnuFBC[9]->isChecked();
+            checkedWhenOpen = form->Editing->mnuFBC[9]->isChecked();
         };
         Click(0, Qt::RightButton);
         EXPECT_EQ(form->SelectedIndex, 0);
         EXPECT_FALSE(form->Board->Dragging);
-        EXPECT_EQ(opened, r.menu ? form.get()->*r.menu : nullptr);
+        EXPECT_EQ(opened, r.menu ? form->Editing->*r.menu : nullptr);
         if (r.panel) {
             EXPECT_EQ(form->FrontPanel(), form.get()->*r.panel);
         }
@@ -168,7 +169,7 @@ TEST_F(ObjectPressTest, TheRightButtonOpensTheMenuOfTheKind)
 TEST_F(ObjectPressTest, TheMenusItemRunsBeforeThePropertiesShow)
 {
     Objects({Rect(10, 10, 30, 10, KindEllipse)});
-    form->PopupMenu = [&](QMenu*, const QPoint&) { form->mnuShpAspect[1]->trigger(); };
+    form->Editing->PopupMenu = [&](QMenu*, const QPoint&) { form->Editing->mnuShpAspect[1]->trigger(); };
     Click(0, Qt::RightButton);
     EXPECT_DOUBLE_EQ(form->Objects[0].Height, 30);
     EXPECT_EQ(form->Board->txtDSize[3]->text(), "30.00");
@@ -192,7 +193,7 @@ TEST_F(ObjectPressTest, APressChangesNoRecordAndNoFontOfAnyObject)
     Click(1);
     const ObjectTable before = form->Objects;
     gModified = false;
-    form->EndPendingUndo();
+    form->Editing->EndPendingUndo();
     Press(BX(15), BY(10));
     EXPECT_EQ(form->cboFont->currentText(), "Liberation Serif");
     EXPECT_EQ(form->cboSize->currentText(), "9");

@@ -2,6 +2,7 @@
 // flipped past its fixed corner, a line along its axis, the postal codes refused, a text's
 // font rescaled, a field barcode keeping its height.
 #include "board/BoardFixture.h"
+#include "editing/EditingCommands.h"
 
 #include <QMenu>
 
@@ -187,8 +188,8 @@ TEST_F(ResizeHandlesTest, AFieldBarcodeTakesTheWidthAndKeepsItsHeight)
 TEST_F(ResizeHandlesTest, AResizeEndsThePendingUndo)
 {
     SelectOnly(Rect(10, 10, 20, 10));
-    form->SaveUndoMove();
-    form->SealUndoSnapshot();
+    form->Editing->SaveUndoMove();
+    form->Editing->SealUndoSnapshot();
     ASSERT_TRUE(form->mnuUndo->isEnabled());
     DragHandle(3, 5, 5);
     EXPECT_FALSE(form->mnuUndo->isEnabled());

@@ -3,6 +3,7 @@
 
 #include "board/BoardControls.h"
 #include "model/Globals.h"
+#include "editing/EditingCommands.h"
 
 #include <QLineEdit>
 
@@ -158,13 +159,13 @@ TEST_F(TypedSizeTest, PostalCodesKeepTheirSize)
 TEST_F(TypedSizeTest, ATypedSizeEndsThePendingMove)
 {
     SelectShown({Box("A"), Box("B", 40)}, 0);
-    form->SaveUndoMove();
-    form->SealUndoSnapshot();
+    form->Editing->SaveUndoMove();
+    form->Editing->SealUndoSnapshot();
     ASSERT_TRUE(form->mnuUndo->isEnabled());
     Type(2, "33");
     Leave();
     EXPECT_FALSE(form->mnuUndo->isEnabled());
-    EXPECT_EQ(form->UndoUpper, -1);
+    EXPECT_EQ(form->Editing->Undo.UndoUpper, -1);
 }
 
 TEST_F(TypedSizeTest, WithAGroupTheBoxesRefuseTheKeyboard)

@@ -1,5 +1,7 @@
 // Align, Make Same Size, spacing and centring on the label.
 #include "EditingFixture.h"
+#include "editing/EditingCommands.h"
+#include "editing/GroupPanel.h"
 
 using et::EditState;
 
@@ -72,7 +74,7 @@ TEST_F(Arrange, MakeSameSizeLeavesTextsAloneAndLinesTheirHeight)
         SCOPED_TRACE(c.index);
         Label(before);
         Join({0, 1, 2, 3});
-        form->cmdSS[static_cast<size_t>(c.index)]->click();
+        form->PanelGroup->cmdSS[static_cast<size_t>(c.index)]->click();
         EXPECT_EQ(form->Objects[0], before[0]);   // the text keeps both
         EXPECT_DOUBLE_EQ(form->Objects[1].Width, c.lineW);
         EXPECT_DOUBLE_EQ(form->Objects[1].Height, c.lineH);
@@ -86,12 +88,12 @@ TEST_F(Arrange, SizesAndSpacingEndAPendingMove)
 {
     ThreeBoxes();
     Run({
-        {"Align Left", [&] { form->cmdSAllAlign[0]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}},
+        {"Align Left", [&] { form->PanelGroup->cmdSAllAlign[0]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}},
         {"Make Same Height", [&] { form->mnuASize[0]->trigger(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true}},
-        {"Undo puts back nothing", [&] { form->mnuUndo_Click(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true},
+        {"Undo puts back nothing", [&] { form->Editing->mnuUndo_Click(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true},
          [&] { EXPECT_EQ(Xs(), (std::vector<float>{30, 30, 30})); }},
-        {"Align Right", [&] { form->cmdSAllAlign[2]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}},
-        {"Space Evenly Down", [&] { form->cmdSpcVert->click(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true}},
+        {"Align Right", [&] { form->PanelGroup->cmdSAllAlign[2]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}},
+        {"Space Evenly Down", [&] { form->PanelGroup->cmdSpcVert->click(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true}},
     });
 }
 
@@ -100,16 +102,16 @@ TEST_F(Arrange, VerticalSpacingSortsTheGroupByTopEdge)
     Label({Box("P", 5, 10), Box("Q", 15, 40), Box("R", 25, 20), Box("S", 35, 70)});
     Run({
         {"join in table order", [&] { Join({0, 1, 2, 3}); }, {"P Q R S", -1, {0, 1, 2, 3}, false, kUndo, false, "", false}},
-        {"Space Evenly Down", [&] { form->cmdSpcVert->click(); }, {"P Q R S", -1, {0, 2, 1, 3}, false, kUndo, false, "", true},
+        {"Space Evenly Down", [&] { form->PanelGroup->cmdSpcVert->click(); }, {"P Q R S", -1, {0, 2, 1, 3}, false, kUndo, false, "", true},
          [&] { EXPECT_EQ(Ys(), (std::vector<float>{10, 50, 30, 70})); }},
-        {"Left aligns to the member at 70", [&] { form->cmdSAllAlign[0]->click(); },
+        {"Left aligns to the member at 70", [&] { form->PanelGroup->cmdSAllAlign[0]->click(); },
          {"P Q R S", -1, {0, 2, 1, 3}, true, kUndoMove, false, "", true},
          [&] { EXPECT_EQ(Xs(), (std::vector<float>{35, 35, 35, 35})); }},
     });
     // Two members stay where they are.
     Label({Box("P", 5, 10), Box("Q", 15, 40)});
     Join({1, 0});
-    form->cmdSpcVert_Click();
+    form->Editing->cmdSpcVert_Click();
     EXPECT_EQ(Ys(), (std::vector<float>{10, 40}));
     EXPECT_EQ(Group(), (std::vector<int>{0, 1}));
 }
@@ -118,7 +120,7 @@ TEST_F(Arrange, HorizontalSpacingSpreadsTheLeftEdges)
 {
     Label({Box("P", 10, 5), Box("Q", 70, 5), Box("R", 20, 5), Box("S", 40, 5)});
     Join({0, 1, 2, 3});
-    form->cmdSpcHor->click();
+    form->PanelGroup->cmdSpcHor->click();
     EXPECT_EQ(Xs(), (std::vector<float>{10, 70, 30, 50}));
     EXPECT_EQ(Group(), (std::vector<int>{0, 2, 3, 1}));
     EXPECT_TRUE(gModified);
@@ -136,7 +138,7 @@ TEST_F(Arrange, CentreOnALabelNinetyNineWide)
         {"Align to Centre of Label", [&] { form->cmdCenterLab->click(); },
          {"W40 W20", -1, {0, 1}, true, kUndoMove, false, "", true},
          [&] { EXPECT_EQ(Xs(), (std::vector<float>{29.5, 39.5})); }},
-        {"Undo", [&] { form->mnuUndo_Click(); }, {"W40 W20", -1, {0, 1}, false, kUndoMove, false, "", true},
+        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"W40 W20", -1, {0, 1}, false, kUndoMove, false, "", true},
          [&] { EXPECT_EQ(Xs(), (std::vector<float>{29.5, 70})); }},
     });
 }
@@ -147,21 +149,21 @@ TEST_F(Arrange, NoSelectionDoesNothing)
     Join({});
     const ObjectTable before = form->Objects;
     const int passes = gRenderLabelPasses;
-    for (int i = 0; i < 6; ++i) form->cmdSAllAlign_Click(i);
-    for (int i = 0; i < 3; ++i) form->cmdSS_Click(i);
-    form->cmdSpcVert_Click();
-    form->cmdSpcHor_Click();
-    form->cmdCenterLab_Click();
-    form->cmdSAllAlign_Click(9);
+    for (int i = 0; i < 6; ++i) form->Editing->cmdSAllAlign_Click(i);
+    for (int i = 0; i < 3; ++i) form->Editing->cmdSS_Click(i);
+    form->Editing->cmdSpcVert_Click();
+    form->Editing->cmdSpcHor_Click();
+    form->Editing->cmdCenterLab_Click();
+    form->Editing->cmdSAllAlign_Click(9);
     EXPECT_EQ(form->Objects, before);
     EXPECT_EQ(gRenderLabelPasses, passes);
     EXPECT_EQ(State(), (EditState{"A B C", -1, {}, false, kUndo, false, "", false}));
     // The menus and the group panel's buttons follow the same rule.
     for (QAction* a : {form->mnuArrAlign->menuAction(), form->mnuArrSize->menuAction(), form->mnuAHoriz})
         EXPECT_FALSE(a->isEnabled());
-    for (QToolButton* b : {form->cmdSAllAlign[0], form->cmdSS[0], form->cmdSpcVert, form->cmdSpcHor})
+    for (QToolButton* b : {form->PanelGroup->cmdSAllAlign[0], form->PanelGroup->cmdSS[0], form->PanelGroup->cmdSpcVert, form->PanelGroup->cmdSpcHor})
         EXPECT_FALSE(b->isEnabled());
     Join({0, 1});
     EXPECT_TRUE(form->mnuArrAlign->menuAction()->isEnabled());
-    EXPECT_TRUE(form->cmdSpcVert->isEnabled());
+    EXPECT_TRUE(form->PanelGroup->cmdSpcVert->isEnabled());
 }

@@ -25,7 +25,7 @@ protected:
     {
         SetText(form->txtBCodeData, QString(), ChangeEvent::Silent);
         SetListIndex(form->cboBCode, -1, ChangeEvent::Silent);
-        form->cmdBCode->setEnabled(false);
+        form->PanelBarcode->cmdBCode->setEnabled(false);
         dialogs->shown.clear();
     }
 };
@@ -71,7 +71,7 @@ TEST_F(BarcodePanelTest, EverySymbologyRefusesWhatItCannotEncodeWithTheExactMess
         } else {
             EXPECT_TRUE(dialogs->messages().isEmpty());
         }
-        EXPECT_EQ(form->cmdBCode->isEnabled(), !c.refused && !c.tooLong);
+        EXPECT_EQ(form->PanelBarcode->cmdBCode->isEnabled(), !c.refused && !c.tooLong);
         // The refused text stays in the box.
         EXPECT_EQ(form->txtBCodeData->text(), QString::fromLatin1(c.data));
     }
@@ -101,13 +101,13 @@ TEST_F(BarcodePanelTest, TypingTrimsTheCharacterCheckButNotTheLengthAndAnEmptyBo
     ChooseType(0);
     Type(QStringLiteral("123 "));
     EXPECT_TRUE(dialogs->messages().isEmpty());
-    EXPECT_TRUE(form->cmdBCode->isEnabled());
+    EXPECT_TRUE(form->PanelBarcode->cmdBCode->isEnabled());
     // The same data when a symbology is chosen again: the space is refused.
     ChooseType(2);
     ChooseType(0);
     ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_EQ(dialogs->messages().back(), QStringLiteral("The following characters   are not allowed in the UPC-A barcode format"));
-    EXPECT_FALSE(form->cmdBCode->isEnabled());
+    EXPECT_FALSE(form->PanelBarcode->cmdBCode->isEnabled());
     // Twelve digits and a space are too long while typing, reported with the space.
     dialogs->shown.clear();
     Type(QStringLiteral("123456789012 "));
@@ -116,18 +116,18 @@ TEST_F(BarcodePanelTest, TypingTrimsTheCharacterCheckButNotTheLengthAndAnEmptyBo
 
     // Emptying the box keeps the button as it was, greyed or offered.
     Type(QString());
-    EXPECT_FALSE(form->cmdBCode->isEnabled());
+    EXPECT_FALSE(form->PanelBarcode->cmdBCode->isEnabled());
     Type(QStringLiteral("42"));
-    EXPECT_TRUE(form->cmdBCode->isEnabled());
+    EXPECT_TRUE(form->PanelBarcode->cmdBCode->isEnabled());
     dialogs->shown.clear();
     Type(QString());
-    EXPECT_TRUE(form->cmdBCode->isEnabled());
+    EXPECT_TRUE(form->PanelBarcode->cmdBCode->isEnabled());
     EXPECT_TRUE(dialogs->shown.empty());
     // Without a symbology nothing is checked and the button is greyed.
     SetListIndex(form->cboBCode, -1, ChangeEvent::Silent);
     Type(QStringLiteral("abc"));
     EXPECT_TRUE(dialogs->shown.empty());
-    EXPECT_FALSE(form->cmdBCode->isEnabled());
+    EXPECT_FALSE(form->PanelBarcode->cmdBCode->isEnabled());
 }
 
 TEST_F(BarcodePanelTest, ATypeChangeResizesPostalBarcodesAndMarksOnlyAChangedBarcode)
@@ -165,7 +165,7 @@ TEST_F(BarcodePanelTest, ATypeChangeResizesPostalBarcodesAndMarksOnlyAChangedBar
         ChooseType(12);
         EXPECT_FALSE(gModified) << selection;
         EXPECT_EQ(Obj(text), before);
-        EXPECT_TRUE(form->cmdBCode->isEnabled());
+        EXPECT_TRUE(form->PanelBarcode->cmdBCode->isEnabled());
     }
 }
 
@@ -228,7 +228,7 @@ TEST_F(BarcodePanelTest, AMessageBoxRaisedFromTheDataBoxCommitsNothing)
     EXPECT_EQ(Obj(barcode).Text, QStringLiteral("111"));
     dialogs->whileMessageShown = nullptr;
     EXPECT_EQ(form->txtBCodeData->text(), QStringLiteral("12a"));
-    EXPECT_FALSE(form->cmdBCode->isEnabled());
+    EXPECT_FALSE(form->PanelBarcode->cmdBCode->isEnabled());
 }
 
 TEST_F(BarcodePanelTest, PrintCharactersAndTheCreateButton)
@@ -250,8 +250,8 @@ TEST_F(BarcodePanelTest, PrintCharactersAndTheCreateButton)
     QApplication::processEvents();
     form->txtBCodeData->selectAll();
     QTest::keyClicks(form->txtBCodeData, QStringLiteral("555"));
-    ASSERT_TRUE(form->cmdBCode->isEnabled());
-    QTest::mouseClick(form->cmdBCode, Qt::LeftButton);
+    ASSERT_TRUE(form->PanelBarcode->cmdBCode->isEnabled());
+    QTest::mouseClick(form->PanelBarcode->cmdBCode, Qt::LeftButton);
     EXPECT_EQ(Obj(barcode).Text, QStringLiteral("555"));
     EXPECT_EQ(form->SelectedIndex, -1);
     EXPECT_EQ(form->ActiveTool, ToolBarcode);

@@ -1,5 +1,7 @@
 // Cut, Copy and Paste on the window's own clipboard, and Select All.
 #include "EditingFixture.h"
+#include "editing/EditingCommands.h"
+#include "editing/GroupPanel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -80,7 +82,7 @@ TEST_F(EditingScenario, SelectAllRemovesBlankTextsAndSelectsTheRest)
         {"a pending delete", [&] {
              form->Objects.push_back(Box("D"));
              Select(4);
-             form->DeleteSelection();
+             form->Editing->DeleteSelection();
          },
          {"A  B C", -1, {}, true, kUndoDelete, false, "", true}},
         {"Ctrl+A with one blank text",
@@ -93,7 +95,7 @@ TEST_F(EditingScenario, SelectAllRemovesBlankTextsAndSelectsTheRest)
              // The group panel comes to the front and the arrange commands are offered.
              EXPECT_EQ(form->picFunctions->childAt(form->picSellAll->geometry().center()), form->picSellAll);
              EXPECT_TRUE(form->mnuArrAlign->menuAction()->isEnabled());
-             EXPECT_TRUE(form->cmdSAllAlign[0]->isEnabled());
+             EXPECT_TRUE(form->PanelGroup->cmdSAllAlign[0]->isEnabled());
              EXPECT_FALSE(form->Board->lblHold(3)->Visible());
          }},
         {"Ctrl+A with no blank text", [&] { Key(Qt::Key_A, Qt::ControlModifier); },
@@ -105,34 +107,34 @@ TEST_F(EditingScenario, SelectAllOfOneObjectOrOfBlankTextsOnly)
 {
     Label({TextObject(""), Box("R"), TextObject(" ")});
     Run({
-        {"Select All leaves one object", [&] { form->mnuEditSelectAll_Click(); },
+        {"Select All leaves one object", [&] { form->Editing->mnuEditSelectAll_Click(); },
          {"R", 0, {}, false, kUndo, false, "Objects Selected: 1", false},
          [&] {
              EXPECT_TRUE(form->Board->shpBox->Visible());
              EXPECT_TRUE(form->mnuEditCopy->isEnabled());
              EXPECT_FALSE(form->mnuArrAlign->menuAction()->isEnabled());
-             EXPECT_FALSE(form->cmdSAllAlign[0]->isEnabled());
+             EXPECT_FALSE(form->PanelGroup->cmdSAllAlign[0]->isEnabled());
          }},
         {"Align with a single object does nothing", [&] {
-             form->cmdSAllAlign_Click(2);
-             form->mnuASize_Click(2);
-             form->cmdSpcVert_Click();
+             form->Editing->cmdSAllAlign_Click(2);
+             form->Editing->mnuASize_Click(2);
+             form->Editing->cmdSpcVert_Click();
          },
          {"R", 0, {}, false, kUndo, false, "Objects Selected: 1", false}},
         {"a group of one aligns nothing either", [&] {
              Join({0});
-             form->cmdSAllAlign_Click(0);
-             form->cmdSpcHor_Click();
+             form->Editing->cmdSAllAlign_Click(0);
+             form->Editing->cmdSpcHor_Click();
          },
          {"R", -1, {0}, false, kUndo, false, "Objects Selected: 1", false}},
     });
 
     Label({TextObject(""), TextObject("  ")});
-    form->mnuEditSelectAll_Click();
+    form->Editing->mnuEditSelectAll_Click();
     EXPECT_EQ(State(), (EditState{"", -1, {}, false, kUndo, false, "Objects Selected: 0", false}));
     // An empty label: the panel is emptied and nothing else changes.
     form->sB1->SetPanelText(3, QStringLiteral("stale"));
-    form->mnuEditSelectAll_Click();
+    form->Editing->mnuEditSelectAll_Click();
     EXPECT_EQ(State(), (EditState{"", -1, {}, false, kUndo, false, "", false}));
 }
 
@@ -141,15 +143,15 @@ TEST_F(EditingScenario, SelectAllOnALabelOfThreeHundredSelectsThemAll)
     ObjectTable t;
     for (int i = 0; i < 300; ++i) t.push_back(Box(QString::number(i), static_cast<float>(i % 30), static_cast<float>(i / 30)));
     Label(t);
-    form->mnuEditSelectAll_Click();
+    form->Editing->mnuEditSelectAll_Click();
     ASSERT_EQ(form->GroupUpper, 299);
     for (int i = 0; i < 300; ++i) EXPECT_EQ(form->View.GroupMember(i), i);
     EXPECT_EQ(form->sB1->PanelText(3), QStringLiteral("Objects Selected: 300"));
-    form->mnuEditCopy_Click();
-    EXPECT_EQ(form->ClipboardUpper, 299);
-    form->DeleteSelection();
+    form->Editing->mnuEditCopy_Click();
+    EXPECT_EQ(form->Editing->ClipboardUpper, 299);
+    form->Editing->DeleteSelection();
     EXPECT_EQ(form->ObjectUpper(), -1);
-    EXPECT_EQ(form->UndoUpper, 299);
-    form->mnuUndo_Click();
+    EXPECT_EQ(form->Editing->Undo.UndoUpper, 299);
+    form->Editing->mnuUndo_Click();
     EXPECT_EQ(form->Objects, t);
 }

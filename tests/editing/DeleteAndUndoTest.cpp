@@ -2,6 +2,8 @@
 #include "EditingFixture.h"
 
 #include "platform/Controls.h"
+#include "editing/EditingCommands.h"
+#include "editing/GroupPanel.h"
 
 #include <QCoreApplication>
 
@@ -38,7 +40,7 @@ TEST_F(EditingScenario, GroupJoinedAsFiveOneThreeComesBackAtItsIndexes)
              for (int i = 0; i < 6; ++i) EXPECT_TRUE(form->Board->lblHold(i)->Visible()) << i;
              for (BoardLabel* h : form->Board->lblHandle) EXPECT_TRUE(h->Visible());
          }},
-        {"a second Undo does nothing", [&] { form->mnuUndo_Click(); },
+        {"a second Undo does nothing", [&] { form->Editing->mnuUndo_Click(); },
          {"A B C D E F", -1, {1, 3, 5}, false, kUndoDelete, false, "", true}},
     });
 }
@@ -48,7 +50,7 @@ TEST_F(EditingScenario, AlignThenDeleteUndoesTheDeleteOnly)
     Label({Box("A", 10, 5, 20), Box("B", 50, 20, 10), Box("C", 30, 35, 40)});
     Run({
         {"join A, B, C", [&] { Join({0, 1, 2}); }, {"A B C", -1, {0, 1, 2}, false, kUndo, false, "", false}},
-        {"Align Left", [&] { form->cmdSAllAlign[0]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true},
+        {"Align Left", [&] { form->PanelGroup->cmdSAllAlign[0]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true},
          [&] {
              EXPECT_FLOAT_EQ(form->Objects[0].X, 30);
              EXPECT_FLOAT_EQ(form->Objects[1].X, 30);
@@ -86,7 +88,7 @@ TEST_F(EditingScenario, CentreThenAColourChangeLeavesNothingToUndo)
          {"A", 0, {}, true, kUndoMove, false, "", true}},
         {"the Edit menu opens", [&] { emit form->mnuEdit->aboutToShow(); },
          {"A", 0, {}, false, kUndoMove, false, "", true}},
-        {"Undo", [&] { form->mnuUndo_Click(); }, {"A", 0, {}, false, kUndoMove, false, "", true},
+        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"A", 0, {}, false, kUndoMove, false, "", true},
          [&] {
              EXPECT_EQ(form->Objects[0].Extra, 0x00FF00);   // the colour stays
              EXPECT_FLOAT_EQ(form->Objects[0].X, 29.5);
@@ -108,7 +110,7 @@ TEST_F(EditingScenario, DeleteThenPasteCannotBeUndone)
         {"Delete key", [&] { Key(Qt::Key_Delete); }, {"B C D E F", -1, {}, true, kUndoDelete, true, "", true}},
         {"Ctrl+V", [&] { Key(Qt::Key_V, Qt::ControlModifier); }, {"B C D E F A", 5, {}, false, kUndoDelete, true, "", true},
          [&] { EXPECT_TRUE(form->Board->shpBox->Visible()); }},
-        {"Undo", [&] { form->mnuUndo_Click(); }, {"B C D E F A", 5, {}, false, kUndoDelete, true, "", true}},
+        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"B C D E F A", 5, {}, false, kUndoDelete, true, "", true}},
     });
 }
 
@@ -134,7 +136,7 @@ TEST_F(EditingScenario, CtrlXHeldLeavesNothingSelected)
              Key(Qt::Key_Delete);
          },
          {"A B D E F", -1, {}, true, kUndoDelete, true, "", true}},
-        {"Undo brings C back", [&] { form->mnuUndo_Click(); }, {"A B C D E F", -1, {2}, false, kUndoDelete, true, "", true}},
+        {"Undo brings C back", [&] { form->Editing->mnuUndo_Click(); }, {"A B C D E F", -1, {2}, false, kUndoDelete, true, "", true}},
     });
 }
 
@@ -165,8 +167,8 @@ TEST_F(EditingScenario, CuttingATextJustTypedLeavesTheNextTextWhole)
         {"Edit > Cut from the menu", [&] { form->mnuEditCut->trigger(); },
          {"second", -1, {}, true, kUndoDelete, true, "", true},
          [&] {
-             ASSERT_EQ(form->ClipboardRecords.size(), 1u);
-             EXPECT_EQ(form->ClipboardRecords[0].Text, QStringLiteral("typ"));
+             ASSERT_EQ(form->Editing->ClipboardRecords.size(), 1u);
+             EXPECT_EQ(form->Editing->ClipboardRecords[0].Text, QStringLiteral("typ"));
              EXPECT_TRUE(form->txtSetFocus0->hasFocus());
          }},
         {"the box changes later", [&] { SetText(form->Board->txtTool, QStringLiteral("stray"), ChangeEvent::Raise); },
@@ -187,12 +189,12 @@ TEST_F(EditingScenario, FrontAndBackEndThePendingUndoSoItOverwritesNothing)
              Key(Qt::Key_F, Qt::ControlModifier);
          },
          {"A B C E F D", 5, {}, false, kUndoMove, false, "", true}},
-        {"Undo", [&] { form->mnuUndo_Click(); }, {"A B C E F D", 5, {}, false, kUndoMove, false, "", true}},
+        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"A B C E F D", 5, {}, false, kUndoMove, false, "", true}},
         {"select B", [&] { Select(1); }, {"A B C E F D", 1, {}, false, kUndoMove, false, "", true}},
         {"Delete key", [&] { Key(Qt::Key_Delete); }, {"A C E F D", -1, {}, true, kUndoDelete, false, "", true}},
         {"select F", [&] { Select(3); }, {"A C E F D", 3, {}, true, kUndoDelete, false, "", true}},
         {"Ctrl+B", [&] { Key(Qt::Key_B, Qt::ControlModifier); }, {"F A C E D", 0, {}, false, kUndoDelete, false, "", true}},
-        {"Undo", [&] { form->mnuUndo_Click(); }, {"F A C E D", 0, {}, false, kUndoDelete, false, "", true}},
+        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"F A C E D", 0, {}, false, kUndoDelete, false, "", true}},
     });
 }
 
@@ -202,24 +204,24 @@ TEST_F(EditingScenario, MoveSnapshotTakenBeforeADragIsSealedWhenTheHandlerEnds)
     const ObjectTable before = form->Objects;
     Select(2);
     // The drag code: snapshot, then the new position.
-    form->SaveUndoMove();
+    form->Editing->SaveUndoMove();
     form->Objects[2].X += 7;
     form->Objects[2].Y += 3;
     QCoreApplication::processEvents();
     EXPECT_EQ(State(), (EditState{"A B C D E F", 2, {}, true, kUndoMove, false, "", false}));
-    form->mnuUndo_Click();
+    form->Editing->mnuUndo_Click();
     EXPECT_EQ(form->Objects, before);
     EXPECT_EQ(State(), (EditState{"A B C D E F", -1, {2}, false, kUndoMove, false, "", true}));
 
     // A group's snapshot takes every member; a change after the handler ended is not undone
     // and stops the Undo.
     Join({4, 0});
-    form->SaveUndoMove();
+    form->Editing->SaveUndoMove();
     form->Objects[4].X = 1;
     form->Objects[0].X = 2;
     QCoreApplication::processEvents();
     form->Objects[0].Width = 33;   // a typed size that the snapshot does not hold
-    form->mnuUndo_Click();
+    form->Editing->mnuUndo_Click();
     EXPECT_FLOAT_EQ(form->Objects[4].X, 1);
     EXPECT_DOUBLE_EQ(form->Objects[0].Width, 33);
     EXPECT_FALSE(form->mnuUndo->isEnabled());
@@ -227,22 +229,22 @@ TEST_F(EditingScenario, MoveSnapshotTakenBeforeADragIsSealedWhenTheHandlerEnds)
     // With both a single selection and a group, the group is what the snapshot takes.
     Join({1, 3});
     form->SelectedIndex = 5;
-    form->SaveUndoMove();
-    ASSERT_EQ(form->UndoIndexes, (std::vector<int32_t>{1, 3}));
+    form->Editing->SaveUndoMove();
+    ASSERT_EQ(form->Editing->Undo.UndoIndexes, (std::vector<int32_t>{1, 3}));
 }
 
 TEST_F(EditingScenario, NewAndOpeningAProjectEndThePendingUndo)
 {
     SixBoxes();
     Select(0);
-    form->mnuEditCopy_Click();
+    form->Editing->mnuEditCopy_Click();
     Select(1);
-    form->DeleteSelection();
+    form->Editing->DeleteSelection();
     ASSERT_TRUE(form->mnuUndo->isEnabled());
     dialogs->msgBoxAnswers = {vbNo};   // do not save the changes
     form->mnuFileNew_Click();
     EXPECT_EQ(State(), (EditState{"", -1, {}, false, kUndoDelete, true, "", false}));
-    form->mnuUndo_Click();
+    form->Editing->mnuUndo_Click();
     EXPECT_EQ(form->ObjectUpper(), -1);
 
     // A picture whose file has gone is removed at load without a snapshot.
@@ -252,7 +254,7 @@ TEST_F(EditingScenario, NewAndOpeningAProjectEndThePendingUndo)
     Select(-1);
     ASSERT_TRUE(form->LoadProject(path));
     EXPECT_EQ(State(), (EditState{"A B", -1, {}, false, kUndoDelete, true, "", false}));
-    form->mnuUndo_Click();
+    form->Editing->mnuUndo_Click();
     EXPECT_EQ(Order(), "A B");
 }
 
@@ -262,11 +264,11 @@ TEST_F(EditingScenario, NothingSelectedDeletesAndUndoesNothing)
     const int passes = gRenderLabelPasses;
     Sink();
     Key(Qt::Key_Delete);
-    form->mnuEditCut_Click();
-    form->mnuUndo_Click();
-    form->DeleteSelection();
+    form->Editing->mnuEditCut_Click();
+    form->Editing->mnuUndo_Click();
+    form->Editing->DeleteSelection();
     form->SelectedIndex = 40;   // a stale index names no object
-    form->DeleteSelection();
+    form->Editing->DeleteSelection();
     form->SelectedIndex = -1;
     EXPECT_EQ(State(), (EditState{"A B C D E F", -1, {}, false, kUndo, false, "", false}));
     EXPECT_EQ(gRenderLabelPasses, passes);

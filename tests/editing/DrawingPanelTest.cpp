@@ -54,8 +54,8 @@ TEST_F(DrawingPanelTest, WithNothingSelectedOnlyThePanelChanges)
     SetListIndex(form->cboWeight, 5, ChangeEvent::Raise);
     dialogs->colorAnswers.push_back(0x123456);
     dialogs->colorAnswers.push_back(0x654321);
-    QTest::mouseClick(form->cmdColor, Qt::LeftButton);
-    QTest::mouseClick(form->cmdFColor, Qt::LeftButton);
+    QTest::mouseClick(form->PanelDrawing->cmdColor, Qt::LeftButton);
+    QTest::mouseClick(form->PanelDrawing->cmdFColor, Qt::LeftButton);
     EXPECT_EQ(SwatchColor(form->lblBCol[6]), 0x123456u);
     EXPECT_EQ(SwatchColor(form->lblFCol[6]), 0x654321u);
     EXPECT_EQ(Obj(rect), before);
@@ -69,7 +69,7 @@ TEST_F(DrawingPanelTest, ColourButtonsMarkTheDesignOnlyWhenTheyChangeAShape)
     Select(text);
     const ObjectRecord textBefore = Obj(text);
     dialogs->colorAnswers.push_back(0x00AA00);
-    QTest::mouseClick(form->cmdColor, Qt::LeftButton);
+    QTest::mouseClick(form->PanelDrawing->cmdColor, Qt::LeftButton);
     EXPECT_EQ(SwatchColor(form->lblBCol[6]), 0x00AA00u);
     EXPECT_EQ(Obj(text), textBefore);
     EXPECT_FALSE(gModified);
@@ -81,13 +81,13 @@ TEST_F(DrawingPanelTest, ColourButtonsMarkTheDesignOnlyWhenTheyChangeAShape)
 
     Select(ellipse);
     dialogs->colorAnswers.push_back(0x0000AA);
-    QTest::mouseClick(form->cmdFColor, Qt::LeftButton);
+    QTest::mouseClick(form->PanelDrawing->cmdFColor, Qt::LeftButton);
     EXPECT_EQ(Obj(ellipse).Color, 0x0000AAu);
     EXPECT_TRUE(gModified);
     // A cancelled dialog leaves everything.
     gModified = false;
     dialogs->colorAnswers.push_back(std::nullopt);
-    QTest::mouseClick(form->cmdColor, Qt::LeftButton);
+    QTest::mouseClick(form->PanelDrawing->cmdColor, Qt::LeftButton);
     EXPECT_EQ(SwatchColor(form->lblBCol[6]), 0xCCCCCCu);
     EXPECT_FALSE(gModified);
 }

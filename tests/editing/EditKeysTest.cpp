@@ -3,6 +3,7 @@
 #include "EditingFixture.h"
 
 #include "platform/Controls.h"
+#include "editing/EditingCommands.h"
 
 #include <QComboBox>
 
@@ -54,7 +55,7 @@ TEST_F(EditingTest, EditKeysBelongToTheBoxThatHasTheKeyboard)
         EXPECT_EQ(box->text(), QStringLiteral("2.5"));
         // The design is as it was: nothing cut, pasted, selected, undone or deleted.
         EXPECT_EQ(State(), before);
-        EXPECT_EQ(form->ClipboardUpper, 0);
+        EXPECT_EQ(form->Editing->ClipboardUpper, 0);
     }
 }
 
@@ -73,7 +74,7 @@ TEST_F(EditingTest, TheMenuActsOnTheDesignAfterTheBoxIsCommitted)
     form->mnuEditCopy->trigger();
     EXPECT_EQ(commits, 1);
     EXPECT_TRUE(form->txtSetFocus0->hasFocus());
-    ASSERT_EQ(form->ClipboardRecords.size(), 1u);
-    EXPECT_FLOAT_EQ(form->ClipboardRecords[0].X, 50);
+    ASSERT_EQ(form->Editing->ClipboardRecords.size(), 1u);
+    EXPECT_FLOAT_EQ(form->Editing->ClipboardRecords[0].X, 50);
     EXPECT_EQ(form->mnuEditPaste->isEnabled(), true);
 }

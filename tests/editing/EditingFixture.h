@@ -5,7 +5,8 @@
 // panel 3 and the modified flag).
 #include "app/FileCommandsFixture.h"
 #include "app/StatusBar.h"
-#include "editing/GroupSelection.h"
+#include "model/GroupSelection.h"
+#include "editing/EditingCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,7 +80,7 @@ protected:
         form->Objects = objects;
         form->SelectedIndex = -1;
         form->View.ClearGroup();
-        form->EndPendingUndo();
+        form->Editing->EndPendingUndo();
         RenderLabel(0, 0, false);
         gModified = false;
     }
@@ -96,7 +97,7 @@ protected:
     {
         form->View.ClearGroup();
         form->SelectedIndex = static_cast<int16_t>(index);
-        form->ShowSelectionCommands();
+        form->Editing->ShowSelectionCommands();
         RenderLabel(0, 0, false);
     }
     // A group joined in this order, as presses with Shift held build it.
@@ -105,7 +106,7 @@ protected:
         form->SelectedIndex = -1;
         form->View.ClearGroup();
         for (int i : order) ASSERT_TRUE(AppendGroupMember(*form, i)) << i;
-        form->ShowSelectionCommands();
+        form->Editing->ShowSelectionCommands();
     }
 
     std::string Order() const

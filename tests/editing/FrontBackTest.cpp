@@ -1,5 +1,6 @@
 // Bring to Front and Send to Back.
 #include "EditingFixture.h"
+#include "editing/EditingCommands.h"
 
 using et::EditState;
 
@@ -60,8 +61,8 @@ TEST_F(EditingScenario, BringToFrontAndSendToBackReorderTheTable)
          {"3 0 1 2 4", -1, {2, 4}, false, kUndo, false, "", true}},
         {"nothing selected does nothing", [&] {
              Join({});
-             form->mnuArrangeBTF_Click();
-             form->mnuArrangeSTB_Click();
+             form->Editing->mnuArrangeBTF_Click();
+             form->Editing->mnuArrangeSTB_Click();
          },
          {"3 0 1 2 4", -1, {}, false, kUndo, false, "", true}},
     });
@@ -85,12 +86,12 @@ TEST_F(EditingScenario, WhereTwoObjectsOverlapTheClickReachesTheTopmost)
     EXPECT_EQ(clicked(), "high");
 
     Select(0);
-    form->BringObjectToFront();
+    form->Editing->BringObjectToFront();
     ASSERT_EQ(Order(), "high low");
     EXPECT_EQ(topmost(), HitLabel(*form, 1));   // slot 1 holds "low" now
     EXPECT_EQ(clicked(), "low");
 
-    form->SendObjectToBack();
+    form->Editing->SendObjectToBack();
     ASSERT_EQ(Order(), "low high");
     EXPECT_EQ(topmost(), HitLabel(*form, 1));
     EXPECT_EQ(clicked(), "high");
@@ -102,7 +103,7 @@ TEST_F(EditingScenario, TextBroughtToFrontShowsThroughItsHitLabel)
 {
     Label({TextObject("words", 10, 10), Box("B")});
     Select(0);
-    form->BringObjectToFront();
+    form->Editing->BringObjectToFront();
     EXPECT_EQ(form->Board->lblHold(1)->Caption(), QStringLiteral("words"));
     EXPECT_EQ(form->Board->lblHold(0)->Caption(), QString());
     EXPECT_EQ(form->SkipDrawIndex, -1);

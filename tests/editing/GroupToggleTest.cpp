@@ -1,5 +1,6 @@
 // Toggling group members one at a time and sorting the group.
 #include "editing/EditingFixture.h"
+#include "editing/EditingCommands.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(GroupToggleTest, TogglesAsOneTable)
         Label({Box("0"), Box("1"), Box("2"), Box("3"), Box("4"), Box("5"), Box("6"), Box("7")});
         Join(r.group);
         form->SelectedIndex = static_cast<int16_t>(r.selected);
-        form->ToggleGroupMember(r.pressed);
+        form->Editing->ToggleGroupMember(r.pressed);
         EXPECT_EQ(Group(), r.after);
         EXPECT_EQ(form->SelectedIndex, r.selected);
         EXPECT_EQ(form->sB1->PanelText(3).toStdString(), r.panel3);
@@ -42,10 +43,10 @@ TEST_F(GroupToggleTest, AMemberToggledTwiceMovesToTheEndAndSortingOrdersIt)
 {
     Label({Box("0"), Box("1"), Box("2"), Box("3"), Box("4"), Box("5"), Box("6"), Box("7")});
     Join({2, 5, 7});
-    form->ToggleGroupMember(2);
-    form->ToggleGroupMember(2);
+    form->Editing->ToggleGroupMember(2);
+    form->Editing->ToggleGroupMember(2);
     EXPECT_EQ(Group(), (std::vector<int>{5, 7, 2}));
-    form->SortGroupList();
+    form->Editing->SortGroupList();
     EXPECT_EQ(Group(), (std::vector<int>{2, 5, 7}));
 }
 
@@ -53,7 +54,7 @@ TEST_F(GroupToggleTest, AGroupCanHoldEveryObjectOfALargeLabel)
 {
     ObjectTable t(400, Box("x"));
     Label(t);
-    for (int i = 0; i < 400; ++i) form->ToggleGroupMember(i);
+    for (int i = 0; i < 400; ++i) form->Editing->ToggleGroupMember(i);
     EXPECT_EQ(form->GroupUpper, 399);
     EXPECT_EQ(form->sB1->PanelText(3), "Objects Selected: 400");
 }

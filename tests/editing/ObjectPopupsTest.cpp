@@ -3,6 +3,8 @@
 
 #include "board/BoardControls.h"
 #include "model/Globals.h"
+#include "editing/EditingCommands.h"
+#include "editing/PicturePanel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,7 @@ protected:
     {
         Label({Box("X", 60, 40), o});
         Select(1);
-        form->PrepareFieldsMenu();
+        form->Editing->PrepareFieldsMenu();
     }
     const ObjectRecord& Obj() const { return form->Objects[1]; }
     void Inches(bool on)
@@ -43,21 +45,21 @@ TEST_F(ObjectPopupsTest, TheFieldMenuShowsTheField)
 {
     Inches(true);
     On(Field(109));
-    EXPECT_TRUE(form->mnuFBC[9]->isChecked());
-    for (QAction* a : form->mnuField) EXPECT_FALSE(a->isChecked());
-    EXPECT_TRUE(form->mnuBCSettings->menuAction()->isEnabled());
-    EXPECT_EQ(form->mnuBCSetWid->text(), "Barcode width 0.79");
-    EXPECT_EQ(form->mnuBCSetHgt->text(), "Barcode height 0.47");
+    EXPECT_TRUE(form->Editing->mnuFBC[9]->isChecked());
+    for (QAction* a : form->Editing->mnuField) EXPECT_FALSE(a->isChecked());
+    EXPECT_TRUE(form->Editing->mnuBCSettings->menuAction()->isEnabled());
+    EXPECT_EQ(form->Editing->mnuBCSetWid->text(), "Barcode width 0.79");
+    EXPECT_EQ(form->Editing->mnuBCSetHgt->text(), "Barcode height 0.47");
     Inches(false);
     On(Field(2, 30, 15));
-    EXPECT_TRUE(form->mnuField[2]->isChecked());
-    EXPECT_FALSE(form->mnuFBC[9]->isChecked());
-    EXPECT_FALSE(form->mnuBCSettings->menuAction()->isEnabled());
-    EXPECT_EQ(form->mnuBCSetWid->text(), "Barcode width 30.00");
+    EXPECT_TRUE(form->Editing->mnuField[2]->isChecked());
+    EXPECT_FALSE(form->Editing->mnuFBC[9]->isChecked());
+    EXPECT_FALSE(form->Editing->mnuBCSettings->menuAction()->isEnabled());
+    EXPECT_EQ(form->Editing->mnuBCSetWid->text(), "Barcode width 30.00");
     // A format read from a file that no item stands for checks nothing.
     On(Field(77));
-    for (QAction* a : form->mnuField) EXPECT_FALSE(a->isChecked());
-    for (QAction* a : form->mnuFBC) EXPECT_FALSE(a->isChecked());
+    for (QAction* a : form->Editing->mnuField) EXPECT_FALSE(a->isChecked());
+    for (QAction* a : form->Editing->mnuFBC) EXPECT_FALSE(a->isChecked());
 }
 
 TEST_F(ObjectPopupsTest, ItemsChangeTheFieldMarkTheDesignAndRepaint)
@@ -73,37 +75,37 @@ TEST_F(ObjectPopupsTest, ItemsChangeTheFieldMarkTheDesignAndRepaint)
     };
     auto& f = *form;
     const std::vector<Row> rows = {
-        {"Currency on a field barcode", Field(107, 40, 15), false, [&] { f.mnuField[1]->trigger(); }, std::nullopt,
+        {"Currency on a field barcode", Field(107, 40, 15), false, [&] { f.Editing->mnuField[1]->trigger(); }, std::nullopt,
          [&](const ObjectRecord& o) {
              EXPECT_EQ(o.Extra, 1);
              EXPECT_DOUBLE_EQ(o.Width, f.Board->lblHold(1)->Width());
              EXPECT_DOUBLE_EQ(o.Height, f.Board->lblHold(1)->Height());
          },
          true},
-        {"PostNet", Field(0, 20, 6), false, [&] { f.mnuFBC[12]->trigger(); }, std::nullopt,
+        {"PostNet", Field(0, 20, 6), false, [&] { f.Editing->mnuFBC[12]->trigger(); }, std::nullopt,
          [](const ObjectRecord& o) {
              EXPECT_EQ(o.Extra, 112);
              EXPECT_DOUBLE_EQ(o.Width, 20);
          },
          true},
-        {"width 1.5 in", Field(107), true, [&] { f.mnuBCSetWid->trigger(); }, QStringLiteral("1.5"),
+        {"width 1.5 in", Field(107), true, [&] { f.Editing->mnuBCSetWid->trigger(); }, QStringLiteral("1.5"),
          [](const ObjectRecord& o) { EXPECT_NEAR(o.Width, 38.1, 1e-9); }, true},
-        {"height 7 mm", Field(107), false, [&] { f.mnuBCSetHgt->trigger(); }, QStringLiteral("7"),
+        {"height 7 mm", Field(107), false, [&] { f.Editing->mnuBCSetHgt->trigger(); }, QStringLiteral("7"),
          [](const ObjectRecord& o) { EXPECT_DOUBLE_EQ(o.Height, 7); }, true},
-        {"height 0", Field(107, 5, 5), false, [&] { f.mnuBCSetHgt->trigger(); }, QStringLiteral("0"),
+        {"height 0", Field(107, 5, 5), false, [&] { f.Editing->mnuBCSetHgt->trigger(); }, QStringLiteral("0"),
          [](const ObjectRecord& o) { EXPECT_DOUBLE_EQ(o.Height, 5); }, false},
-        {"negative width", Field(107, 5, 5), false, [&] { f.mnuBCSetWid->trigger(); }, QStringLiteral("-3"),
+        {"negative width", Field(107, 5, 5), false, [&] { f.Editing->mnuBCSetWid->trigger(); }, QStringLiteral("-3"),
          [](const ObjectRecord& o) { EXPECT_DOUBLE_EQ(o.Width, 5); }, false},
-        {"text as width", Field(107, 5, 5), false, [&] { f.mnuBCSetWid->trigger(); }, QStringLiteral("wide"),
+        {"text as width", Field(107, 5, 5), false, [&] { f.Editing->mnuBCSetWid->trigger(); }, QStringLiteral("wide"),
          [](const ObjectRecord& o) { EXPECT_DOUBLE_EQ(o.Width, 5); }, false},
-        {"infinite width", Field(107, 5, 5), false, [&] { f.mnuBCSetWid->trigger(); }, QStringLiteral("1e400"),
+        {"infinite width", Field(107, 5, 5), false, [&] { f.Editing->mnuBCSetWid->trigger(); }, QStringLiteral("1e400"),
          [](const ObjectRecord& o) { EXPECT_DOUBLE_EQ(o.Width, 5); }, false},
-        {"cancelled", Field(107, 5, 5), false, [&] { f.mnuBCSetWid->trigger(); }, std::optional<QString>(),
+        {"cancelled", Field(107, 5, 5), false, [&] { f.Editing->mnuBCSetWid->trigger(); }, std::optional<QString>(),
          [](const ObjectRecord& o) { EXPECT_DOUBLE_EQ(o.Width, 5); }, false},
-        {"print characters", Field(107), false, [&] { f.mnuBCSetChars->trigger(); }, std::nullopt,
+        {"print characters", Field(107), false, [&] { f.Editing->mnuBCSetChars->trigger(); }, std::nullopt,
          [&](const ObjectRecord& o) {
              EXPECT_TRUE(o.Flag2);
-             EXPECT_TRUE(f.mnuBCSetChars->isChecked());
+             EXPECT_TRUE(f.Editing->mnuBCSetChars->isChecked());
          },
          true},
     };
@@ -138,27 +140,27 @@ TEST_F(ObjectPopupsTest, ShapesChangeKindAndAspect)
     e.Color = 0x112233;
     e.Extra = 0x445566;
     On(e);
-    form->mnuShpAspect[1]->trigger();
+    form->Editing->mnuShpAspect[1]->trigger();
     EXPECT_DOUBLE_EQ(Obj().Width, 30);
     EXPECT_DOUBLE_EQ(Obj().Height, 30);
     EXPECT_EQ(form->Board->txtDSize[2]->text(), "30.00");
     EXPECT_EQ(form->Board->txtDSize[3]->text(), "30.00");
     EXPECT_TRUE(gModified);
     On(e);
-    form->mnuShpAspect[0]->trigger();
+    form->Editing->mnuShpAspect[0]->trigger();
     EXPECT_DOUBLE_EQ(Obj().Width, 10);
     EXPECT_FLOAT_EQ(form->Board->lblHold(1)->Width(), 10);
 
     On(e);
     gModified = false;
-    form->mnuDrawChange[1]->trigger();
+    form->Editing->mnuDrawChange[1]->trigger();
     ObjectRecord expect = e;
     expect.Kind = KindRectangle;
     EXPECT_EQ(Obj(), expect);
     EXPECT_TRUE(gModified);
-    form->mnuDrawChange[2]->trigger();
+    form->Editing->mnuDrawChange[2]->trigger();
     EXPECT_EQ(Obj().Kind, KindRoundedRectangle);
-    form->mnuDrawChange[0]->trigger();
+    form->Editing->mnuDrawChange[0]->trigger();
     EXPECT_EQ(Obj().Kind, KindEllipse);
 }
 
@@ -173,20 +175,20 @@ TEST_F(ObjectPopupsTest, APictureTakesItsOwnProportions)
     p.Height = 33;
     On(p);
     // The panel still shows another picture's size: the menu does not use it.
-    form->lblGraphicX->setText("100");
-    form->lblGraphicY->setText("900");
-    form->mnuGraphicHeight->trigger();
+    form->PanelPicture->lblGraphicX->setText("100");
+    form->PanelPicture->lblGraphicY->setText("900");
+    form->Editing->mnuGraphicHeight->trigger();
     EXPECT_DOUBLE_EQ(Obj().Height, 20);
     EXPECT_DOUBLE_EQ(Obj().Width, 40);
     EXPECT_TRUE(gModified);
     form->Objects[1].Height = 10;
-    form->mnuGraphicWidth->trigger();
+    form->Editing->mnuGraphicWidth->trigger();
     EXPECT_DOUBLE_EQ(Obj().Width, 20);
 
     // A picture that cannot be read keeps its size.
     ObjectRecord gone = Picture(PathIn(QStringLiteral("gone.bmp")));
     On(gone);
-    form->mnuGraphicHeight->trigger();
+    form->Editing->mnuGraphicHeight->trigger();
     EXPECT_DOUBLE_EQ(Obj().Height, gone.Height);
     EXPECT_FALSE(gModified);
 }
@@ -195,11 +197,11 @@ TEST_F(ObjectPopupsTest, ItemsOfAnotherKindChangeNothing)
 {
     On(Box("R"));
     const ObjectTable before = form->Objects;
-    form->mnuFBC[3]->trigger();
-    form->mnuGraphicHeight->trigger();
+    form->Editing->mnuFBC[3]->trigger();
+    form->Editing->mnuGraphicHeight->trigger();
     EXPECT_EQ(form->Objects, before);
     On(Field(0));
-    form->mnuDrawChange[0]->trigger();
+    form->Editing->mnuDrawChange[0]->trigger();
     EXPECT_EQ(Obj().Kind, KindDataField);
     EXPECT_FALSE(gModified);
 }

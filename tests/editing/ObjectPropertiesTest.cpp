@@ -4,6 +4,9 @@
 
 #include "board/BoardControls.h"
 #include "model/Globals.h"
+#include "editing/EditingCommands.h"
+#include "editing/BarcodePanel.h"
+#include "editing/PicturePanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +25,7 @@ protected:
         Label(t);
         Select(index);
         form->LoadingProps = true;
-        form->ShowObjectProperties();
+        form->Editing->ShowObjectProperties();
         form->LoadingProps = false;
         EXPECT_EQ(form->Objects, t);
         EXPECT_FALSE(gModified);
@@ -52,7 +55,7 @@ TEST_F(ObjectPropertiesTest, ABarcodeFillsItsPanel)
     EXPECT_EQ(form->cboBCode->currentIndex(), BarcodeCode39);
     EXPECT_EQ(form->txtBCodeData->text(), "ABC123");
     EXPECT_EQ(form->chkPriCharacter->checkState(), Qt::Checked);
-    EXPECT_TRUE(form->cmdBCode->isEnabled());
+    EXPECT_TRUE(form->PanelBarcode->cmdBCode->isEnabled());
     EXPECT_EQ(form->cboFont->currentText(), "Liberation Sans");
     EXPECT_FALSE(form->cboFont->isHidden());
     EXPECT_FALSE(form->cboSize->isHidden());
@@ -87,7 +90,7 @@ TEST_F(ObjectPropertiesTest, StoredDataTheTypeRefusesAreReported)
     Show({Barcode(BarcodeEan13, QStringLiteral("12AB"))});
     EXPECT_EQ(dialogs->messages(),
               QStringList{"The following characters AB are not allowed in the EAN-13 barcode format"});
-    EXPECT_FALSE(form->cmdBCode->isEnabled());
+    EXPECT_FALSE(form->PanelBarcode->cmdBCode->isEnabled());
     dialogs->shown.clear();
     Show({Barcode(BarcodeEan8, QStringLiteral("123456789"))});
     EXPECT_EQ(dialogs->messages(), QStringList{"The barcode 123456789 is too long for this format"});
@@ -144,9 +147,9 @@ TEST_F(ObjectPropertiesTest, APictureShowsItsFileAndNaturalSize)
     ASSERT_TRUE(img.save(path));
     Show({Picture(path)});
     EXPECT_EQ(form->FrontPanel(), form->picPicture);
-    EXPECT_EQ(form->lblGraphicFName->text(), path);
-    EXPECT_EQ(form->lblGraphicX->text(), "2540");
-    EXPECT_EQ(form->lblGraphicY->text(), "1270");
+    EXPECT_EQ(form->PanelPicture->lblGraphicFName->text(), path);
+    EXPECT_EQ(form->PanelPicture->lblGraphicX->text(), "2540");
+    EXPECT_EQ(form->PanelPicture->lblGraphicY->text(), "1270");
     EXPECT_TRUE(form->cboFont->isHidden());
 }
 

@@ -178,11 +178,11 @@ TEST_F(TextPanelTest, AlignmentAndColourTouchOnlyASingleText)
     const int text = Add(KindText, QStringLiteral("Hello"));
     const int field = Add(KindDataField, QStringLiteral("Name"));
     Select(text);
-    QTest::mouseClick(form->cmdAlign[2], Qt::LeftButton);
+    QTest::mouseClick(form->PanelText->cmdAlign[2], Qt::LeftButton);
     EXPECT_EQ(Obj(text).Style, 2);
     EXPECT_TRUE(gModified);
     dialogs->colorAnswers.push_back(0x0000FF);
-    QTest::mouseClick(form->cmdTextColor, Qt::LeftButton);
+    QTest::mouseClick(form->PanelText->cmdTextColor, Qt::LeftButton);
     EXPECT_EQ(Obj(text).Color, 0x0000FFu);
     EXPECT_EQ(form->Board->lblHold(text)->ForeColor(), 0x0000FFu);
     EXPECT_EQ(SwatchColor(form->lblTextColor), 0x0000FFu);
@@ -191,9 +191,9 @@ TEST_F(TextPanelTest, AlignmentAndColourTouchOnlyASingleText)
     Select(field);
     gModified = false;
     const ObjectRecord before = Obj(field);
-    QTest::mouseClick(form->cmdAlign[1], Qt::LeftButton);
+    QTest::mouseClick(form->PanelText->cmdAlign[1], Qt::LeftButton);
     dialogs->colorAnswers.push_back(0x00FF00);
-    QTest::mouseClick(form->cmdTextColor, Qt::LeftButton);
+    QTest::mouseClick(form->PanelText->cmdTextColor, Qt::LeftButton);
     EXPECT_EQ(Obj(field), before);
     EXPECT_FALSE(gModified);
     EXPECT_EQ(SwatchColor(form->lblTextColor), 0x00FF00u);
@@ -201,7 +201,7 @@ TEST_F(TextPanelTest, AlignmentAndColourTouchOnlyASingleText)
     Select(text);
     gModified = false;
     dialogs->colorAnswers.push_back(std::nullopt);
-    QTest::mouseClick(form->cmdTextColor, Qt::LeftButton);
+    QTest::mouseClick(form->PanelText->cmdTextColor, Qt::LeftButton);
     EXPECT_EQ(Obj(text).Color, 0x0000FFu);
     EXPECT_EQ(SwatchColor(form->lblTextColor), 0x00FF00u);
     EXPECT_FALSE(gModified);

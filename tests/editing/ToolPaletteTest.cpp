@@ -10,6 +10,8 @@
 #include "support/TestEnvironment.h"
 #include "merge/MergePanel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
+#include "editing/BarcodePanel.h"
+#include "editing/DrawingPanel.h"
 
 #include <QDir>
 #include <QImage>
@@ -91,8 +93,8 @@ TEST_F(ToolPaletteTest, EachButtonBringsItsPanelPlacesTheFontListsAndArmsItsTool
         EXPECT_FALSE(form->Board->picMag->isVisible());
     }
     // The picture button showed the chosen file.
-    EXPECT_EQ(form->PictureFile, picture);
-    EXPECT_EQ(form->lblGraphicFName->text(), picture);
+    EXPECT_EQ(form->PanelPicture->PictureFile, picture);
+    EXPECT_EQ(form->PanelPicture->lblGraphicFName->text(), picture);
 }
 
 TEST_F(ToolPaletteTest, BarcodeAndTextButtonsTakeTheTopmostObjectOrTheDefaults)
@@ -149,7 +151,7 @@ TEST_F(ToolPaletteTest, PreparingAPanelWithShiftHeldNeverWritesIntoTheSelection)
         EXPECT_FALSE(gModified);
     }
     // The barcode button still checks the data box against the symbology it prepares.
-    EXPECT_TRUE(form->cmdBCode->isEnabled());
+    EXPECT_TRUE(form->PanelBarcode->cmdBCode->isEnabled());
     // Without Shift the buttons end the selection.
     Select(text);
     Click(4);
@@ -206,13 +208,13 @@ TEST_F(ToolPaletteTest, ShapeButtonsAndTheFieldListArmWithoutTouchingThePanelOrS
     const int text = Add(KindText, QStringLiteral("Hi"));
     Select(text);
     struct Case {
-        QToolButton* frmMain::*button;
+        QToolButton* DrawingPanel::*button;
         int16_t tool;
     };
-    const Case cases[] = {{&frmMain::cmdLine, ToolLine}, {&frmMain::cmdRect, ToolRectangle},
-                          {&frmMain::cmdRoundRect, ToolRoundedRectangle}, {&frmMain::cmdEllipse, ToolEllipse}};
+    const Case cases[] = {{&DrawingPanel::cmdLine, ToolLine}, {&DrawingPanel::cmdRect, ToolRectangle},
+                          {&DrawingPanel::cmdRoundRect, ToolRoundedRectangle}, {&DrawingPanel::cmdEllipse, ToolEllipse}};
     for (const Case& c : cases) {
-        QTest::mouseClick(form.get()->*c.button, Qt::LeftButton);
+        QTest::mouseClick(form->PanelDrawing->*c.button, Qt::LeftButton);
         EXPECT_EQ(form->ActiveTool, c.tool);
         EXPECT_EQ(form->ToolPointer, 2);
         EXPECT_EQ(form->SelectedIndex, text);
@@ -257,10 +259,10 @@ TEST_F(ToolPaletteTest, ThePictureDialogGivesNaturalSizesAndACancelGoesBackToThe
         Click(2);
         EXPECT_EQ(dialogs->shown.back().filter, QStringLiteral("All Picture Formats |*.jpg;*.jpeg;*.wmf;*.gif"));
         EXPECT_TRUE(dialogs->shown.back().extensionsInAnyCase);
-        EXPECT_EQ(form->PictureFile, c.file);
-        EXPECT_EQ(form->lblGraphicFName->text(), c.file);
-        EXPECT_EQ(form->lblGraphicX->text(), QString::fromLatin1(c.width));
-        EXPECT_EQ(form->lblGraphicY->text(), QString::fromLatin1(c.height));
+        EXPECT_EQ(form->PanelPicture->PictureFile, c.file);
+        EXPECT_EQ(form->PanelPicture->lblGraphicFName->text(), c.file);
+        EXPECT_EQ(form->PanelPicture->lblGraphicX->text(), QString::fromLatin1(c.width));
+        EXPECT_EQ(form->PanelPicture->lblGraphicY->text(), QString::fromLatin1(c.height));
         EXPECT_EQ(form->ActiveTool, ToolPicture);
         EXPECT_EQ(form->ToolPointer, 2);
     }
@@ -271,8 +273,8 @@ TEST_F(ToolPaletteTest, ThePictureDialogGivesNaturalSizesAndACancelGoesBackToThe
     Click(2);
     EXPECT_EQ(form->ActiveTool, ToolSelect);
     EXPECT_EQ(form->ToolPointer, 0);
-    EXPECT_EQ(form->PictureFile, sharp);
-    EXPECT_EQ(form->lblGraphicX->text(), QStringLiteral("5080"));
+    EXPECT_EQ(form->PanelPicture->PictureFile, sharp);
+    EXPECT_EQ(form->PanelPicture->lblGraphicX->text(), QStringLiteral("5080"));
     EXPECT_EQ(Front(), form->picPicture);
 }
 

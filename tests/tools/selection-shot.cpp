@@ -8,6 +8,7 @@
 #include "board/BoardControls.h"
 #include "model/Globals.h"
 #include "render/RenderLabel.h"
+#include "editing/EditingCommands.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,7 +55,7 @@ int main(int argc, char** argv)
     if (out.isEmpty()) return 2;
     frmMain window;
     shotsupport::OpenMainWindow(window);
-    window.PopupMenu = [](QMenu*, const QPoint&) {};
+    window.Editing->PopupMenu = [](QMenu*, const QPoint&) {};
     window.Objects = {Shape(KindRectangle, 5, 5, 25, 12, 0x80C0FF), Shape(KindEllipse, 40, 8, 20, 14, 0x80FF80),
                       Shape(KindRoundedRectangle, 12, 24, 30, 10, 0xFFC080)};
     for (int i = 0; i < 3; ++i) window.Board->lblHold(i)->show();

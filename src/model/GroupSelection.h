@@ -6,18 +6,18 @@
 #include <cstdint>
 #include <vector>
 
-class frmMain;
+struct DesignNames;
 
 // Makes `members` (in that order) the group selection; indexes outside the table and repeats
 // are left out. An empty list leaves no group (GroupUpper -1). SelectedIndex is not changed.
-void SetGroupSelection(frmMain& f, const std::vector<int>& members);
+void SetGroupSelection(DesignNames& f, const std::vector<int>& members);
 
 // Appends one object after the last member. Refused (false, nothing changed) for an index
 // outside the table or an object that is already a member.
-bool AppendGroupMember(frmMain& f, int index);
+bool AppendGroupMember(DesignNames& f, int index);
 
 // The group's members as they stand in the list, those outside the table left out.
-std::vector<int> GroupMembers(const frmMain& f);
+std::vector<int> GroupMembers(const DesignNames& f);
 
 // The text of status panel 3 for a number of selected objects.
 QString ObjectsSelectedText(int count);
