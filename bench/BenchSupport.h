@@ -5,7 +5,6 @@
 #include "app/frmMain.h"
 #include "model/Globals.h"
 #include "platform/AppFolder.h"
-#include "render/RenderLabel.h"
 
 #include <QApplication>
 #include <QString>
@@ -80,7 +79,7 @@ struct Window {
         gLabelWidth = 100;
         gLabelHeight = 40;
         form->Objects = BoardDesign(250);
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
         QApplication::processEvents();
     }
     ~Window() { gModified = false; }

@@ -5,7 +5,6 @@
 #include "board/BoardControls.h"
 #include "model/Globals.h"
 #include "platform/AppFolder.h"
-#include "render/RenderLabel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,7 +56,7 @@ void BM_BoardRepaint250(benchmark::State& state)
 {
     Window w;
     for (auto _ : state) {
-        RenderLabel(0, 0, false);
+        w.form->Board->RenderLabel(0, 0, false);
         w.form->Board->picBoard->repaint();
     }
 }

@@ -4,7 +4,6 @@
 #include "app/frmMain.h"
 #include "model/Globals.h"
 #include "board/BoardControls.h"
-#include "render/RenderLabel.h"
 #include "editing/EditingCommands.h"
 
 #include <QApplication>
@@ -48,7 +47,7 @@ std::unique_ptr<frmMain> MakeForm(int count)
     gLabelWidth = 100;
     gLabelHeight = 60;
     form->Objects = MixedLabel(count);
-    RenderLabel(0, 0, false);   // hit labels created once, as on a real board
+    form->Board->RenderLabel(0, 0, false);   // hit labels created once, as on a real board
     return form;
 }
 
@@ -56,7 +55,7 @@ std::unique_ptr<frmMain> MakeForm(int count)
 void Restore(frmMain& form, const ObjectTable& all)
 {
     form.Objects = all;
-    RenderLabel(0, 0, false);
+    form.Board->RenderLabel(0, 0, false);
 }
 
 void BM_SelectAll(benchmark::State& state)

@@ -7,7 +7,6 @@
 #include "board/BoardControls.h"
 #include "platform/AppFolder.h"
 #include "model/Globals.h"
-#include "render/RenderLabel.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -57,7 +56,7 @@ void BM_OpenFullDesignAndFirstRepaint(benchmark::State& state)
         const int passes = gRenderLabelPasses;
         state.ResumeTiming();
         if (!form->LoadProject(path)) state.SkipWithError("load failed");
-        if (gRenderLabelPasses == passes) RenderLabel(0, 0, false);
+        if (gRenderLabelPasses == passes) form->Board->RenderLabel(0, 0, false);
         form->Board->picBoard->repaint();
         state.PauseTiming();
         if (form->Board->lblHold.count() != kMaxProjectObjects) state.SkipWithError("hit labels missing");

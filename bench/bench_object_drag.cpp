@@ -7,7 +7,6 @@
 #include "model/GroupSelection.h"
 #include "model/Globals.h"
 #include "platform/AppFolder.h"
-#include "render/RenderLabel.h"
 #include "board/DesignBoard.h"
 #include "editing/EditingCommands.h"
 

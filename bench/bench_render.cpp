@@ -7,7 +7,6 @@
 #include "board/BoardControls.h"
 #include "printing/PrintPanel.h"
 #include "printing/PrintTargets.h"
-#include "render/RenderLabel.h"
 
 #include <QApplication>
 #include <QPageSize>
@@ -60,8 +59,8 @@ std::unique_ptr<frmMain> MakeForm()
 void BM_BoardPass250Objects(benchmark::State& state)
 {
     auto form = MakeForm();
-    RenderLabel(0, 0, false);   // hit labels created once, as on a real board
-    for (auto _ : state) RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);   // hit labels created once, as on a real board
+    for (auto _ : state) form->Board->RenderLabel(0, 0, false);
 }
 BENCHMARK(BM_BoardPass250Objects)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
@@ -74,8 +73,8 @@ void BM_BoardPass250OfOneKind(benchmark::State& state)
     form->Objects.clear();
     for (const ObjectRecord& r : all)
         if (r.Kind == kind && form->Objects.size() < 250) form->Objects.push_back(r);
-    RenderLabel(0, 0, false);
-    for (auto _ : state) RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
+    for (auto _ : state) form->Board->RenderLabel(0, 0, false);
 }
 BENCHMARK(BM_BoardPass250OfOneKind)
     ->Arg(KindBlank)->Arg(KindText)->Arg(KindBarcode)->Arg(KindDataField)->Arg(KindRectangle)->Arg(KindEllipse)

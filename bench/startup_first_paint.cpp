@@ -4,7 +4,6 @@
 // activation has painted the label. The parent times from starting the child to that report.
 #include "app/frmMain.h"
 #include "platform/AppFolder.h"
-#include "render/RenderLabel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

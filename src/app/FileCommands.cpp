@@ -18,7 +18,6 @@
 #include "platform/Rounding.h"
 #include "platform/Twips.h"
 #include "printing/frmSerialNumber.h"
-#include "render/RenderLabel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
 #include "merge/MergePanel.h"
 #include "printing/PrintPanel.h"
@@ -94,7 +93,7 @@ void frmMain::mnuFileNew_Click()
     Editing->Undo.UndoUpper = -1;
     if (mnuUndo) mnuUndo->setEnabled(false);
 
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
 
     for (BoardLabel* h : Board->lblHandle)
         if (h) h->setVisibleFlag(false);

@@ -10,7 +10,6 @@
 #include "platform/AnsiText.h"
 #include "platform/Controls.h"
 #include "platform/DialogService.h"
-#include "render/RenderLabel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
 #include "merge/MergePanel.h"
 #include "printing/PrintPanel.h"
@@ -100,7 +99,7 @@ bool frmMain::LoadProject(const QString& Path)
                 SetProjectCaption(QStringLiteral("untitled"));
                 gLoadingProject = false;
                 held.release();
-                RenderLabel(0, 0, false);
+                Board->RenderLabel(0, 0, false);
                 return true;
             }
         }
@@ -165,6 +164,6 @@ bool frmMain::LoadProject(const QString& Path)
 
     // 12. The loaded label.
     held.release();
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
     return true;
 }

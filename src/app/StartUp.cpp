@@ -21,7 +21,6 @@
 #include "platform/DialogService.h"
 #include "platform/PanelBuilder.h"
 #include "platform/Rounding.h"
-#include "render/RenderLabel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
 #include "merge/MergePanel.h"
 #include "printing/PrintPanel.h"
@@ -245,7 +244,7 @@ void frmMain::Form_Activate()
         PanelLayout->move(TwipsToPixelsRounded(50), 0);
         PanelLayout->raise();
     }
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
 }
 
 void frmMain::chkXHair_Click()

@@ -19,7 +19,6 @@
 #include "platform/Controls.h"
 #include "platform/ToolIcons.h"
 #include "board/DesignBoard.h"
-#include "render/RenderLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -291,7 +290,7 @@ void frmMain::Form_Resize()
     if (z > 0) Zoom = z;
     Board->picBoard->applyZoomScale(Zoom);
 
-    RenderLabel(0, 0, false);
+    Board->RenderLabel(0, 0, false);
 }
 
 // ---- placement -------------------------------------------------------------------------------

@@ -199,7 +199,7 @@ TEST_F(FileCommandsTest, NewKeepsSerialLayoutAndMergePanelAndEmptiesTheRest)
     form->ActiveTool = ToolRectangle;
     Design({Text(QStringLiteral("a")), Text(QStringLiteral("b"))}, false);
     form->SelectedIndex = 1;
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
 
     form->mnuFileNew->trigger();
 

@@ -1,7 +1,6 @@
 #pragma once
 // A main window started as the program starts it, on an empty application folder.
 #include "app/frmMain.h"
-#include "render/RenderLabel.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

@@ -148,7 +148,7 @@ TEST_F(FileCommandsTest, SerialNumbersSurviveSaveAndOpen)
 TEST_F(FileCommandsTest, LoadingEmptiesTheUndoBufferAndTheOldSelection)
 {
     Design({Text(QStringLiteral("a")), Text(QStringLiteral("b"), 9, 9), Text(QStringLiteral("c"), 20, 20)});
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     form->SelectedIndex = 2;
     form->Editing->Undo.UndoUpper = 0;
     form->mnuUndo->setEnabled(true);

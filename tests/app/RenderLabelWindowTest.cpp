@@ -11,7 +11,6 @@
 #include "printing/PrintTargets.h"
 #include "render/LabelPainter.h"
 #include "render/RenderFixture.h"
-#include "render/RenderLabel.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QComboBox>
@@ -83,19 +82,19 @@ TEST_F(WindowPass, GuardsChangeNothing)
     form->OriginX = 123;
     form->SkipDrawIndex = 0;
     form->FormActivated = false;
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     EXPECT_EQ(form->OriginX, 123);
     EXPECT_EQ(form->SkipDrawIndex, 0);
     EXPECT_FALSE(form->Board->lblHold.exists(0));
 
     form->FormActivated = true;
     form->RedrawSuspended = true;
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     EXPECT_EQ(form->OriginX, 123);
     EXPECT_EQ(form->SkipDrawIndex, 0);
 
     form->RedrawSuspended = false;
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     EXPECT_EQ(form->OriginX, 50);
     EXPECT_EQ(form->SkipDrawIndex, -1);
 }
@@ -106,7 +105,7 @@ TEST_F(WindowPass, BoardPassInTheMiddleOfARunLeavesTheRunsSurface)
     makePage();
     const auto run = pageRun();
     run->paintLabel(0, 0);
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     EXPECT_EQ(run->surface(), &page);
     const QImage& board = form->Board->picBoard->surface().image();
     EXPECT_EQ(board.pixelColor(int((form->OriginX + 20) * 4), int((form->OriginY + 15) * 4)), QColor(Qt::black));
@@ -124,7 +123,7 @@ TEST_F(WindowPass, BlankFontNameAndSizeComeFromTheWindowsFontLists)
     t.FontName.clear();
     form->Objects.push_back(t);
     form->Zoom = 2.0;   // not applied to the size from the list
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     EXPECT_EQ(form->Board->picBoard->surface().fontName(), QStringLiteral("Liberation Serif"));
     EXPECT_DOUBLE_EQ(form->Board->picBoard->surface().fontSize(), 20.0);
 }
@@ -140,7 +139,7 @@ TEST_F(WindowPass, UnreadablePictureIsShownOncePerPassAndOncePerRun)
     form->Objects.push_back(Picture(bad, 10, 10));
     form->Objects.push_back(Picture(bad, 10, 30));
     ScopedScriptedDialogs dialogs;
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Invalid Picture Format")});
     EXPECT_EQ(LastRenderReport().Pictures.size(), 2u);
     EXPECT_EQ(form->Objects.size(), 2u);
@@ -159,18 +158,18 @@ TEST_F(WindowPass, MissingPictureIsShownOncePerPassAndOncePerRun)
     form->Objects.push_back(Picture(gone, 40, 10));
     form->Objects.push_back(Picture(gone, 40, 30));
     ScopedScriptedDialogs dialogs;
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     const QString message = QStringLiteral("The file: ") + gone + QStringLiteral(" has been removed");
     EXPECT_EQ(dialogs->messages(), QStringList{message});
 
     // Each board pass shows it again; a print run of many labels once.
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     EXPECT_EQ(dialogs->messages().size(), 2);
     makePage();
     auto run = pageRun();
     for (int i = 0; i < 8; ++i) run->paintLabel(0, 35.0 * i);
     EXPECT_EQ(dialogs->messages().size(), 3);
-    RenderLabel(0, 0, false);   // the run ends with a board pass
+    form->Board->RenderLabel(0, 0, false);   // the run ends with a board pass
     EXPECT_EQ(dialogs->messages().size(), 4);
     run = pageRun();
     run->paintLabel(0, 0);

@@ -3,7 +3,6 @@
 #include "app/frmMain.h"
 #include "model/Globals.h"
 #include "model/ProgramSettings.h"
-#include "render/RenderLabel.h"
 #include "support/TestEnvironment.h"
 #include "printing/layouts/LabelLayoutPanel.h"
 

@@ -35,7 +35,7 @@ protected:
         // 200 by 150 mm of screen.
         board->setBoardSize(int(std::lround(200 * kPxPerMm)), int(std::lround(150 * kPxPerMm)));
         board->applyZoomScale(form->Zoom);
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
         gModified = false;
         gRenderLabelPasses = 0;
         ASSERT_TRUE(dir.isValid());
@@ -82,7 +82,7 @@ protected:
             if (BoardLabel* l = form->Board->lblHold.existing(i)) l->hide();
         form->Objects.clear();
         form->SelectedIndex = -1;
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
         gRenderLabelPasses = 0;
     }
     void Arm(int16_t tool) { form->ActiveTool = tool; }
@@ -121,7 +121,7 @@ protected:
         Clear();
         form->Objects = t;
         for (int i = 0; i < static_cast<int>(t.size()); ++i) form->Board->lblHold(i)->show();
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
         gModified = false;
         gRenderLabelPasses = 0;
     }

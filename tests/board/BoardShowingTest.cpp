@@ -1,7 +1,6 @@
 // What a change of the board paints again: the board, never the scroll bars that lie on it.
 #include "board/BoardFixture.h"
 
-#include "render/RenderLabel.h"
 
 #include <QPaintEvent>
 
@@ -35,7 +34,7 @@ TEST_F(BoardShowing, RepaintsAndRubberBandsLeaveTheScrollBarsUnpainted)
     QApplication::processEvents();
     PaintCounter onBoard(board), onH(form->Board->hS1), onV(form->Board->vS1);
 
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     QApplication::processEvents();
     EXPECT_GE(onBoard.paints, 1);
 

@@ -217,7 +217,7 @@ TEST_F(Guides, ReadoutsOfThePointerAndTheBand)
     r.Height = 10;
     form->Objects.push_back(r);
     form->Board->lblHold(0)->show();
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     Arm(ToolSelect);
     MoveTo(BX(12.34), BY(5.67), Qt::NoButton);
     EXPECT_EQ(Panel(1), QStringLiteral("X:12.30 - Y:5.70mm"));
@@ -233,7 +233,7 @@ TEST_F(Guides, UnitsConvertTheBoxesFromTheRecord)
     r.Height = 12.7;
     form->Objects.push_back(r);
     form->SelectedIndex = 0;
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     gRenderLabelPasses = 0;
     form->mnuUnitIn->trigger();
     EXPECT_EQ(form->Board->txtDSize[2]->text(), QStringLiteral("1.97"));

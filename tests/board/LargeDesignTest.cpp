@@ -63,7 +63,7 @@ TEST_F(FileCommandsTest, FullSizeDesignOpensRepaintsPrintsAndSaves)
     EXPECT_FLOAT_EQ(l->Top(), float(form->OriginY + design[last].Y));
     // Small enough to see the whole design: the last object takes a press on it.
     form->Board->picBoard->applyZoomScale(0.3);
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     const QImage shown = form->Board->picBoard->grab().toImage();
     EXPECT_FALSE(shown.isNull());
     std::vector<BoardMouseEvent> presses;

@@ -113,7 +113,7 @@ TEST_F(Creation, GesturesStoreTheirRecords)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Clear();
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
         SetCheckValue(form->chkTransparent, 0, ChangeEvent::Silent);
         c.arrange(*form);
         gModified = false;

@@ -17,7 +17,7 @@ protected:
     {
         form->Zoom = z;
         board->applyZoomScale(z);
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
     }
     // A pending move snapshot, as an arrange command leaves it.
     void PendingUndo()
@@ -33,13 +33,13 @@ protected:
     {
         form->MagLineX = mm;
         form->Board->lnMX->show();
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
     }
     void ShowGuideY(double mm)
     {
         form->MagLineY = mm;
         form->Board->lnMY->show();
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
     }
 };
 

@@ -20,7 +20,7 @@ protected:
         Clear();
         form->Objects = {o};
         form->Board->lblHold(0)->show();
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
         const double cx = BX(o.X + std::max(o.Width, 0.2) / 2), cy = BY(o.Y + std::max(o.Height, 0.2) / 2);
         Press(cx, cy);
         Release(cx, cy);

@@ -141,7 +141,7 @@ TEST_F(TextInPlace, DeselectionKeepsOrDropsTheTextAlone)
         text.FontSize = 12;
         form->Objects = c.last ? ObjectTable{box, blankText, text} : ObjectTable{blankText, text, box};
         const int k = c.last ? 2 : 1;
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
         form->SelectedIndex = static_cast<int16_t>(k);
         BoardLabel* l = Label(k);
         l->setAutoSize(true);

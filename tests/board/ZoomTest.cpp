@@ -65,7 +65,7 @@ TEST_F(Zooming, ClickKeepsTheClickedLabelPointUnderTheCentre)
     form->Objects.back().Kind = KindRectangle;
     form->Objects.back().Width = 10;
     form->Objects.back().Height = 10;
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     Arm(ToolZoomIn);
     form->ModifierDown = true;   // a zoom with Shift held
     Centre();
@@ -112,7 +112,7 @@ TEST_F(Zooming, BoxFillsTheBoardOrFitsTheLabel)
         At("100%");
         form->Board->hS1->setValue(250);
         form->Board->vS1->setValue(250);
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
         Arm(ToolZoomIn);
         const double x = form->OriginX + 5, y = form->OriginY + 7;
         Press(x, y);
@@ -133,7 +133,7 @@ TEST_F(Zooming, BoxFillsTheBoardOrFitsTheLabel)
     gLabelWidth = 100;
     gLabelHeight = 40;
     At("100%");
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     Arm(ToolZoomIn);
     Press(form->OriginX - 5, form->OriginY - 5);
     MoveTo(form->OriginX + 110, form->OriginY + 50);
@@ -221,7 +221,7 @@ TEST_F(Zooming, ViewAllObjectsOnlyClosesTheFlyOut)
     form->Objects.push_back(r);
     At("150%");
     form->Board->hS1->setValue(260);
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     form->SelectedIndex = 0;
     form->Board->picMag->show();
     gRenderLabelPasses = 0;
@@ -245,7 +245,7 @@ TEST_F(Zooming, SelectedTextKeepsItsHitLabelTheSizeOfTheTextAtTheNewZoom)
     t.FontSize = 12;
     form->Objects.push_back(t);
     form->SelectedIndex = 0;
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     BoardLabel* l = form->Board->lblHold(0);
     l->setCaptionFont(QStringLiteral("Liberation Sans"), 12, false, false);
     l->setAutoSize(true);

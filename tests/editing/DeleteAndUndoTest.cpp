@@ -83,7 +83,7 @@ TEST_F(EditingScenario, CentreThenAColourChangeLeavesNothingToUndo)
         {"another fill colour",
          [&] {
              form->Objects[0].Extra = 0x00FF00;
-             RenderLabel(0, 0, false);
+             form->Board->RenderLabel(0, 0, false);
          },
          {"A", 0, {}, true, kUndoMove, false, "", true}},
         {"the Edit menu opens", [&] { emit form->mnuEdit->aboutToShow(); },

@@ -81,7 +81,7 @@ protected:
         form->SelectedIndex = -1;
         form->View.ClearGroup();
         form->Editing->EndPendingUndo();
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
         gModified = false;
     }
     // Six boxes tagged A to F, side by side.
@@ -98,7 +98,7 @@ protected:
         form->View.ClearGroup();
         form->SelectedIndex = static_cast<int16_t>(index);
         form->Editing->ShowSelectionCommands();
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
     }
     // A group joined in this order, as presses with Shift held build it.
     void Join(const std::vector<int>& order)

@@ -6,7 +6,6 @@
 #include "model/ProgramSettings.h"
 #include "platform/Controls.h"
 #include "platform/PanelBuilder.h"
-#include "render/RenderLabel.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -53,7 +52,7 @@ protected:
         o.FontSize = fontSize;
         o.Extra = extra;
         form->Objects.push_back(o);
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
         return form->ObjectUpper();
     }
     void Select(int index)

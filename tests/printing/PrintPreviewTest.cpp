@@ -4,7 +4,6 @@
 
 #include "printing/frmPreview.h"
 #include "printing/PrintPanel.h"
-#include "render/RenderLabel.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QPageSize>

@@ -9,7 +9,6 @@
 #include "board/BoardControls.h"
 #include "model/ObjectRecord.h"
 #include "platform/AppFolder.h"
-#include "render/RenderLabel.h"
 
 #include <QApplication>
 #include <QDir>

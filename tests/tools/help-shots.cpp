@@ -16,7 +16,6 @@
 #include "platform/DialogService.h"
 #include "printing/frmPreview.h"
 #include "model/SerialGlobals.h"
-#include "render/RenderLabel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -163,7 +162,7 @@ int main(int argc, char** argv)
     window.Objects = {frame, Text(5, 3, QStringLiteral("Tavolin Tea Company"), 11, true),
                       Text(5, 18.5, QStringLiteral("No. [#SRNO]   Packed [#DT]"), 8, false), code};
     for (int i = 0; i < static_cast<int>(window.Objects.size()); ++i) window.Board->lblHold(i)->show();
-    RenderLabel(0, 0, false);
+    window.Board->RenderLabel(0, 0, false);
     Wait(200);
 
     // Import Data, comma separated: the Load File button asks for the file.
@@ -181,7 +180,7 @@ int main(int argc, char** argv)
         Wait(200);
     }
     window.Board->DeselectObject(true);
-    RenderLabel(0, 0, false);
+    window.Board->RenderLabel(0, 0, false);
     Shoot(&window, out + QStringLiteral("/fields.png"));
 
     // The barcode panel in front, as after choosing the barcode, for the main picture.

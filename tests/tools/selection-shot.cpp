@@ -7,7 +7,6 @@
 #include "app/frmMain.h"
 #include "board/BoardControls.h"
 #include "model/Globals.h"
-#include "render/RenderLabel.h"
 #include "editing/EditingCommands.h"
 
 #include <QApplication>
@@ -59,7 +58,7 @@ int main(int argc, char** argv)
     window.Objects = {Shape(KindRectangle, 5, 5, 25, 12, 0x80C0FF), Shape(KindEllipse, 40, 8, 20, 14, 0x80FF80),
                       Shape(KindRoundedRectangle, 12, 24, 30, 10, 0xFFC080)};
     for (int i = 0; i < 3; ++i) window.Board->lblHold(i)->show();
-    RenderLabel(0, 0, false);
+    window.Board->RenderLabel(0, 0, false);
     Wait(200);
 
     for (const char* zoom : {"100%", "250%"}) {
