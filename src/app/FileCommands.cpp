@@ -1,6 +1,7 @@
 // The File menu's commands: New, Open, Save, Save As, the recent entries, Print, Import
 // Data, Serial Number Setup and Design Label Layouts, with the save prompt and the caption.
 #include "app/frmMain.h"
+#include "editing/BarcodePanel.h"
 #include "editing/EditingCommands.h"
 #include "editing/PicturePanel.h"
 #include "printing/PreparedPrinter.h"
@@ -102,7 +103,7 @@ void frmMain::mnuFileNew_Click()
     if (PanelPicture->lblGraphicX) PanelPicture->lblGraphicX->clear();
     if (PanelPicture->lblGraphicY) PanelPicture->lblGraphicY->clear();
 
-    if (txtBCodeData) SetText(txtBCodeData, QString(), ChangeEvent::Raise);
+    if (PanelBarcode->txtBCodeData) SetText(PanelBarcode->txtBCodeData, QString(), ChangeEvent::Raise);
     if (Board->txtTool) SetText(Board->txtTool, QString(), ChangeEvent::Raise);
 
     ProjectPath.clear();

@@ -1,6 +1,8 @@
 // Start-up of the main window: the one pass that initialises the program, and the first
 // activation, which paints the label for the first time.
 #include "app/frmMain.h"
+#include "editing/DrawingPanel.h"
+#include "editing/BarcodePanel.h"
 
 #include "platform/DrawSurface.h"
 #include "model/MergeGlobals.h"
@@ -149,8 +151,8 @@ void frmMain::Form_Load()
 
     // The zoom and the barcode type list.
     Zoom = 1.0;
-    ClearList(cboBCode);
-    FillBarcodeList(cboBCode);
+    ClearList(PanelBarcode->cboBCode);
+    FillBarcodeList(PanelBarcode->cboBCode);
 
     // The two hit labels that exist from the start are transparent.
     Board->lblHold(0);
@@ -166,21 +168,21 @@ void frmMain::Form_Load()
     for (int i = 0; i <= 5; ++i) {
         const uint32_t c = 255 - 51 * i;
         const uint32_t grey = c | (c << 8) | (c << 16);
-        panelkit::SetSwatchColor(lblFCol[i], grey);
-        panelkit::SetSwatchColor(lblBCol[i], grey);
+        panelkit::SetSwatchColor(PanelDrawing->lblFCol[i], grey);
+        panelkit::SetSwatchColor(PanelDrawing->lblBCol[i], grey);
     }
 
     // Line weights "0" to "10"; "1" chosen.
     {
         QStringList w;
         for (int i = 0; i <= 10; ++i) w << QString::number(i);
-        FillSilently(cboWeight, w);
-        cboWeight->setCurrentIndex(1);
+        FillSilently(PanelDrawing->cboWeight, w);
+        PanelDrawing->cboWeight->setCurrentIndex(1);
     }
 
     // Current line and fill colours.
-    panelkit::SetSwatchColor(lblFCol[6], 0x000000);
-    panelkit::SetSwatchColor(lblBCol[6], 0xFFFFFF);
+    panelkit::SetSwatchColor(PanelDrawing->lblFCol[6], 0x000000);
+    panelkit::SetSwatchColor(PanelDrawing->lblBCol[6], 0xFFFFFF);
 
     // Printers; the print panel's handlers take the list as filled.
     FillPrinterList();

@@ -133,25 +133,6 @@ public:
     QAction* mnuHelpHelp = nullptr;
     QAction* mnuHelpWebsite = nullptr;
     QAction* mnuHelpAbout = nullptr;
-    // The object popup menus, never on the menu bar.
-    QMenu* mnuFields = nullptr;
-    std::array<QAction*, 3> mnuField{};
-    QMenu* mnuFieldBC = nullptr;
-    std::array<QAction*, kBarcodeTypeCount> mnuFBC{};
-    QMenu* mnuBCSettings = nullptr;
-    QAction* mnuBCSetWid = nullptr;
-    QAction* mnuBCSetHgt = nullptr;
-    QAction* mnuBCSetChars = nullptr;
-    QMenu* mnuDrawing = nullptr;
-    QMenu* mnuDChange = nullptr;
-    std::array<QAction*, 3> mnuDrawChange{};
-    QMenu* mnuAspect = nullptr;
-    std::array<QAction*, 2> mnuShpAspect{};
-    QMenu* mnuGraphic = nullptr;
-    QMenu* mnuGraphicRestore = nullptr;
-    QAction* mnuGraphicWidth = nullptr;
-    QAction* mnuGraphicHeight = nullptr;
-    QMenu* mnuText = nullptr;
 
     // Commands of the shell.
     void mnuFileDefault_Click();
@@ -180,7 +161,7 @@ public:
     QCheckBox* chkXHair = nullptr;
 
     // Barcode panel.
-    BarcodePanel* PanelBarcode = nullptr;   // the panel's widget, picBCode
+    BarcodePanel* PanelBarcode = nullptr;
     QWidget* picBCode = nullptr;
     QComboBox* cboBCode = nullptr;
     QLineEdit* txtBCodeData = nullptr;
@@ -199,8 +180,6 @@ public:
     QWidget* picDrawing = nullptr;
     QComboBox* cboWeight = nullptr;
     QCheckBox* chkTransparent = nullptr;
-    std::array<QLabel*, 7> lblFCol{};
-    std::array<QLabel*, 7> lblBCol{};
     // Merge data panel picFields (src/merge): its controls, handlers and MergeSource.
     MergePanel* PanelMerge = nullptr;
     // Print panel: declared in the print panel section below.

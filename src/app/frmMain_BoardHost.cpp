@@ -1,6 +1,10 @@
 // The window's side of the design board: it makes the board with its regions, and answers
 // the board's calls with its panels, its status bar, its focus sink and its commands.
 #include "app/frmMain.h"
+#include "editing/GroupPanel.h"
+#include "editing/TextPanel.h"
+#include "editing/DrawingPanel.h"
+#include "editing/BarcodePanel.h"
 
 #include "app/StatusBar.h"
 #include "app/modFont.h"
@@ -30,7 +34,7 @@ void frmMain::CreateDesignBoard()
     if (!centralWidget()) setCentralWidget(Board);
 }
 
-void frmMain::ShowGroupPanel() { ShowPanel(picSellAll); }
+void frmMain::ShowGroupPanel() { ShowPanel(PanelGroup); }
 
 void frmMain::SetStatusText(int Panel, const QString& Text)
 {
@@ -70,17 +74,17 @@ void frmMain::ShowObjectPopup(int Kind, const QPoint& At)
 NewObjectStyle frmMain::NewObjectStyleFromPanels() const
 {
     NewObjectStyle s;
-    s.Symbology = cboBCode ? cboBCode->currentIndex() : -1;
-    s.BarcodeData = txtBCodeData ? txtBCodeData->text() : QString();
-    s.PrintCharacters = chkPriCharacter && CheckValue(chkPriCharacter) != 0;
+    s.Symbology = PanelBarcode->cboBCode ? PanelBarcode->cboBCode->currentIndex() : -1;
+    s.BarcodeData = PanelBarcode->txtBCodeData ? PanelBarcode->txtBCodeData->text() : QString();
+    s.PrintCharacters = PanelBarcode->chkPriCharacter && CheckValue(PanelBarcode->chkPriCharacter) != 0;
     s.PictureFile = PanelPicture ? PanelPicture->PictureFile : QString();
-    s.LineColor = panelkit::SwatchColor(lblFCol[6]);
-    s.FillColor = panelkit::SwatchColor(lblBCol[6]);
-    s.Transparent = chkTransparent && CheckValue(chkTransparent) == 1;
-    s.LineWeight = cboWeight ? std::max(0, cboWeight->currentIndex()) : 0;
-    s.Bold = chkBold && CheckValue(chkBold) != 0;
-    s.Italic = chkItalic && CheckValue(chkItalic) != 0;
-    s.TextColor = lblTextColor ? BgrFromColor(lblTextColor->palette().color(QPalette::Window)) : 0;
+    s.LineColor = panelkit::SwatchColor(PanelDrawing->lblFCol[6]);
+    s.FillColor = panelkit::SwatchColor(PanelDrawing->lblBCol[6]);
+    s.Transparent = PanelDrawing->chkTransparent && CheckValue(PanelDrawing->chkTransparent) == 1;
+    s.LineWeight = PanelDrawing->cboWeight ? std::max(0, PanelDrawing->cboWeight->currentIndex()) : 0;
+    s.Bold = PanelText->chkBold && CheckValue(PanelText->chkBold) != 0;
+    s.Italic = PanelText->chkItalic && CheckValue(PanelText->chkItalic) != 0;
+    s.TextColor = PanelText->lblTextColor ? BgrFromColor(PanelText->lblTextColor->palette().color(QPalette::Window)) : 0;
     QListWidget* lstFields = PanelMerge ? PanelMerge->lstFields : nullptr;
     s.Field = lstFields ? ListIndex(lstFields) : -1;
     const QListWidgetItem* field = lstFields && s.Field >= 0 ? lstFields->item(s.Field) : nullptr;
@@ -91,7 +95,7 @@ NewObjectStyle frmMain::NewObjectStyleFromPanels() const
 
 void frmMain::GiveNewLineAPen()
 {
-    if (cboWeight && cboWeight->currentIndex() == 0) SetListIndex(cboWeight, 1, ChangeEvent::Raise);
+    if (PanelDrawing->cboWeight && PanelDrawing->cboWeight->currentIndex() == 0) SetListIndex(PanelDrawing->cboWeight, 1, ChangeEvent::Raise);
 }
 
 BoardOptionsItems frmMain::OptionsItems() const

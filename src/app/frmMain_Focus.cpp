@@ -3,6 +3,11 @@
 // panels behind it, and whatever else cannot be seen (hidden, greyed or without size, as the
 // focus sink and the in-place editor's typing box), so that the focus is always visible.
 #include "app/frmMain.h"
+#include "editing/PicturePanel.h"
+#include "editing/GroupPanel.h"
+#include "editing/TextPanel.h"
+#include "editing/DrawingPanel.h"
+#include "editing/BarcodePanel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
 #include "merge/MergePanel.h"
 #include "printing/PrintPanel.h"
@@ -16,7 +21,7 @@ namespace {
 
 std::array<const QWidget*, 8> PropertyPanels(const frmMain& f)
 {
-    return {f.PanelLayout, f.picBCode, f.picPicture, f.picText, f.picDrawing, f.PanelMerge, f.PanelPrint, f.picSellAll};
+    return {f.PanelLayout, f.PanelBarcode, f.PanelPicture, f.PanelText, f.PanelDrawing, f.PanelMerge, f.PanelPrint, f.PanelGroup};
 }
 
 bool IsPropertyPanel(const frmMain& f, const QWidget* w)

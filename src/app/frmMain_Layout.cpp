@@ -116,7 +116,7 @@ void frmMain::CreateClientArea()
     // passes over them (the picture and print panels keep the pointer they have).
     Palette = new ToolPalette(this, *Editing,
                               {cmdTools, picTools, PanelLayout, PanelMerge->lstFields,
-                               {picBCode, picDrawing, PanelMerge, picFunctions, PanelLayout, picSellAll, picText, picTools,
+                               {PanelBarcode, PanelDrawing, PanelMerge, picFunctions, PanelLayout, PanelGroup, PanelText, picTools,
                                 sB1}});
 }
 
@@ -151,27 +151,13 @@ void frmMain::CreatePropertyPanels()
     Place(PanelLayout, panelkit::kPanelLeft, 0, panelkit::kPanelWidth, panelkit::kPanelHeight);
 
     PanelBarcode = new BarcodePanel(strip, *this);
-    picBCode = PanelBarcode;
-    cboBCode = PanelBarcode->cboBCode;
-    txtBCodeData = PanelBarcode->txtBCodeData;
-    chkPriCharacter = PanelBarcode->chkPriCharacter;
 
     PanelPicture = new PicturePanel(strip, *this);
-    picPicture = PanelPicture;
 
     PanelText = new TextPanel(strip, *this);
-    picText = PanelText;
-    chkBold = PanelText->chkBold;
-    chkItalic = PanelText->chkItalic;
-    lblTextColor = PanelText->lblTextColor;
     Board->txtTool = PanelText->txtTool;
 
     PanelDrawing = new DrawingPanel(strip, *this);
-    picDrawing = PanelDrawing;
-    cboWeight = PanelDrawing->cboWeight;
-    chkTransparent = PanelDrawing->chkTransparent;
-    lblFCol = PanelDrawing->lblFCol;
-    lblBCol = PanelDrawing->lblBCol;
 
     PanelMerge = new MergePanel(strip);
     PanelMerge->ConnectMergePanel();
@@ -179,7 +165,6 @@ void frmMain::CreatePropertyPanels()
     PanelPrint = new PrintPanel(strip, *this, *this, *PanelMerge, *PanelLayout);
 
     PanelGroup = new GroupPanel(strip);
-    picSellAll = PanelGroup;
 
     // The shared font lists, hidden until a panel places them.
     cboFont = Make<QComboBox>(strip, QStringLiteral("cboFont"));

@@ -9,6 +9,7 @@
 #include "app/frmSettings.h"
 #include "app/modFont.h"
 #include "platform/AppFolder.h"
+#include "editing/BarcodePanel.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -324,8 +325,8 @@ TEST_F(MainWindowTest, HelpItemAndF1OpenTheHelpPageOfTheBuildAndOfAnInstall)
         EXPECT_TRUE(html.startsWith("<!DOCTYPE html>"));
         EXPECT_TRUE(html.contains("<title>Pelmora Help</title>"));
 
-        form->txtBCodeData->setFocus();
-        QTest::keyClick(form->txtBCodeData, Qt::Key_F1);
+        form->PanelBarcode->txtBCodeData->setFocus();
+        QTest::keyClick(form->PanelBarcode->txtBCodeData, Qt::Key_F1);
         ASSERT_EQ(catcher.opened.size(), 2);
         EXPECT_EQ(catcher.opened[1], catcher.opened[0]);
     }

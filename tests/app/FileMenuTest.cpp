@@ -7,6 +7,7 @@
 #include "printing/layouts/LabelLayoutPanel.h"
 #include "editing/EditingCommands.h"
 #include "editing/PicturePanel.h"
+#include "editing/BarcodePanel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -189,7 +190,7 @@ TEST_F(FileCommandsTest, NewKeepsSerialLayoutAndMergePanelAndEmptiesTheRest)
     form->PanelLayout->cboLabelLayout->setCurrentIndex(3);
     gSerialNumber = 4711;
     form->PanelMerge->lblFileName->setText(QStringLiteral("/data/customers.csv"));
-    form->txtBCodeData->setText(QStringLiteral("12345"));
+    form->PanelBarcode->txtBCodeData->setText(QStringLiteral("12345"));
     form->PanelPicture->lblGraphicFName->setText(QStringLiteral("logo.jpg"));
     form->ProjectPath = PathIn(QStringLiteral("x.pmp"));
     gImportPassword = QStringLiteral("pw");
@@ -209,7 +210,7 @@ TEST_F(FileCommandsTest, NewKeepsSerialLayoutAndMergePanelAndEmptiesTheRest)
     EXPECT_FALSE(form->mnuUndo->isEnabled());
     EXPECT_FALSE(form->mnuFileSaveAs->isEnabled());
     EXPECT_EQ(form->ActiveTool, ToolSelect);
-    EXPECT_TRUE(form->txtBCodeData->text().isEmpty());
+    EXPECT_TRUE(form->PanelBarcode->txtBCodeData->text().isEmpty());
     EXPECT_TRUE(form->PanelPicture->lblGraphicFName->text().isEmpty());
     EXPECT_TRUE(form->ProjectPath.isEmpty());
     EXPECT_TRUE(gImportPassword.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 #include "app/StatusBar.h"
+#include "editing/BarcodePanel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -184,17 +185,17 @@ TEST_F(KeysTest, DeleteRemovesTheSelectionUnlessATextBoxHasTheKeyboard)
 
     // A text box with the keyboard keeps the key, even one that did not announce itself.
     form->SelectedIndex = 0;
-    form->txtBCodeData->setFocus();
+    form->PanelBarcode->txtBCodeData->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(focus(), form->txtBCodeData);
+    ASSERT_EQ(focus(), form->PanelBarcode->txtBCodeData);
     // The data box announces itself when it gets the focus; put that aside.
     EXPECT_TRUE(form->TextEntryActive);
     form->TextEntryActive = false;
-    form->txtBCodeData->setText(QStringLiteral("1234"));
-    form->txtBCodeData->setCursorPosition(0);
+    form->PanelBarcode->txtBCodeData->setText(QStringLiteral("1234"));
+    form->PanelBarcode->txtBCodeData->setCursorPosition(0);
     QTest::keyClick(focus(), Qt::Key_Delete);
     EXPECT_EQ(form->ObjectUpper(), 1);
-    EXPECT_EQ(form->txtBCodeData->text(), QStringLiteral("234"));
+    EXPECT_EQ(form->PanelBarcode->txtBCodeData->text(), QStringLiteral("234"));
 
     // TextEntryActive alone keeps it too.
     form->txtSetFocus0->setFocus();

@@ -11,6 +11,8 @@
 #include "merge/MergePanel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
 #include "editing/EditingCommands.h"
+#include "editing/BarcodePanel.h"
+#include "editing/DrawingPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -65,17 +67,17 @@ TEST_F(MainWindowTest, StartUpFillsEveryListAsTheDesignHasThem)
     EXPECT_EQ(sizes.last(), QStringLiteral("48"));
     EXPECT_EQ(form->cboSize->currentText(), QStringLiteral("12"));
 
-    const QStringList weights = Entries(form->cboWeight);
+    const QStringList weights = Entries(form->PanelDrawing->cboWeight);
     ASSERT_EQ(weights.size(), 11);
     EXPECT_EQ(weights.first(), QStringLiteral("0"));
     EXPECT_EQ(weights.last(), QStringLiteral("10"));
-    EXPECT_EQ(form->cboWeight->currentIndex(), 1);
+    EXPECT_EQ(form->PanelDrawing->cboWeight->currentIndex(), 1);
 
-    const QStringList symbologies = Entries(form->cboBCode);
+    const QStringList symbologies = Entries(form->PanelBarcode->cboBCode);
     EXPECT_EQ(symbologies, (QStringList{"UPC-A", "UPC-E", "EAN-13", "EAN-8", "Code 2 of 5", "Interleaved 2 of 5",
                                         "Code 128-A", "Code 128-B", "Code 128-C", "Code 39", "Code 39 Extended",
                                         "Codabar", "PostNet", "Royal Mail CBC"}));
-    EXPECT_EQ(form->cboBCode->currentIndex(), -1);
+    EXPECT_EQ(form->PanelBarcode->cboBCode->currentIndex(), -1);
     // The data field's barcode menu offers the same types, in the same order.
     QStringList fieldBarcodes;
     for (QAction* a : form->Editing->mnuFieldBC->actions()) fieldBarcodes << a->text();
@@ -87,11 +89,11 @@ TEST_F(MainWindowTest, StartUpFillsEveryListAsTheDesignHasThem)
 
     for (int i = 0; i <= 5; ++i) {
         const uint32_t c = 255 - 51 * i;
-        EXPECT_EQ(BackColor(form->lblFCol[i]), c | (c << 8) | (c << 16)) << i;
-        EXPECT_EQ(BackColor(form->lblBCol[i]), c | (c << 8) | (c << 16)) << i;
+        EXPECT_EQ(BackColor(form->PanelDrawing->lblFCol[i]), c | (c << 8) | (c << 16)) << i;
+        EXPECT_EQ(BackColor(form->PanelDrawing->lblBCol[i]), c | (c << 8) | (c << 16)) << i;
     }
-    EXPECT_EQ(BackColor(form->lblFCol[6]), 0x000000u);
-    EXPECT_EQ(BackColor(form->lblBCol[6]), 0xFFFFFFu);
+    EXPECT_EQ(BackColor(form->PanelDrawing->lblFCol[6]), 0x000000u);
+    EXPECT_EQ(BackColor(form->PanelDrawing->lblBCol[6]), 0xFFFFFFu);
 
     // The font list is sorted, and the default "Arial" is shown by the family that the
     // system uses for it when Arial itself is not installed.

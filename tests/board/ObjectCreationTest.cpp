@@ -6,6 +6,8 @@
 #include "support/MetafileWriter.h"
 #include "merge/MergePanel.h"
 #include "editing/PicturePanel.h"
+#include "editing/BarcodePanel.h"
+#include "editing/DrawingPanel.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -52,9 +54,9 @@ protected:
     void SetUp() override
     {
         BoardTest::SetUp();
-        SetSwatch(form->lblFCol[6], QColor(0, 0, 255));     // outline: red in BGR is 0x0000FF
-        SetSwatch(form->lblBCol[6], QColor(0, 255, 0));
-        SetListIndex(form->cboWeight, 2, ChangeEvent::Silent);
+        SetSwatch(form->PanelDrawing->lblFCol[6], QColor(0, 0, 255));     // outline: red in BGR is 0x0000FF
+        SetSwatch(form->PanelDrawing->lblBCol[6], QColor(0, 255, 0));
+        SetListIndex(form->PanelDrawing->cboWeight, 2, ChangeEvent::Silent);
         SetComboText(form->cboFont, QStringLiteral("Liberation Sans"), ChangeEvent::Silent);
         SetComboText(form->cboSize, QStringLiteral("12"), ChangeEvent::Silent);
     }
@@ -103,7 +105,7 @@ TEST_F(Creation, GesturesStoreTheirRecords)
     const Case cases[] = {
         {"rectangle with the fill", [](frmMain&) {}, ToolRectangle, 10, 5, 40, 25, KindRectangle, 10, 5, 30, 20, 2, 0xFF0000, 0x00FF00},
         {"rectangle drawn up and left, transparent",
-         [](frmMain& f) { SetCheckValue(f.chkTransparent, 1, ChangeEvent::Silent); }, ToolRectangle, 40, 25, 10, 5,
+         [](frmMain& f) { SetCheckValue(f.PanelDrawing->chkTransparent, 1, ChangeEvent::Silent); }, ToolRectangle, 40, 25, 10, 5,
          KindRectangle, 10, 5, 30, 20, 2, 0xFF0000, -1},
         {"rounded rectangle", [](frmMain&) {}, ToolRoundedRectangle, 5, 5, 25, 15, KindRoundedRectangle, 5, 5, 20, 10, 2, 0xFF0000, 0x00FF00},
         {"ellipse", [](frmMain&) {}, ToolEllipse, 5, 5, 25, 15, KindEllipse, 5, 5, 20, 10, 2, 0xFF0000, 0x00FF00},
@@ -114,7 +116,7 @@ TEST_F(Creation, GesturesStoreTheirRecords)
         SCOPED_TRACE(c.what);
         Clear();
         form->Board->RenderLabel(0, 0, false);
-        SetCheckValue(form->chkTransparent, 0, ChangeEvent::Silent);
+        SetCheckValue(form->PanelDrawing->chkTransparent, 0, ChangeEvent::Silent);
         c.arrange(*form);
         gModified = false;
         Arm(c.tool);
@@ -151,8 +153,8 @@ TEST_F(Creation, PostNetAndRoyalMailTakeTheSizeOfTheirData)
     for (const Case& c : {Case{12, "12345", 36.7284, 3.175}, Case{13, "AB12CD", 32.45, 5.0}}) {
         SCOPED_TRACE(c.type);
         Clear();
-        SetListIndex(form->cboBCode, c.type, ChangeEvent::Silent);
-        SetText(form->txtBCodeData, QString::fromLatin1(c.data), ChangeEvent::Silent);
+        SetListIndex(form->PanelBarcode->cboBCode, c.type, ChangeEvent::Silent);
+        SetText(form->PanelBarcode->txtBCodeData, QString::fromLatin1(c.data), ChangeEvent::Silent);
         Arm(ToolBarcode);
         Drag(BX(10), BY(10), BX(60), BY(30));
         ASSERT_EQ(form->Objects.size(), 1u);
@@ -183,8 +185,8 @@ TEST_F(Creation, BarcodesThatCannotBeMadeLeaveEverythingAsItWas)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetListIndex(form->cboBCode, c.type, ChangeEvent::Silent);
-        SetText(form->txtBCodeData, QString::fromLatin1(c.data), ChangeEvent::Silent);
+        SetListIndex(form->PanelBarcode->cboBCode, c.type, ChangeEvent::Silent);
+        SetText(form->PanelBarcode->txtBCodeData, QString::fromLatin1(c.data), ChangeEvent::Silent);
         gModified = false;
         form->mnuEditCopy->setEnabled(false);
         Arm(ToolBarcode);
@@ -204,8 +206,8 @@ TEST_F(Creation, ClickRuleIsStrictlyBelowOnePointOneUnits)
     for (float side : {1.09f, 1.1f}) {
         SCOPED_TRACE(side);
         Clear();
-        SetListIndex(form->cboBCode, 7, ChangeEvent::Silent);
-        SetText(form->txtBCodeData, QStringLiteral("ABC"), ChangeEvent::Silent);
+        SetListIndex(form->PanelBarcode->cboBCode, 7, ChangeEvent::Silent);
+        SetText(form->PanelBarcode->txtBCodeData, QStringLiteral("ABC"), ChangeEvent::Silent);
         Arm(ToolBarcode);
         Press(BX(20), BY(10));
         form->Board->shpBox->Move(float(BX(20)), float(BY(10)), side, side);

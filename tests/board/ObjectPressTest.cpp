@@ -4,6 +4,10 @@
 
 #include "model/GroupSelection.h"
 #include "editing/EditingCommands.h"
+#include "editing/BarcodePanel.h"
+#include "editing/DrawingPanel.h"
+#include "editing/PicturePanel.h"
+#include "editing/GroupPanel.h"
 
 #include <QAction>
 #include <QMenu>
@@ -56,7 +60,7 @@ TEST_F(ObjectPressTest, ModifierPressesBuildAndEndTheGroup)
     EXPECT_EQ(Group(), std::vector<int>{2});
     EXPECT_EQ(form->SelectedIndex, -1);
     EXPECT_EQ(Panel(3), "Objects Selected: 1");
-    EXPECT_EQ(form->FrontPanel(), form->picSellAll);
+    EXPECT_EQ(form->FrontPanel(), form->PanelGroup);
     EXPECT_TRUE(HandlesShown());
     EXPECT_TRUE(form->mnuEditCopy->isEnabled());
     // Around the one member: the handles stand outside its corners.
@@ -122,20 +126,27 @@ TEST_F(ObjectPressTest, PressesOnAndBesideTheGroup)
     Release(BX(40), BY(9));
 }
 
+// The window's panel that a member names, as a plain widget.
+template <auto Member>
+QWidget* PanelOf(const frmMain& f)
+{
+    return f.*Member;
+}
+
 TEST_F(ObjectPressTest, TheRightButtonOpensTheMenuOfTheKind)
 {
     struct Row {
         int16_t kind;
         QMenu* EditingCommands::*menu;   // null: no menu
-        QWidget* frmMain::*panel;
+        QWidget* (*panel)(const frmMain&);   // null: no panel
     };
     const Row rows[] = {
-        {KindPicture, &EditingCommands::mnuGraphic, &frmMain::picPicture},
-        {KindRectangle, &EditingCommands::mnuDrawing, &frmMain::picDrawing},
-        {KindEllipse, &EditingCommands::mnuDrawing, &frmMain::picDrawing},
+        {KindPicture, &EditingCommands::mnuGraphic, PanelOf<&frmMain::PanelPicture>},
+        {KindRectangle, &EditingCommands::mnuDrawing, PanelOf<&frmMain::PanelDrawing>},
+        {KindEllipse, &EditingCommands::mnuDrawing, PanelOf<&frmMain::PanelDrawing>},
         {KindDataField, &EditingCommands::mnuFields, nullptr},
-        {KindBarcode, nullptr, &frmMain::picBCode},
-        {KindLine, nullptr, &frmMain::picDrawing},
+        {KindBarcode, nullptr, PanelOf<&frmMain::PanelBarcode>},
+        {KindLine, nullptr, PanelOf<&frmMain::PanelDrawing>},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.kind);
@@ -157,7 +168,7 @@ TEST_F(ObjectPressTest, TheRightButtonOpensTheMenuOfTheKind)
         EXPECT_FALSE(form->Board->Dragging);
         EXPECT_EQ(opened, r.menu ? form->Editing->*r.menu : nullptr);
         if (r.panel) {
-            EXPECT_EQ(form->FrontPanel(), form.get()->*r.panel);
+            EXPECT_EQ(form->FrontPanel(), r.panel(*form));
         }
         if (r.kind == KindDataField) {
             EXPECT_TRUE(checkedWhenOpen);
@@ -237,10 +248,10 @@ TEST_F(ObjectPressTest, ACreationToolStartsOverTheObject)
 {
     FourBoxes();
     Arm(ToolLine);
-    form->cboWeight->setCurrentIndex(0);
+    form->PanelDrawing->cboWeight->setCurrentIndex(0);
     Press(BX(7), BY(7));
     EXPECT_TRUE(form->Board->DrawingLine);
-    EXPECT_EQ(form->cboWeight->currentIndex(), 1);
+    EXPECT_EQ(form->PanelDrawing->cboWeight->currentIndex(), 1);
     MoveTo(BX(30), BY(7.5));
     Release(BX(30), BY(7.5));
     ASSERT_EQ(form->ObjectUpper(), 4);

@@ -2,6 +2,7 @@
 #include "BoardFixture.h"
 
 #include "platform/AnsiText.h"
+#include "editing/TextPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,8 +21,8 @@ protected:
         BoardTest::SetUp();
         SetComboText(form->cboFont, QStringLiteral("Liberation Sans"), ChangeEvent::Silent);
         SetComboText(form->cboSize, QStringLiteral("14"), ChangeEvent::Silent);
-        SetCheckValue(form->chkBold, 1, ChangeEvent::Silent);
-        SetCheckValue(form->chkItalic, 0, ChangeEvent::Silent);
+        SetCheckValue(form->PanelText->chkBold, 1, ChangeEvent::Silent);
+        SetCheckValue(form->PanelText->chkItalic, 0, ChangeEvent::Silent);
     }
     BoardLabel* Label(int k) { return form->Board->lblHold(k); }
 };

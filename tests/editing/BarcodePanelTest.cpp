@@ -18,13 +18,13 @@ const char* const kNames[14] = {"UPC-A", "UPC-E", "EAN-13", "EAN-8", "Code 2 of 
 class BarcodePanelTest : public PanelTest {
 protected:
     BarcodePanel& panel() { return *form->PanelBarcode; }
-    void ChooseType(int type) { SetListIndex(form->cboBCode, type, ChangeEvent::Raise); }
-    void Type(const QString& data) { SetText(form->txtBCodeData, data, ChangeEvent::Raise); }
+    void ChooseType(int type) { SetListIndex(form->PanelBarcode->cboBCode, type, ChangeEvent::Raise); }
+    void Type(const QString& data) { SetText(form->PanelBarcode->txtBCodeData, data, ChangeEvent::Raise); }
     // Starts from a known state: nothing in the box, no type, the button greyed.
     void Reset()
     {
-        SetText(form->txtBCodeData, QString(), ChangeEvent::Silent);
-        SetListIndex(form->cboBCode, -1, ChangeEvent::Silent);
+        SetText(form->PanelBarcode->txtBCodeData, QString(), ChangeEvent::Silent);
+        SetListIndex(form->PanelBarcode->cboBCode, -1, ChangeEvent::Silent);
         form->PanelBarcode->cmdBCode->setEnabled(false);
         dialogs->shown.clear();
     }
@@ -73,7 +73,7 @@ TEST_F(BarcodePanelTest, EverySymbologyRefusesWhatItCannotEncodeWithTheExactMess
         }
         EXPECT_EQ(form->PanelBarcode->cmdBCode->isEnabled(), !c.refused && !c.tooLong);
         // The refused text stays in the box.
-        EXPECT_EQ(form->txtBCodeData->text(), QString::fromLatin1(c.data));
+        EXPECT_EQ(form->PanelBarcode->txtBCodeData->text(), QString::fromLatin1(c.data));
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(BarcodePanelTest, TypingTrimsTheCharacterCheckButNotTheLengthAndAnEmptyBo
     EXPECT_TRUE(form->PanelBarcode->cmdBCode->isEnabled());
     EXPECT_TRUE(dialogs->shown.empty());
     // Without a symbology nothing is checked and the button is greyed.
-    SetListIndex(form->cboBCode, -1, ChangeEvent::Silent);
+    SetListIndex(form->PanelBarcode->cboBCode, -1, ChangeEvent::Silent);
     Type(QStringLiteral("abc"));
     EXPECT_TRUE(dialogs->shown.empty());
     EXPECT_FALSE(form->PanelBarcode->cmdBCode->isEnabled());
@@ -134,8 +134,8 @@ TEST_F(BarcodePanelTest, ATypeChangeResizesPostalBarcodesAndMarksOnlyAChangedBar
 {
     const int k = Add(KindBarcode, QStringLiteral("12345"), 0);
     Select(k);
-    SetText(form->txtBCodeData, QStringLiteral("12345"), ChangeEvent::Silent);
-    SetListIndex(form->cboBCode, 0, ChangeEvent::Silent);
+    SetText(form->PanelBarcode->txtBCodeData, QStringLiteral("12345"), ChangeEvent::Silent);
+    SetListIndex(form->PanelBarcode->cboBCode, 0, ChangeEvent::Silent);
     gModified = false;
     ChooseType(12);
     EXPECT_EQ(Obj(k).Style, 12);
@@ -145,7 +145,7 @@ TEST_F(BarcodePanelTest, ATypeChangeResizesPostalBarcodesAndMarksOnlyAChangedBar
     EXPECT_NEAR(form->Board->shpBox->Height(), 3.175, 1e-4);
     EXPECT_TRUE(gModified);
 
-    SetText(form->txtBCodeData, QStringLiteral("ABC123"), ChangeEvent::Silent);
+    SetText(form->PanelBarcode->txtBCodeData, QStringLiteral("ABC123"), ChangeEvent::Silent);
     ChooseType(13);
     EXPECT_NEAR(Obj(k).Width, 32.45, 1e-9);
     EXPECT_DOUBLE_EQ(Obj(k).Height, 5.0);
@@ -156,7 +156,7 @@ TEST_F(BarcodePanelTest, ATypeChangeResizesPostalBarcodesAndMarksOnlyAChangedBar
 
     // A type change with no barcode selected changes the panel only.
     const int text = Add(KindText, QStringLiteral("Hello"));
-    SetText(form->txtBCodeData, QStringLiteral("12345"), ChangeEvent::Silent);
+    SetText(form->PanelBarcode->txtBCodeData, QStringLiteral("12345"), ChangeEvent::Silent);
     for (int selection : {-1, text}) {
         Select(selection);
         gModified = false;
@@ -173,12 +173,12 @@ TEST_F(BarcodePanelTest, TheDataBoxCommitsOnlyAcceptedDataIntoASelectedBarcode)
 {
     const int barcode = Add(KindBarcode, QStringLiteral("111"), 0);
     const int text = Add(KindText, QStringLiteral("Hello"));
-    SetListIndex(form->cboBCode, 0, ChangeEvent::Silent);
+    SetListIndex(form->PanelBarcode->cboBCode, 0, ChangeEvent::Silent);
     auto typeAndLeave = [&](const QString& keys) {
-        form->txtBCodeData->setFocus();
+        form->PanelBarcode->txtBCodeData->setFocus();
         QApplication::processEvents();
-        form->txtBCodeData->selectAll();
-        QTest::keyClicks(form->txtBCodeData, keys);
+        form->PanelBarcode->txtBCodeData->selectAll();
+        QTest::keyClicks(form->PanelBarcode->txtBCodeData, keys);
         form->txtSetFocus0->setFocus();
         QApplication::processEvents();
     };
@@ -193,8 +193,8 @@ TEST_F(BarcodePanelTest, TheDataBoxCommitsOnlyAcceptedDataIntoASelectedBarcode)
     typeAndLeave(QStringLiteral("1234567890123"));
     EXPECT_EQ(Obj(barcode).Text, QStringLiteral("4242"));
     // Leaving the box without typing stores nothing.
-    SetText(form->txtBCodeData, QStringLiteral("99"), ChangeEvent::Silent);
-    form->txtBCodeData->setFocus();
+    SetText(form->PanelBarcode->txtBCodeData, QStringLiteral("99"), ChangeEvent::Silent);
+    form->PanelBarcode->txtBCodeData->setFocus();
     QApplication::processEvents();
     form->txtSetFocus0->setFocus();
     QApplication::processEvents();
@@ -210,24 +210,24 @@ TEST_F(BarcodePanelTest, AMessageBoxRaisedFromTheDataBoxCommitsNothing)
 {
     const int barcode = Add(KindBarcode, QStringLiteral("111"), 0);
     Select(barcode);
-    SetListIndex(form->cboBCode, 0, ChangeEvent::Silent);
-    form->txtBCodeData->setFocus();
+    SetListIndex(form->PanelBarcode->cboBCode, 0, ChangeEvent::Silent);
+    form->PanelBarcode->txtBCodeData->setFocus();
     QApplication::processEvents();
-    form->txtBCodeData->selectAll();
+    form->PanelBarcode->txtBCodeData->selectAll();
     // While the message is up the box loses the focus to it, as to any window that opens.
     int shown = 0;
     dialogs->whileMessageShown = [&] {
         ++shown;
         QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-        QApplication::sendEvent(form->txtBCodeData, &out);
+        QApplication::sendEvent(form->PanelBarcode->txtBCodeData, &out);
         QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-        QApplication::sendEvent(form->txtBCodeData, &popup);
+        QApplication::sendEvent(form->PanelBarcode->txtBCodeData, &popup);
     };
-    QTest::keyClicks(form->txtBCodeData, QStringLiteral("12a"));
+    QTest::keyClicks(form->PanelBarcode->txtBCodeData, QStringLiteral("12a"));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Obj(barcode).Text, QStringLiteral("111"));
     dialogs->whileMessageShown = nullptr;
-    EXPECT_EQ(form->txtBCodeData->text(), QStringLiteral("12a"));
+    EXPECT_EQ(form->PanelBarcode->txtBCodeData->text(), QStringLiteral("12a"));
     EXPECT_FALSE(form->PanelBarcode->cmdBCode->isEnabled());
 }
 
@@ -235,21 +235,21 @@ TEST_F(BarcodePanelTest, PrintCharactersAndTheCreateButton)
 {
     const int barcode = Add(KindBarcode, QStringLiteral("111"), 0);
     // Without a barcode selected the box is only read when the next barcode is made.
-    form->chkPriCharacter->setChecked(true);
+    form->PanelBarcode->chkPriCharacter->setChecked(true);
     EXPECT_FALSE(gModified);
     EXPECT_FALSE(Obj(barcode).Flag1);
     Select(barcode);
-    form->chkPriCharacter->setChecked(false);
-    form->chkPriCharacter->setChecked(true);
+    form->PanelBarcode->chkPriCharacter->setChecked(false);
+    form->PanelBarcode->chkPriCharacter->setChecked(true);
     EXPECT_TRUE(Obj(barcode).Flag1);
     EXPECT_TRUE(gModified);
 
     // Typed data reach the selected barcode before the create button arms the tool.
-    SetListIndex(form->cboBCode, 0, ChangeEvent::Silent);
-    form->txtBCodeData->setFocus();
+    SetListIndex(form->PanelBarcode->cboBCode, 0, ChangeEvent::Silent);
+    form->PanelBarcode->txtBCodeData->setFocus();
     QApplication::processEvents();
-    form->txtBCodeData->selectAll();
-    QTest::keyClicks(form->txtBCodeData, QStringLiteral("555"));
+    form->PanelBarcode->txtBCodeData->selectAll();
+    QTest::keyClicks(form->PanelBarcode->txtBCodeData, QStringLiteral("555"));
     ASSERT_TRUE(form->PanelBarcode->cmdBCode->isEnabled());
     QTest::mouseClick(form->PanelBarcode->cmdBCode, Qt::LeftButton);
     EXPECT_EQ(Obj(barcode).Text, QStringLiteral("555"));
@@ -257,8 +257,8 @@ TEST_F(BarcodePanelTest, PrintCharactersAndTheCreateButton)
     EXPECT_EQ(form->ActiveTool, ToolBarcode);
     EXPECT_EQ(form->ToolPointer, 99);
     // The symbology list takes no typing.
-    const int before = form->cboBCode->currentIndex();
-    form->cboBCode->setFocus();
-    QTest::keyClicks(form->cboBCode, QStringLiteral("C"));
-    EXPECT_EQ(form->cboBCode->currentIndex(), before);
+    const int before = form->PanelBarcode->cboBCode->currentIndex();
+    form->PanelBarcode->cboBCode->setFocus();
+    QTest::keyClicks(form->PanelBarcode->cboBCode, QStringLiteral("C"));
+    EXPECT_EQ(form->PanelBarcode->cboBCode->currentIndex(), before);
 }

@@ -93,7 +93,7 @@ TEST_F(EditingScenario, SelectAllRemovesBlankTextsAndSelectsTheRest)
          {"A B C", -1, {0, 1, 2}, false, kUndoDelete, false, kSelected3, true},
          [&] {
              // The group panel comes to the front and the arrange commands are offered.
-             EXPECT_EQ(form->picFunctions->childAt(form->picSellAll->geometry().center()), form->picSellAll);
+             EXPECT_EQ(form->picFunctions->childAt(form->PanelGroup->geometry().center()), form->PanelGroup);
              EXPECT_TRUE(form->mnuArrAlign->menuAction()->isEnabled());
              EXPECT_TRUE(form->PanelGroup->cmdSAllAlign[0]->isEnabled());
              EXPECT_FALSE(form->Board->lblHold(3)->Visible());

@@ -22,25 +22,25 @@ TEST_F(DrawingPanelTest, FillSwatchOnAShapeWithoutFillUnticksTransparencyFirst)
     const int rect = Add(KindRectangle, {}, 1, 0, -1);
     Select(rect);
     form->LoadingProps = true;
-    form->chkTransparent->setChecked(true);
+    form->PanelDrawing->chkTransparent->setChecked(true);
     form->LoadingProps = false;
-    ClickSwatch(form->lblBCol[2]);
-    EXPECT_EQ(SwatchColor(form->lblBCol[6]), 0x999999u);
-    EXPECT_FALSE(form->chkTransparent->isChecked());
+    ClickSwatch(form->PanelDrawing->lblBCol[2]);
+    EXPECT_EQ(SwatchColor(form->PanelDrawing->lblBCol[6]), 0x999999u);
+    EXPECT_FALSE(form->PanelDrawing->chkTransparent->isChecked());
     EXPECT_EQ(Obj(rect).Extra, 0x999999);
     EXPECT_TRUE(gModified);
     // A filled one takes the new fill at once.
-    ClickSwatch(form->lblBCol[4]);
+    ClickSwatch(form->PanelDrawing->lblBCol[4]);
     EXPECT_EQ(Obj(rect).Extra, 0x333333);
     // Ticking "Make Transparent" takes the fill away; unticking gives the current one back.
-    form->chkTransparent->setChecked(true);
+    form->PanelDrawing->chkTransparent->setChecked(true);
     EXPECT_EQ(Obj(rect).Extra, -1);
-    form->chkTransparent->setChecked(false);
+    form->PanelDrawing->chkTransparent->setChecked(false);
     EXPECT_EQ(Obj(rect).Extra, 0x333333);
-    ClickSwatch(form->lblFCol[1]);
+    ClickSwatch(form->PanelDrawing->lblFCol[1]);
     EXPECT_EQ(Obj(rect).Color, 0xCCCCCCu);
-    EXPECT_EQ(SwatchColor(form->lblFCol[6]), 0xCCCCCCu);
-    SetListIndex(form->cboWeight, 0, ChangeEvent::Raise);
+    EXPECT_EQ(SwatchColor(form->PanelDrawing->lblFCol[6]), 0xCCCCCCu);
+    SetListIndex(form->PanelDrawing->cboWeight, 0, ChangeEvent::Raise);
     EXPECT_EQ(Obj(rect).Style, 0);
 }
 
@@ -48,16 +48,16 @@ TEST_F(DrawingPanelTest, WithNothingSelectedOnlyThePanelChanges)
 {
     const int rect = Add(KindRectangle, {}, 1, 0, 0xFFFFFF);
     const ObjectRecord before = Obj(rect);
-    ClickSwatch(form->lblBCol[2]);
-    ClickSwatch(form->lblFCol[5]);
-    form->chkTransparent->setChecked(true);
-    SetListIndex(form->cboWeight, 5, ChangeEvent::Raise);
+    ClickSwatch(form->PanelDrawing->lblBCol[2]);
+    ClickSwatch(form->PanelDrawing->lblFCol[5]);
+    form->PanelDrawing->chkTransparent->setChecked(true);
+    SetListIndex(form->PanelDrawing->cboWeight, 5, ChangeEvent::Raise);
     dialogs->colorAnswers.push_back(0x123456);
     dialogs->colorAnswers.push_back(0x654321);
     QTest::mouseClick(form->PanelDrawing->cmdColor, Qt::LeftButton);
     QTest::mouseClick(form->PanelDrawing->cmdFColor, Qt::LeftButton);
-    EXPECT_EQ(SwatchColor(form->lblBCol[6]), 0x123456u);
-    EXPECT_EQ(SwatchColor(form->lblFCol[6]), 0x654321u);
+    EXPECT_EQ(SwatchColor(form->PanelDrawing->lblBCol[6]), 0x123456u);
+    EXPECT_EQ(SwatchColor(form->PanelDrawing->lblFCol[6]), 0x654321u);
     EXPECT_EQ(Obj(rect), before);
     EXPECT_FALSE(gModified);
 }
@@ -70,12 +70,12 @@ TEST_F(DrawingPanelTest, ColourButtonsMarkTheDesignOnlyWhenTheyChangeAShape)
     const ObjectRecord textBefore = Obj(text);
     dialogs->colorAnswers.push_back(0x00AA00);
     QTest::mouseClick(form->PanelDrawing->cmdColor, Qt::LeftButton);
-    EXPECT_EQ(SwatchColor(form->lblBCol[6]), 0x00AA00u);
+    EXPECT_EQ(SwatchColor(form->PanelDrawing->lblBCol[6]), 0x00AA00u);
     EXPECT_EQ(Obj(text), textBefore);
     EXPECT_FALSE(gModified);
-    ClickSwatch(form->lblBCol[1]);
-    form->chkTransparent->setChecked(true);
-    SetListIndex(form->cboWeight, 4, ChangeEvent::Raise);
+    ClickSwatch(form->PanelDrawing->lblBCol[1]);
+    form->PanelDrawing->chkTransparent->setChecked(true);
+    SetListIndex(form->PanelDrawing->cboWeight, 4, ChangeEvent::Raise);
     EXPECT_EQ(Obj(text), textBefore);
     EXPECT_FALSE(gModified);
 
@@ -88,7 +88,7 @@ TEST_F(DrawingPanelTest, ColourButtonsMarkTheDesignOnlyWhenTheyChangeAShape)
     gModified = false;
     dialogs->colorAnswers.push_back(std::nullopt);
     QTest::mouseClick(form->PanelDrawing->cmdColor, Qt::LeftButton);
-    EXPECT_EQ(SwatchColor(form->lblBCol[6]), 0xCCCCCCu);
+    EXPECT_EQ(SwatchColor(form->PanelDrawing->lblBCol[6]), 0xCCCCCCu);
     EXPECT_FALSE(gModified);
 }
 
@@ -98,13 +98,13 @@ TEST_F(DrawingPanelTest, ShowingAShapeWhileLoadingPropertiesChangesNothing)
     Select(rect);
     const ObjectRecord before = Obj(rect);
     form->LoadingProps = true;
-    SetListIndex(form->cboWeight, 3, ChangeEvent::Raise);
-    form->chkTransparent->setChecked(!form->chkTransparent->isChecked());
+    SetListIndex(form->PanelDrawing->cboWeight, 3, ChangeEvent::Raise);
+    form->PanelDrawing->chkTransparent->setChecked(!form->PanelDrawing->chkTransparent->isChecked());
     form->LoadingProps = false;
     EXPECT_EQ(Obj(rect), before);
     EXPECT_FALSE(gModified);
     // The weight list takes no typing.
-    form->cboWeight->setFocus();
-    QTest::keyClicks(form->cboWeight, QStringLiteral("7"));
-    EXPECT_EQ(form->cboWeight->currentIndex(), 3);
+    form->PanelDrawing->cboWeight->setFocus();
+    QTest::keyClicks(form->PanelDrawing->cboWeight, QStringLiteral("7"));
+    EXPECT_EQ(form->PanelDrawing->cboWeight->currentIndex(), 3);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Controls.h"
 #include "editing/EditingCommands.h"
+#include "editing/BarcodePanel.h"
 
 #include <QComboBox>
 
@@ -18,7 +19,7 @@ TEST_F(EditingTest, EditKeysBelongToTheBoxThatHasTheKeyboard)
     const Box boxes[] = {
         {"txtTool", [](frmMain& f) { return f.Board->txtTool; }},
         {"txtDSize(0)", [](frmMain& f) { return f.Board->txtDSize[0]; }},
-        {"txtBCodeData", [](frmMain& f) { return f.txtBCodeData; }},
+        {"txtBCodeData", [](frmMain& f) { return f.PanelBarcode->txtBCodeData; }},
         {"cboFont", [](frmMain& f) { return f.cboFont->lineEdit(); }},
     };
     for (const Box& b : boxes) {

@@ -7,6 +7,9 @@
 #include "editing/EditingCommands.h"
 #include "editing/BarcodePanel.h"
 #include "editing/PicturePanel.h"
+#include "editing/DrawingPanel.h"
+#include "editing/TextPanel.h"
+#include "editing/GroupPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,10 +54,10 @@ TEST_F(ObjectPropertiesTest, ABarcodeFillsItsPanel)
     ObjectRecord b = Barcode(BarcodeCode39, QStringLiteral(" ABC123 "));
     b.Flag1 = true;
     Show({b});
-    EXPECT_EQ(form->FrontPanel(), form->picBCode);
-    EXPECT_EQ(form->cboBCode->currentIndex(), BarcodeCode39);
-    EXPECT_EQ(form->txtBCodeData->text(), "ABC123");
-    EXPECT_EQ(form->chkPriCharacter->checkState(), Qt::Checked);
+    EXPECT_EQ(form->FrontPanel(), form->PanelBarcode);
+    EXPECT_EQ(form->PanelBarcode->cboBCode->currentIndex(), BarcodeCode39);
+    EXPECT_EQ(form->PanelBarcode->txtBCodeData->text(), "ABC123");
+    EXPECT_EQ(form->PanelBarcode->chkPriCharacter->checkState(), Qt::Checked);
     EXPECT_TRUE(form->PanelBarcode->cmdBCode->isEnabled());
     EXPECT_EQ(form->cboFont->currentText(), "Liberation Sans");
     EXPECT_FALSE(form->cboFont->isHidden());
@@ -102,13 +105,13 @@ TEST_F(ObjectPropertiesTest, ATextBecomesItsOwnEditor)
     t.Flag1 = true;
     t.Color = 0x0000FF;
     Show({t});
-    EXPECT_EQ(form->FrontPanel(), form->picText);
+    EXPECT_EQ(form->FrontPanel(), form->PanelText);
     EXPECT_EQ(form->Board->txtTool->text(), "Hello");
     EXPECT_TRUE(form->Board->txtTool->hasFocus());
     EXPECT_EQ(form->Board->txtTool->cursorPosition(), 5);
-    EXPECT_EQ(form->chkBold->checkState(), Qt::Checked);
-    EXPECT_EQ(form->chkItalic->checkState(), Qt::Unchecked);
-    EXPECT_EQ(form->lblTextColor->palette().color(QPalette::Window), Bgr(0x0000FF));
+    EXPECT_EQ(form->PanelText->chkBold->checkState(), Qt::Checked);
+    EXPECT_EQ(form->PanelText->chkItalic->checkState(), Qt::Unchecked);
+    EXPECT_EQ(form->PanelText->lblTextColor->palette().color(QPalette::Window), Bgr(0x0000FF));
     BoardLabel* hit = form->Board->lblHold(0);
     EXPECT_EQ(hit->Caption(), "Hello");
     EXPECT_TRUE(hit->isVisible());
@@ -126,17 +129,17 @@ TEST_F(ObjectPropertiesTest, ShapesShowPenAndFill)
     ObjectRecord clear = Box(QStringLiteral("C"));
     clear.Kind = KindEllipse;
     Show({clear, filled}, 1);
-    EXPECT_EQ(form->FrontPanel(), form->picDrawing);
-    EXPECT_EQ(form->chkTransparent->checkState(), Qt::Unchecked);
-    EXPECT_EQ(form->lblBCol[6]->palette().color(QPalette::Window), Bgr(0x00FF00));
-    EXPECT_EQ(form->lblFCol[6]->palette().color(QPalette::Window), Bgr(0x123456));
-    EXPECT_EQ(form->cboWeight->currentIndex(), 3);
+    EXPECT_EQ(form->FrontPanel(), form->PanelDrawing);
+    EXPECT_EQ(form->PanelDrawing->chkTransparent->checkState(), Qt::Unchecked);
+    EXPECT_EQ(form->PanelDrawing->lblBCol[6]->palette().color(QPalette::Window), Bgr(0x00FF00));
+    EXPECT_EQ(form->PanelDrawing->lblFCol[6]->palette().color(QPalette::Window), Bgr(0x123456));
+    EXPECT_EQ(form->PanelDrawing->cboWeight->currentIndex(), 3);
     EXPECT_TRUE(form->cboFont->isHidden());
     EXPECT_TRUE(form->cboSize->isHidden());
     // A transparent shape ticks the box and leaves the last fill colour shown.
     Show({clear, filled}, 0);
-    EXPECT_EQ(form->chkTransparent->checkState(), Qt::Checked);
-    EXPECT_EQ(form->lblBCol[6]->palette().color(QPalette::Window), Bgr(0x00FF00));
+    EXPECT_EQ(form->PanelDrawing->chkTransparent->checkState(), Qt::Checked);
+    EXPECT_EQ(form->PanelDrawing->lblBCol[6]->palette().color(QPalette::Window), Bgr(0x00FF00));
 }
 
 TEST_F(ObjectPropertiesTest, APictureShowsItsFileAndNaturalSize)
@@ -146,7 +149,7 @@ TEST_F(ObjectPropertiesTest, APictureShowsItsFileAndNaturalSize)
     const QString path = PathIn(QStringLiteral("p.bmp"));
     ASSERT_TRUE(img.save(path));
     Show({Picture(path)});
-    EXPECT_EQ(form->FrontPanel(), form->picPicture);
+    EXPECT_EQ(form->FrontPanel(), form->PanelPicture);
     EXPECT_EQ(form->PanelPicture->lblGraphicFName->text(), path);
     EXPECT_EQ(form->PanelPicture->lblGraphicX->text(), "2540");
     EXPECT_EQ(form->PanelPicture->lblGraphicY->text(), "1270");
@@ -159,7 +162,7 @@ TEST_F(ObjectPropertiesTest, ADataFieldKeepsThePanelInFront)
     ObjectRecord field = Text(QStringLiteral("Name"), 4, 6);
     field.Kind = KindDataField;
     Show({field});
-    EXPECT_EQ(form->FrontPanel(), form->picBCode);
+    EXPECT_EQ(form->FrontPanel(), form->PanelBarcode);
     EXPECT_EQ(form->Board->txtDSize[0]->text(), "4.00");
     EXPECT_EQ(form->Board->txtDSize[1]->text(), "6.00");
     EXPECT_EQ(form->Board->txtDSize[2]->text(), "20.00");

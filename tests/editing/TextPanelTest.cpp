@@ -26,8 +26,8 @@ TEST_F(TextPanelTest, NothingSelectedChangesNoRecordAndNoModifiedFlag)
 {
     const int text = Add(KindText, QStringLiteral("Hello"));
     const ObjectRecord before = Obj(text);
-    form->chkBold->setChecked(true);
-    form->chkItalic->setChecked(true);
+    form->PanelText->chkBold->setChecked(true);
+    form->PanelText->chkItalic->setChecked(true);
     SetListIndex(form->cboFont, 3, ChangeEvent::Raise);
     SetListIndex(form->cboSize, 10, ChangeEvent::Raise);
     EXPECT_EQ(Obj(text), before);
@@ -39,22 +39,22 @@ TEST_F(TextPanelTest, ASingleTextIsMeasuredAgainInTheBoldFont)
     const int text = Add(KindText, QStringLiteral("Wide Words Here"), 0, 12);
     Select(text);
     SetListIndex(form->cboSize, form->cboSize->findText(QStringLiteral("12")), ChangeEvent::Silent);
-    form->chkBold->setChecked(false);
+    form->PanelText->chkBold->setChecked(false);
     SetListIndex(form->cboFont, form->cboFont->findText(Obj(text).FontName), ChangeEvent::Always);
     const double plainWidth = Obj(text).Width;
     ASSERT_GT(plainWidth, 0);
     gModified = false;
-    form->chkBold->setChecked(true);
+    form->PanelText->chkBold->setChecked(true);
     EXPECT_TRUE(Obj(text).Flag1);
     EXPECT_GT(Obj(text).Width, plainWidth);
     EXPECT_NEAR(Obj(text).Width, form->Board->lblHold(text)->Width(), 1e-4);
     EXPECT_NEAR(Obj(text).Height, form->Board->lblHold(text)->Height(), 1e-4);
     EXPECT_TRUE(gModified);
-    form->chkItalic->setChecked(true);
+    form->PanelText->chkItalic->setChecked(true);
     EXPECT_TRUE(Obj(text).Flag2);
     // A size that is not a number leaves the size as it was.
     SetComboText(form->cboSize, QStringLiteral("big"), ChangeEvent::Silent);
-    form->chkBold->setChecked(false);
+    form->PanelText->chkBold->setChecked(false);
     EXPECT_DOUBLE_EQ(Obj(text).FontSize, 12);
     EXPECT_FALSE(Obj(text).Flag1);
 }
@@ -66,7 +66,7 @@ TEST_F(TextPanelTest, ASingleBarcodeTakesFontAndSizeAndKeepsItsBox)
     const double w = Obj(barcode).Width, h = Obj(barcode).Height;
     SetListIndex(form->cboSize, form->cboSize->findText(QStringLiteral("9")), ChangeEvent::Raise);
     SetListIndex(form->cboFont, 2, ChangeEvent::Raise);
-    form->chkBold->setChecked(true);
+    form->PanelText->chkBold->setChecked(true);
     EXPECT_EQ(Obj(barcode).FontName, Font(2));
     EXPECT_DOUBLE_EQ(Obj(barcode).FontSize, 9);
     EXPECT_FALSE(Obj(barcode).Flag1) << "Flag1 of a barcode prints its characters";
@@ -89,11 +89,11 @@ TEST_F(TextPanelTest, AGroupAppliesByKindAndIsFramedAgain)
     const ObjectRecord fieldBarcodeBefore = Obj(fieldBarcode);
     SetListIndex(form->cboSize, form->cboSize->findText(QStringLiteral("20")), ChangeEvent::Silent);
     SetListIndex(form->cboFont, 1, ChangeEvent::Silent);
-    form->chkItalic->blockSignals(true);
-    form->chkItalic->setChecked(true);
-    form->chkItalic->blockSignals(false);
+    form->PanelText->chkItalic->blockSignals(true);
+    form->PanelText->chkItalic->setChecked(true);
+    form->PanelText->chkItalic->blockSignals(false);
     const int passes = gRenderLabelPasses;
-    form->chkBold->setChecked(true);
+    form->PanelText->chkBold->setChecked(true);
     EXPECT_EQ(gRenderLabelPasses, passes + 1);
     EXPECT_TRUE(gModified);
     for (int k : {text, field}) {
@@ -125,7 +125,7 @@ TEST_F(TextPanelTest, WhileLoadingPropertiesThePanelAppliesNothing)
     Select(text);
     const ObjectRecord before = Obj(text);
     form->LoadingProps = true;
-    form->chkBold->setChecked(true);
+    form->PanelText->chkBold->setChecked(true);
     SetListIndex(form->cboFont, 4, ChangeEvent::Raise);
     SetListIndex(form->cboSize, 0, ChangeEvent::Raise);
     form->LoadingProps = false;
@@ -185,7 +185,7 @@ TEST_F(TextPanelTest, AlignmentAndColourTouchOnlyASingleText)
     QTest::mouseClick(form->PanelText->cmdTextColor, Qt::LeftButton);
     EXPECT_EQ(Obj(text).Color, 0x0000FFu);
     EXPECT_EQ(form->Board->lblHold(text)->ForeColor(), 0x0000FFu);
-    EXPECT_EQ(SwatchColor(form->lblTextColor), 0x0000FFu);
+    EXPECT_EQ(SwatchColor(form->PanelText->lblTextColor), 0x0000FFu);
 
     // A data field: only the swatch changes.
     Select(field);
@@ -196,13 +196,13 @@ TEST_F(TextPanelTest, AlignmentAndColourTouchOnlyASingleText)
     QTest::mouseClick(form->PanelText->cmdTextColor, Qt::LeftButton);
     EXPECT_EQ(Obj(field), before);
     EXPECT_FALSE(gModified);
-    EXPECT_EQ(SwatchColor(form->lblTextColor), 0x00FF00u);
+    EXPECT_EQ(SwatchColor(form->PanelText->lblTextColor), 0x00FF00u);
     // A cancelled dialog changes nothing.
     Select(text);
     gModified = false;
     dialogs->colorAnswers.push_back(std::nullopt);
     QTest::mouseClick(form->PanelText->cmdTextColor, Qt::LeftButton);
     EXPECT_EQ(Obj(text).Color, 0x0000FFu);
-    EXPECT_EQ(SwatchColor(form->lblTextColor), 0x00FF00u);
+    EXPECT_EQ(SwatchColor(form->PanelText->lblTextColor), 0x00FF00u);
     EXPECT_FALSE(gModified);
 }

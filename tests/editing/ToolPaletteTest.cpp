@@ -12,6 +12,7 @@
 #include "printing/layouts/LabelLayoutPanel.h"
 #include "editing/BarcodePanel.h"
 #include "editing/DrawingPanel.h"
+#include "editing/TextPanel.h"
 
 #include <QDir>
 #include <QImage>
@@ -63,11 +64,11 @@ TEST_F(ToolPaletteTest, EachButtonBringsItsPanelPlacesTheFontListsAndArmsItsTool
     };
     const Case cases[] = {
         {0, form->PanelLayout, false, {}, ToolSelect, 0, 0},
-        {1, form->picBCode, true, {7250, 290}, ToolSelect, 0, 0},
-        {2, form->picPicture, false, {}, ToolPicture, 2, 0},
-        {3, form->picText, true, {8950, 290}, ToolText, 3, 0},
-        {4, form->picDrawing, false, {}, ToolText, 3, 0},   // leaves the tool armed before
-        {5, form->picDrawing, false, {}, ToolZoomIn, 99, 99},
+        {1, form->PanelBarcode, true, {7250, 290}, ToolSelect, 0, 0},
+        {2, form->PanelPicture, false, {}, ToolPicture, 2, 0},
+        {3, form->PanelText, true, {8950, 290}, ToolText, 3, 0},
+        {4, form->PanelDrawing, false, {}, ToolText, 3, 0},   // leaves the tool armed before
+        {5, form->PanelDrawing, false, {}, ToolZoomIn, 99, 99},
         {7, form->PanelMerge, true, {}, ToolSelect, 0, 0},
         {6, form->PanelMerge, true, {}, ToolZoomOut, 99, 99},   // the lists stay as they were
     };
@@ -106,7 +107,7 @@ TEST_F(ToolPaletteTest, BarcodeAndTextButtonsTakeTheTopmostObjectOrTheDefaults)
     Click(1);
     EXPECT_EQ(form->cboFont->currentText(), form->cboFont->itemText(1));
     EXPECT_EQ(form->cboSize->currentText(), QStringLiteral("6"));
-    EXPECT_EQ(form->cboBCode->currentIndex(), 7);
+    EXPECT_EQ(form->PanelBarcode->cboBCode->currentIndex(), 7);
     Click(3);
     EXPECT_EQ(form->cboSize->currentText(), QStringLiteral("11"));
 
@@ -120,7 +121,7 @@ TEST_F(ToolPaletteTest, BarcodeAndTextButtonsTakeTheTopmostObjectOrTheDefaults)
     Click(1);
     EXPECT_EQ(form->cboFont->currentText(), form->cboFont->itemText(2));
     EXPECT_EQ(form->cboSize->currentText(), QStringLiteral("6.5"));
-    EXPECT_EQ(form->cboBCode->currentIndex(), 9);
+    EXPECT_EQ(form->PanelBarcode->cboBCode->currentIndex(), 9);
     Click(3);
     EXPECT_EQ(form->cboFont->currentText(), form->cboFont->itemText(3));
     EXPECT_EQ(form->cboSize->currentText(), QStringLiteral("10"));
@@ -134,8 +135,8 @@ TEST_F(ToolPaletteTest, PreparingAPanelWithShiftHeldNeverWritesIntoTheSelection)
     const int barcode = Add(KindBarcode, QStringLiteral("12345"), 0, 8);
     Obj(barcode).setFontName(form->cboFont->itemText(4));
     Obj(text).setFontName(form->cboFont->itemText(5));
-    SetText(form->txtBCodeData, QStringLiteral("12345"), ChangeEvent::Silent);
-    SetListIndex(form->cboBCode, 2, ChangeEvent::Silent);
+    SetText(form->PanelBarcode->txtBCodeData, QStringLiteral("12345"), ChangeEvent::Silent);
+    SetListIndex(form->PanelBarcode->cboBCode, 2, ChangeEvent::Silent);
     for (int selection : {text, barcode}) {
         SCOPED_TRACE(selection);
         Select(selection);
@@ -218,7 +219,7 @@ TEST_F(ToolPaletteTest, ShapeButtonsAndTheFieldListArmWithoutTouchingThePanelOrS
         EXPECT_EQ(form->ActiveTool, c.tool);
         EXPECT_EQ(form->ToolPointer, 2);
         EXPECT_EQ(form->SelectedIndex, text);
-        EXPECT_EQ(Front(), form->picDrawing);
+        EXPECT_EQ(Front(), form->PanelDrawing);
     }
     // The barcode button leaves a tool armed before as it was.
     Click(1);
@@ -275,7 +276,7 @@ TEST_F(ToolPaletteTest, ThePictureDialogGivesNaturalSizesAndACancelGoesBackToThe
     EXPECT_EQ(form->ToolPointer, 0);
     EXPECT_EQ(form->PanelPicture->PictureFile, sharp);
     EXPECT_EQ(form->PanelPicture->lblGraphicX->text(), QStringLiteral("5080"));
-    EXPECT_EQ(Front(), form->picPicture);
+    EXPECT_EQ(Front(), form->PanelPicture);
 }
 
 TEST(AnyCaseFilter, SpellsOutEveryLetterOfTheExtensionsOnly)

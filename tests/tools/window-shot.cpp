@@ -9,6 +9,11 @@
 #include "merge/MergePanel.h"
 #include "printing/layouts/LabelLayoutPanel.h"
 #include "printing/PrintPanel.h"
+#include "editing/BarcodePanel.h"
+#include "editing/DrawingPanel.h"
+#include "editing/GroupPanel.h"
+#include "editing/PicturePanel.h"
+#include "editing/TextPanel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,10 +37,10 @@ int main(int argc, char** argv)
         int paletteButton;   // -1: brought to the front directly
         const char* name;
     };
-    const Shot shots[] = {{window.PanelLayout, 0, "layout"}, {window.picBCode, 1, "barcode"},
-                          {window.picPicture, -1, "picture"},  {window.picText, 3, "text"},
-                          {window.picDrawing, 4, "drawing"},   {window.PanelMerge, 7, "merge"},
-                          {window.PanelPrint, -1, "print"},      {window.picSellAll, -1, "group"}};
+    const Shot shots[] = {{window.PanelLayout, 0, "layout"}, {window.PanelBarcode, 1, "barcode"},
+                          {window.PanelPicture, -1, "picture"},  {window.PanelText, 3, "text"},
+                          {window.PanelDrawing, 4, "drawing"},   {window.PanelMerge, 7, "merge"},
+                          {window.PanelPrint, -1, "print"},      {window.PanelGroup, -1, "group"}};
     for (const auto& [panel, button, name] : shots) {
         if (button >= 0) window.cmdTools[static_cast<size_t>(button)]->click();
         else window.ShowPanel(panel);
