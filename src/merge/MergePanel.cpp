@@ -106,7 +106,8 @@ void frmMain::cboRSet_Click()
 void frmMain::chkFirstRow_Click()
 {
     gModified = true;
-    MergeSource.firstRow = CheckValue(chkFirstRow) == 1;
+    SetFirstRowNames(MergeSource, CheckValue(chkFirstRow) == 1);
+    ShowMergeSource();
 }
 
 void frmMain::FillFieldList()

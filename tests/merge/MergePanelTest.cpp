@@ -240,6 +240,7 @@ TEST_F(MergePanelTest, ProtectedDatabaseAsksForThePassword)
     {
         ScopedScriptedDialogs setup;
         setup->fileAnswers.push_back(csv);
+        QTest::mouseClick(form->chkFirstRow, Qt::LeftButton);   // line 1 only names the fields
         ChooseType(1);
         ASSERT_EQ(Texts(form->lstFields), (QStringList{"Name", "Town"}));
     }
@@ -303,6 +304,9 @@ TEST_F(MergePanelTest, TextFilesListTheirNamesAndCountTheirRecords)
     ScopedScriptedDialogs dialogs;
     dialogs->defaultAnswerForMessages = false;
     dialogs->fileAnswers.push_back(csv);
+    QTest::mouseClick(form->chkFirstRow, Qt::LeftButton);   // line 1 only names the fields
+    ASSERT_TRUE(form->chkFirstRow->isChecked());
+    gModified = false;
     ChooseType(1);
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown[0].filter, QStringLiteral("Comma Separated Text *.csv;*.txt|*.csv;*.txt"));
@@ -327,9 +331,16 @@ TEST_F(MergePanelTest, TextFilesListTheirNamesAndCountTheirRecords)
     ASSERT_TRUE(form->chkQuote->isChecked());
     EXPECT_FALSE(gModified);
     EXPECT_EQ(ReadAll(3), (QStringList{"Smith, John|Rye, \"East\" Sussex|TN31", "Ann|Hove|"}));
-    // The first-row box marks the document modified and drops no record.
+    // Unticking the first-row box marks the document modified and makes line 1 the first
+    // record as well; the field list keeps its names. Ticked again, line 1 only names them.
     QTest::mouseClick(form->chkFirstRow, Qt::LeftButton);
     EXPECT_TRUE(gModified);
+    EXPECT_EQ(form->lblRCount->text(), QStringLiteral("Records: 3"));
+    EXPECT_EQ(form->ImportRecordCount(), 3);
+    EXPECT_EQ(ReadAll(3), (QStringList{"Name|Town, County|Code", "Smith, John|Rye, \"East\" Sussex|TN31", "Ann|Hove|"}));
+    EXPECT_EQ(View().fields, v.fields);
+    QTest::mouseClick(form->chkFirstRow, Qt::LeftButton);
+    EXPECT_EQ(form->lblRCount->text(), QStringLiteral("Records: 2"));
     EXPECT_EQ(ReadAll(3).size(), 2);
     EXPECT_EQ(View().fields, v.fields);
 
@@ -343,6 +354,32 @@ TEST_F(MergePanelTest, TextFilesListTheirNamesAndCountTheirRecords)
     EXPECT_EQ(v.fields, (QStringList{"Part", "Qty"}));
     EXPECT_EQ(v.records, QStringLiteral("Records: 3"));
     EXPECT_EQ(ReadAll(2), (QStringList{"A1|5", "B2|7", "C3|9"}));
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(MergePanelTest, AFileWithoutANamesLinePrintsItsFirstLineWhileTheBoxIsUnticked)
+{
+    // No names line: line 1 is a record. It still names the field list, as any line 1 does.
+    const QString csv = WriteTestFile(dir.path(), QStringLiteral("plain.csv"), "Ann,Rye\r\nBob,Hove\r\n");
+    ScopedScriptedDialogs dialogs;
+    dialogs->defaultAnswerForMessages = false;
+    dialogs->fileAnswers.push_back(csv);
+    ASSERT_FALSE(form->chkFirstRow->isChecked());
+    ChooseType(1);
+    EXPECT_EQ(Texts(form->lstFields), (QStringList{"Ann", "Rye"}));
+    EXPECT_EQ(form->lblRCount->text(), QStringLiteral("Records: 2"));
+    EXPECT_EQ(ReadAll(2), (QStringList{"Ann|Rye", "Bob|Hove"}));
+    EXPECT_EQ(form->ImportRecordCount(), 2);   // File > Print's page range counts line 1 too
+
+    // A file that only names its fields holds one record while the box is unticked, none ticked.
+    const QString names = WriteTestFile(dir.path(), QStringLiteral("names.csv"), "Code,Town\r\n");
+    dialogs->fileAnswers.push_back(names);
+    PressLoadFile();
+    EXPECT_EQ(form->lblRCount->text(), QStringLiteral("Records: 1"));
+    EXPECT_EQ(ReadAll(2), (QStringList{"Code|Town"}));
+    QTest::mouseClick(form->chkFirstRow, Qt::LeftButton);
+    EXPECT_EQ(form->lblRCount->text(), QStringLiteral("Records: 0"));
+    EXPECT_TRUE(ReadAll(2).isEmpty());
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 

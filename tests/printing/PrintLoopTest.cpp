@@ -368,6 +368,7 @@ TEST_F(WindowPrintLabels, MailshotReadsTheWindowsMergeSource)
     csv.write("Name\r\n");
     for (int i = 1; i <= 20; ++i) csv.write("Name " + QByteArray::number(i) + "\r\n");
     csv.close();
+    window->chkFirstRow->setChecked(true);
     ASSERT_TRUE(ImportTextFile(window->MergeSource, csv.fileName(), true));
     window->chkMailshot->setChecked(true);
     window->txtPrintFrom->setText(QStringLiteral("1"));
