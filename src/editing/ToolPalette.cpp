@@ -9,6 +9,7 @@
 #include "model/ProgramSettings.h"
 #include "platform/AnsiText.h"
 #include "platform/PanelBuilder.h"
+#include "platform/Rounding.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -136,7 +137,7 @@ void ToolPalette::cmdTools_Click(int16_t Index)
         PlaceFontList(f, 8950, 290);
         if (const ObjectRecord* top = Topmost(f, KindText)) {
             f.PanelText->PresetFont(TrimBlanks(top->FontName));
-            f.PanelText->PresetSize(QString::number(static_cast<long long>(top->FontSize)));
+            f.PanelText->PresetSize(QString::number(WholePartOr(top->FontSize, 0)));
         } else {
             f.PanelText->PresetFont(TrimBlanks(gSettings.DefFontName));
             f.PanelText->PresetSize(QString::number(gSettings.DefFontSize));
