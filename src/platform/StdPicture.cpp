@@ -1,6 +1,7 @@
 #include "platform/StdPicture.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Rounding.h"
 #include "platform/WmfRender.h"
 
 #include <QBuffer>
@@ -50,6 +51,24 @@ bool StdPicture::isNull() const
 QSize StdPicture::naturalSize() const
 {
     return m_natural;
+}
+
+std::optional<QSize> StdPicture::naturalExtent() const
+{
+    if (isNull()) return std::nullopt;
+    // Qt gives a raster picture that states no resolution the screen's 96 dpi, 3780 dots per
+    // metre: that reads as 96 dpi exactly.
+    constexpr int kScreenDotsPerMetre = 3780;
+    const auto hundredths = [](int pixels, int dotsPerMetre, int32_t& out) {
+        const double dpi = dotsPerMetre > 0 && dotsPerMetre != kScreenDotsPerMetre ? dotsPerMetre * 0.0254 : 96.0;
+        return TryCLng(pixels / dpi * 2540.0, out);
+    };
+    const bool raster = !m_image.isNull();
+    int32_t w = 0, h = 0;
+    if (!hundredths(m_natural.width(), raster ? m_image.dotsPerMeterX() : 0, w) ||
+        !hundredths(m_natural.height(), raster ? m_image.dotsPerMeterY() : 0, h))
+        return std::nullopt;
+    return QSize(w, h);
 }
 
 StdPicture::LoadResult StdPicture::load(const QString& path)

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QRectF;
@@ -25,8 +26,12 @@ public:
     LoadResult load(const QString& path);
     bool isNull() const;
     void clear();
-    // Natural size in pixels at 96 dpi (for the picture panel's read-out).
+    // Natural size in pixels (a metafile's at 96 dpi).
     QSize naturalSize() const;
+    // The natural size in hundredths of a millimetre, as the picture panel shows it: a raster
+    // picture at the resolution its file states (96 dpi when it states none), a metafile at
+    // 96 dpi. Nothing for an empty picture or a size that is no 32-bit number.
+    std::optional<QSize> naturalExtent() const;
     // Paints the picture stretched into the device rectangle.
     void paint(QPainter& painter, const QRectF& deviceRect) const;
     // The image that paint() draws into a device rectangle of the given size: the raster

@@ -187,6 +187,43 @@ TEST(StdPictureLoad, JpegGifAndWmfLoadAndStretchIntoTheBox)
     EXPECT_TRUE(wmf.isMetafile());
 }
 
+TEST(StdPictureLoad, TheNaturalExtentFollowsTheResolutionTheFileStates)
+{
+    QTemporaryDir dir;
+    // An image saved with a resolution in dots per metre (0: none stated).
+    const auto raster = [&](const char* name, const char* format, int w, int h, int dpmX, int dpmY) {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        if (dpmX > 0) img.setDotsPerMeterX(dpmX);
+        if (dpmY > 0) img.setDotsPerMeterY(dpmY);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(img.save(path, format));
+        return path;
+    };
+    const struct {
+        const char* what;
+        QString path;
+        std::optional<QSize> extent;   // hundredths of a millimetre
+    } cases[] = {
+        {"JPEG at 300 dpi", raster("sharp.jpg", "JPEG", 600, 300, 11811, 11811), QSize(5080, 2540)},
+        {"JPEG without a resolution", raster("plain.jpg", "JPEG", 96, 48, 0, 0), QSize(2540, 1270)},
+        {"BMP at 96 dpi", raster("screen.bmp", "BMP", 96, 48, 3780, 3780), QSize(2540, 1270)},
+        {"BMP at 150 by 75 dpi", raster("uneven.bmp", "BMP", 150, 75, 5906, 2953), QSize(2540, 2540)},
+        {"GIF", WriteFile(dir, QStringLiteral("logo.gif"), UncompressedGif(TwoColourImage(50, 10), {QColor(Qt::red)})),
+         QSize(1323, 265)},
+        {"WMF at 96 dpi", WriteFile(dir, QStringLiteral("drawing.wmf"), TwoColourWmf()), QSize(2540, 1270)},
+        // One pixel to the metre: 30000 pixels are 3 km, more hundredths than a 32-bit number holds.
+        {"BMP at one pixel per metre", raster("vast.bmp", "BMP", 30000, 1, 1, 1), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StdPicture pic;
+        ASSERT_EQ(pic.load(c.path), StdPicture::LoadResult::Ok);
+        EXPECT_EQ(pic.naturalExtent(), c.extent);
+    }
+    EXPECT_EQ(StdPicture().naturalExtent(), std::nullopt);
+}
+
 TEST(StdPictureLoad, AMetafileIsDrawnAgainAtTheSizeItIsPaintedAt)
 {
     QTemporaryDir dir;
