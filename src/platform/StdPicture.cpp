@@ -97,6 +97,12 @@ StdPicture::LoadResult StdPicture::load(const QString& path)
     const QByteArray format = reader.format();
     if (format != "jpeg" && format != "gif" && format != "bmp")
         return LoadResult::Unreadable;
+    // The picture is kept at 32 bits a pixel: one whose header gives more pixels than the
+    // reader's limit allows is refused before anything is decoded.
+    const QSize header = reader.size();
+    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (header.isValid() && limitBytes > 0 && qint64(header.width()) * header.height() * 4 > limitBytes)
+        return LoadResult::TooLarge;
     QImage image = reader.read();
     if (image.isNull())
         return LoadResult::Unreadable;
@@ -104,6 +110,12 @@ StdPicture::LoadResult StdPicture::load(const QString& path)
                                                             : QImage::Format_RGB32);
     m_natural = m_image.size();
     return LoadResult::Ok;
+}
+
+QString PictureRefusal(StdPicture::LoadResult result)
+{
+    return result == StdPicture::LoadResult::TooLarge ? QStringLiteral("This picture is too large to load.")
+                                                       : QStringLiteral("This picture type is not supported");
 }
 
 QImage StdPicture::imageFor(const QSizeF& deviceSize) const

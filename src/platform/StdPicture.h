@@ -16,7 +16,9 @@ class QRectF;
 
 class StdPicture {
 public:
-    enum class LoadResult { Ok, Missing, Unreadable };
+    // TooLarge: a raster picture whose pixels would take more memory than the image reader's
+    // allocation limit allows (QImageReader::allocationLimit); it is not decoded.
+    enum class LoadResult { Ok, Missing, Unreadable, TooLarge };
     StdPicture();
     ~StdPicture();
     StdPicture(const StdPicture&);
@@ -48,3 +50,7 @@ private:
     QByteArray m_metafile;   // the metafile's bytes
     std::shared_ptr<Plays> m_plays;
 };
+
+// The message that refuses to place a picture that did not load: "This picture is too large to
+// load." for one beyond the image reader's limit, else "This picture type is not supported".
+QString PictureRefusal(StdPicture::LoadResult result);

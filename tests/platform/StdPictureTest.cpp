@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -222,6 +223,73 @@ TEST(StdPictureLoad, TheNaturalExtentFollowsTheResolutionTheFileStates)
         EXPECT_EQ(pic.naturalExtent(), c.extent);
     }
     EXPECT_EQ(StdPicture().naturalExtent(), std::nullopt);
+}
+
+namespace {
+
+// The image reader's allocation limit, in MiB, for the life of the object.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(int mib) : m_saved(QImageReader::allocationLimit()) { QImageReader::setAllocationLimit(mib); }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(m_saved); }
+
+private:
+    int m_saved;
+};
+
+// A JPEG of w x h pixels.
+QByteArray Jpeg(int w, int h)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    EXPECT_TRUE(img.save(&buf, "JPG"));
+    return bytes;
+}
+
+}  // namespace
+
+TEST(StdPictureLoad, APictureBeyondTheReadersLimitIsTooLargeNotUnreadable)
+{
+    QTemporaryDir dir;
+    // A JPEG whose frame header gives 20000 x 20000 pixels (1.6 GB at 32 bits a pixel): refused
+    // from its header, under the reader's own limit, before any of it is decoded.
+    QByteArray vast = Jpeg(16, 16);
+    const qsizetype frame = vast.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(frame, 0);
+    for (int i : {5, 7}) {   // height, then width, big-endian
+        vast[frame + i] = char(20000 >> 8);
+        vast[frame + i + 1] = char(20000 & 0xFF);
+    }
+    StdPicture pic;
+    EXPECT_EQ(pic.load(WriteFile(dir, QStringLiteral("vast.jpg"), vast)), StdPicture::LoadResult::TooLarge);
+    EXPECT_TRUE(pic.isNull());
+    EXPECT_TRUE(pic.naturalSize().isEmpty());
+
+    // Real pictures either side of a lowered limit of 1 MiB: 512 x 512 pixels take exactly 1 MiB.
+    const AllocationLimit limit(1);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        StdPicture::LoadResult result;
+    } cases[] = {
+        {"JPEG 512 x 512", Jpeg(512, 512), StdPicture::LoadResult::Ok},
+        {"JPEG 513 x 512", Jpeg(513, 512), StdPicture::LoadResult::TooLarge},
+        {"GIF 600 x 600", UncompressedGif(TwoColourImage(600, 600), {QColor(Qt::red), QColor(Qt::blue)}),
+         StdPicture::LoadResult::TooLarge},
+        {"a damaged JPEG", Jpeg(16, 16).left(40), StdPicture::LoadResult::Unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StdPicture p;
+        EXPECT_EQ(p.load(WriteFile(dir, QStringLiteral("picture"), c.bytes)), c.result);
+        EXPECT_EQ(p.isNull(), c.result != StdPicture::LoadResult::Ok);
+    }
+    EXPECT_EQ(PictureRefusal(StdPicture::LoadResult::TooLarge), QStringLiteral("This picture is too large to load."));
+    for (auto other : {StdPicture::LoadResult::Unreadable, StdPicture::LoadResult::Missing})
+        EXPECT_EQ(PictureRefusal(other), QStringLiteral("This picture type is not supported"));
 }
 
 TEST(StdPictureLoad, AMetafileIsDrawnAgainAtTheSizeItIsPaintedAt)
