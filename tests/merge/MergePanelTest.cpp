@@ -383,6 +383,27 @@ TEST_F(MergePanelTest, AFileWithoutANamesLinePrintsItsFirstLineWhileTheBoxIsUnti
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
+TEST_F(MergePanelTest, TheRecordCountShowsWholeBesideItsNeighbours)
+{
+    QByteArray bytes = "Code\n";
+    bytes.reserve(200001 * 8);
+    for (int i = 1; i <= 200000; ++i) bytes += QByteArray::number(i) + '\n';
+    const QString csv = WriteTestFile(dir.path(), QStringLiteral("many.csv"), bytes);
+    ScopedScriptedDialogs dialogs;
+    dialogs->fileAnswers.push_back(csv);
+    QTest::mouseClick(form->chkFirstRow, Qt::LeftButton);
+    ChooseType(1);
+    ASSERT_EQ(form->lblRCount->text(), QStringLiteral("Records: 200000"));
+
+    // Every count the panel can show fits the label, which overlaps neither the path nor the box.
+    const QLabel* count = form->lblRCount;
+    for (const QString& text : {count->text(), QStringLiteral("Records: 2147483647")})
+        EXPECT_LE(count->fontMetrics().horizontalAdvance(text), count->contentsRect().width()) << text.toStdString();
+    EXPECT_LE(form->lblFileName->geometry().right(), count->geometry().left());
+    EXPECT_LE(count->geometry().right(), form->chkFirstRow->geometry().left());
+    EXPECT_TRUE(form->chkFirstRow->isVisibleTo(form->picFields));
+}
+
 TEST_F(MergePanelTest, BadFilesShowOneMessageAndLeaveThePanelAsItWas)
 {
     LoadFixtureTable();
