@@ -59,6 +59,8 @@ QString CheckObject(const ObjectRecord& r)
 {
     if (!Finite(r.X) || !Finite(r.Y) || !Finite(r.Width) || !Finite(r.Height) || !Finite(r.FontSize))
         return QStringLiteral("a position, size or font size that is not a number");
+    if (r.FontSize < 0 || r.FontSize > kMaxFontSize)
+        return QStringLiteral("a font size %1 outside 0 to %2").arg(r.FontSize).arg(kMaxFontSize, 0, 'f', 0);
     switch (r.Kind) {
     case KindBarcode:
         if (r.Style < 0 || r.Style >= kBarcodeTypeCount)

@@ -162,30 +162,17 @@ public:
 
     // Barcode panel.
     BarcodePanel* PanelBarcode = nullptr;
-    QWidget* picBCode = nullptr;
-    QComboBox* cboBCode = nullptr;
-    QLineEdit* txtBCodeData = nullptr;
-    QCheckBox* chkPriCharacter = nullptr;
     // Picture panel.
     PicturePanel* PanelPicture = nullptr;
-    QWidget* picPicture = nullptr;
     // Text panel.
     TextPanel* PanelText = nullptr;
-    QWidget* picText = nullptr;
-    QCheckBox* chkBold = nullptr;
-    QCheckBox* chkItalic = nullptr;
-    QLabel* lblTextColor = nullptr;
     // Drawing panel.
     DrawingPanel* PanelDrawing = nullptr;
-    QWidget* picDrawing = nullptr;
-    QComboBox* cboWeight = nullptr;
-    QCheckBox* chkTransparent = nullptr;
     // Merge data panel picFields (src/merge): its controls, handlers and MergeSource.
     MergePanel* PanelMerge = nullptr;
     // Print panel: declared in the print panel section below.
     // Group panel.
     GroupPanel* PanelGroup = nullptr;
-    QWidget* picSellAll = nullptr;
 
     // Brings a property panel to the common place in the strip, in front of the others.
     void ShowPanel(QWidget* panel) override;

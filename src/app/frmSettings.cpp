@@ -2,6 +2,7 @@
 
 #include "app/ProgramSettingsFile.h"
 #include "model/LabelLayout.h"
+#include "model/ObjectRecord.h"
 #include "model/ProgramSettings.h"
 #include "printing/layouts/LabelLayoutFile.h"
 #include "barcode/BarcodeList.h"
@@ -57,11 +58,11 @@ void ChooseNumber(QComboBox* c, double value)
     c->setEditText(QString());
 }
 
-// A positive size typed or chosen, else the size kept.
+// A size typed or chosen, above 0 and at most the largest font size, else the size kept.
 double SizeOr(const QComboBox* c, double kept)
 {
     const std::optional<double> v = ToNumber(c->currentText());
-    return v && *v > 0 ? *v : kept;
+    return v && *v > 0 && *v <= kMaxFontSize ? *v : kept;
 }
 
 // The entry that the list's text names, or -1: an entry chosen from the list, or a text

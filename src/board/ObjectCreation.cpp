@@ -81,7 +81,7 @@ void DesignBoard::CompleteToolAction()
     // Read through the picture cache: the repaint that shows the new object finds it there.
     const PictureLookup picture = tool == ToolPicture ? LookUpPicture(style.PictureFile) : PictureLookup{};
     if (tool == ToolPicture && (picture.result != StdPicture::LoadResult::Ok || !picture.picture)) {
-        MsgBox(QStringLiteral("This picture type is not supported"), vbOKOnly);
+        MsgBox(PictureRefusal(picture.result), vbOKOnly);
         nothingMade(false);
         return;
     }

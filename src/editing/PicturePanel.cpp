@@ -6,11 +6,7 @@
 #include "platform/StdPicture.h"
 
 #include <QComboBox>
-#include <QImage>
-#include <QImageReader>
 #include <QLabel>
-
-#include <cmath>
 
 using namespace panelkit;
 
@@ -30,20 +26,9 @@ void PicturePanel::Connect(EditingHost& host) { Host = &host; }
 bool PictureNaturalSize(const QString& path, QSize& hundredthsOfMm)
 {
     const PictureLookup lookup = LookUpPicture(path);
-    if (lookup.result != StdPicture::LoadResult::Ok || !lookup.picture || lookup.picture->isNull()) return false;
-    const StdPicture& picture = *lookup.picture;
-    const QSize pixels = picture.naturalSize();   // a metafile: its own size at 96 dpi
-    double dpiX = 96, dpiY = 96;
-    if (!picture.isMetafile()) {
-        // A raster picture states its resolution, or Qt gives it the screen's 96 dpi.
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        constexpr int kDefaultDotsPerMetre = 3780;   // 96 dpi
-        if (image.dotsPerMeterX() > 0 && image.dotsPerMeterX() != kDefaultDotsPerMetre) dpiX = image.dotsPerMeterX() * 0.0254;
-        if (image.dotsPerMeterY() > 0 && image.dotsPerMeterY() != kDefaultDotsPerMetre) dpiY = image.dotsPerMeterY() * 0.0254;
-    }
-    hundredthsOfMm = QSize(static_cast<int>(std::nearbyint(pixels.width() / dpiX * 2540.0)),
-                           static_cast<int>(std::nearbyint(pixels.height() / dpiY * 2540.0)));
+    const std::optional<QSize> extent = lookup.picture ? lookup.picture->naturalExtent() : std::nullopt;
+    if (!extent) return false;
+    hundredthsOfMm = *extent;
     return true;
 }
 

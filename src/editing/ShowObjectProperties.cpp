@@ -127,13 +127,10 @@ void EditingCommands::ShowObjectProperties()
         if (PanelPicture->lblGraphicFName) PanelPicture->lblGraphicFName->setText(text);
         // Through the picture cache: the board's passes read the same file.
         const PictureLookup pic = LookUpPicture(text);
-        if (pic.result == StdPicture::LoadResult::Ok && pic.picture) {
+        if (const std::optional<QSize> size = pic.picture ? pic.picture->naturalExtent() : std::nullopt) {
             // Hundredths of a millimetre, as the picture reports its size.
-            const QSize px = pic.picture->naturalSize();
-            if (PanelPicture->lblGraphicX)
-                PanelPicture->lblGraphicX->setText(QString::number(std::llround(px.width() * 2540.0 / 96.0)));
-            if (PanelPicture->lblGraphicY)
-                PanelPicture->lblGraphicY->setText(QString::number(std::llround(px.height() * 2540.0 / 96.0)));
+            if (PanelPicture->lblGraphicX) PanelPicture->lblGraphicX->setText(QString::number(size->width()));
+            if (PanelPicture->lblGraphicY) PanelPicture->lblGraphicY->setText(QString::number(size->height()));
         }
         if (cboFont) cboFont->hide();
         break;

@@ -9,6 +9,7 @@
 #include "platform/AnsiText.h"
 #include "platform/PanelBuilder.h"
 #include "platform/ToolIcons.h"
+#include "platform/Rounding.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -140,7 +141,7 @@ void ToolPalette::cmdTools_Click(int16_t Index)
         PlaceFontList(Host.FontList(), 8950, 290);
         if (const ObjectRecord* top = Topmost(*this, KindText)) {
             Panels.PanelText->PresetFont(TrimBlanks(top->FontName));
-            Panels.PanelText->PresetSize(QString::number(static_cast<long long>(top->FontSize)));
+            Panels.PanelText->PresetSize(QString::number(WholePartOr(top->FontSize, 0)));
         } else {
             Panels.PanelText->PresetFont(TrimBlanks(gSettings.DefFontName));
             Panels.PanelText->PresetSize(QString::number(gSettings.DefFontSize));

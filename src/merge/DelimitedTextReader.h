@@ -2,7 +2,8 @@
 // Comma or tab delimited merge files, read as a stream with a bounded buffer.
 //
 // - Lines end in LF or CR LF; blank lines (nothing but spaces) are skipped everywhere.
-// - The first non-blank line holds the field names; every later line is one record.
+// - The first non-blank line holds the field names; every later line is one record, and so is
+//   the first line when the merge source says it is (MergeSource).
 // - Quotes follow RFC 4180 within a line: a field that begins with a double quote runs to the
 //   matching closing quote, separators inside it do not split, and "" inside it is one quote.
 //   With quote removal off a field keeps its text exactly as written, quotes included.
@@ -25,7 +26,7 @@ enum class TextEncoding { Utf8, Windows1252 };
 struct DelimitedScan {
     TextEncoding encoding = TextEncoding::Utf8;
     bool hasNameLine = false;   // a non-blank line exists
-    int64_t records = 0;        // non-blank lines after the name line
+    int64_t records = 0;        // non-blank lines after the first one
 };
 
 class DelimitedTextReader {

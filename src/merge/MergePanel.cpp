@@ -106,7 +106,8 @@ void MergePanel::cboRSet_Click()
 void MergePanel::chkFirstRow_Click()
 {
     gModified = true;
-    MergeSource.firstRow = CheckValue(chkFirstRow) == 1;
+    SetFirstRowNames(MergeSource, CheckValue(chkFirstRow) == 1);
+    ShowMergeSource();
 }
 
 void MergePanel::FillFieldList()

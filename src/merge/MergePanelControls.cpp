@@ -18,9 +18,11 @@ MergePanel::MergePanel(QWidget* strip)
     Place(cmdBrowse, 5150, kRow1, 1300, kRowHeight);
     lblFName[0] = Make<QLabel>(this, QStringLiteral("lblFName0"), QStringLiteral("Filename"));
     Place(lblFName[0], 150, kRow2, 1500, kRowHeight);
-    lblFileName = ValueLabel(this, QStringLiteral("lblFileName"), 1650, kRow2, 3400);
+    // The count takes what the longest count needs, "Records: 2147483647"; the path beside it
+    // is cut at its edge (its tool tip holds it whole).
+    lblFileName = ValueLabel(this, QStringLiteral("lblFileName"), 1650, kRow2, 2700);
     lblRCount = Make<QLabel>(this, QStringLiteral("lblRCount"));
-    Place(lblRCount, 5150, kRow2, 1300, kRowHeight);
+    Place(lblRCount, 4450, kRow2, 2000, kRowHeight);
     // The right column shows the table list of a database, or the two boxes of a text file.
     lblFName[1] = Make<QLabel>(this, QStringLiteral("lblFName1"), QStringLiteral("Recordset"));
     Place(lblFName[1], 6550, kRow1, 1000, kRowHeight);

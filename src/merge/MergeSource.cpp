@@ -54,6 +54,14 @@ void RememberScan(MergeState& state, const QString& path, TextEncoding encoding,
     state.scannedEncoding = encoding;
 }
 
+// A text source's records: the lines after line 1, and line 1 itself unless it only names the
+// fields.
+void CountTextRecords(MergeState& state)
+{
+    state.importRecordCount = ClampCount(state.linesAfterNames + (state.firstRow ? 0 : 1));
+    state.recordCountText = RecordsCaption(state.importRecordCount);
+}
+
 void ShowReadError(MergeState& state, const QString& message)
 {
     state.readError = message;
@@ -168,8 +176,8 @@ bool ReadTextSource(MergeState& state, const QString& path, bool isComma, QStrin
     state.tableListVisible = false;   // the table list keeps its contents and the database stays open
     state.textOptionsVisible = true;
     state.importSeparator = isComma ? QStringLiteral(",") : QStringLiteral("\t");
-    state.importRecordCount = ClampCount(scan.records);
-    state.recordCountText = RecordsCaption(state.importRecordCount);
+    state.linesAfterNames = scan.records;
+    CountTextRecords(state);
     state.fileName = path;
     RememberScan(state, path, scan.encoding, size, time);
     gImportFile = path;
@@ -230,6 +238,14 @@ void FillFieldList(MergeState& state)
 {
     state.fieldList.clear();
     for (int i = 0; i <= gMergeFieldUpper && i < kMergeFieldCount; ++i) state.fieldList.append(gMergeFields[size_t(i)]);
+}
+
+void SetFirstRowNames(MergeState& state, bool firstRow)
+{
+    state.firstRow = firstRow;
+    // A text file that was read; a database's count is its table's.
+    if ((state.importType == mitComma || state.importType == mitTab) && !state.recordCountText.isEmpty())
+        CountTextRecords(state);
 }
 
 std::shared_ptr<AccessDatabase> OpenMergeDatabaseAsking(const QString& path, QString& password)
@@ -335,8 +351,8 @@ bool OpenMergeSource(MergeState& state)
             ShowReadError(state, error);
             return false;
         }
-        // The name line is never a record.
-        if (reader->nextLine(&names) == DelimitedTextReader::Result::Error) {
+        // Line 1 is a record too unless it only names the fields.
+        if (state.firstRow && reader->nextLine(&names) == DelimitedTextReader::Result::Error) {
             ShowReadError(state, reader->errorText());
             return false;
         }

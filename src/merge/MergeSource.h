@@ -30,7 +30,9 @@ struct MergeState {
     int tableIndex = -1;
     bool tableListVisible = false;     // cboRSet and its caption lblFName(1)
     bool textOptionsVisible = false;   // chkFirstRow and chkQuote
-    bool firstRow = false;             // chkFirstRow: stored with the project; line 1 always names the fields
+    // chkFirstRow, stored with the project. Line 1 of a text file always gives the field list its
+    // names; ticked, it is only that, unticked it is the first record too.
+    bool firstRow = false;
     bool removeQuotes = false;         // chkQuote
     QStringList fieldList;             // lstFields
     QString recordCountText;           // lblRCount
@@ -39,7 +41,8 @@ struct MergeState {
     std::shared_ptr<AccessDatabase> importDatabase;
     std::shared_ptr<AccessRecordset> importRecordset;
     QString importSeparator;           // "," or one Tab
-    int32_t importRecordCount = 0;     // data records only
+    int32_t importRecordCount = 0;     // the records a print run reads
+    int64_t linesAfterNames = 0;       // a text file's non-blank lines after line 1
 
     // Reading while printing.
     std::shared_ptr<DelimitedTextReader> textSource;
@@ -79,6 +82,10 @@ bool ChooseMergeTable(MergeState& state, int tableIndex);
 
 // lstFields: gMergeFields from 0 to gMergeFieldUpper.
 void FillFieldList(MergeState& state);
+
+// chkFirstRow_Click: whether line 1 of a text file is only the field names (ticked) or the
+// first record too; the record count of a text source follows.
+void SetFirstRowNames(MergeState& state, bool firstRow);
 
 // Opens a database for the project loader: with `password` when it is not empty, and when the
 // database refuses, asks "Please enter Password" once; a refused answer shows "Not a valid

@@ -45,6 +45,12 @@ inline constexpr int kObjectRecordSize = 333;
 inline constexpr int kObjectTextLength = 250;
 inline constexpr int kObjectFontNameLength = 35;
 
+// The largest font size, in points, that the program writes: its size lists end at 48, the
+// default settings take a typed size up to this, and a resize scales a text's size by the
+// change of its width, which the pointer's reach over the board keeps far below it. An object
+// may hold 0 (the size shown in the size list); a default size is above 0.
+inline constexpr double kMaxFontSize = 1.0e6;
+
 struct ObjectRecord {
     float X = 0;
     float Y = 0;

@@ -1,6 +1,7 @@
 #include "model/ProgramSettings.h"
 
 #include "barcode/BarcodeType.h"
+#include "model/ObjectRecord.h"
 #include "platform/AnsiText.h"
 #include "platform/BinaryRecord.h"
 
@@ -45,6 +46,9 @@ namespace {
 
 bool SizeOk(double v) { return std::isfinite(v) && v > 0; }
 
+// A default font size as the settings dialog takes it.
+bool FontSizeOk(double v) { return SizeOk(v) && v <= kMaxFontSize; }
+
 bool FontNameOk(const QString& name)
 {
     if (TrimBlanks(name).isEmpty()) return false;
@@ -69,10 +73,10 @@ unsigned DamagedSettingsFields(const ProgramSettings& s)
 {
     unsigned bad = 0;
     if (!FontNameOk(s.DefFontName)) bad |= SettingDefFontName;
-    if (!SizeOk(s.DefFontSize)) bad |= SettingDefFontSize;
+    if (!FontSizeOk(s.DefFontSize)) bad |= SettingDefFontSize;
     if (s.DefNumericBarcode < 0 || s.DefNumericBarcode >= kBarcodeTypeCount) bad |= SettingDefNumericBarcode;
     if (s.DefAlphaBarcode < 0 || s.DefAlphaBarcode >= kBarcodeTypeCount) bad |= SettingDefAlphaBarcode;
-    if (!SizeOk(s.DefBarcodeFontSize)) bad |= SettingDefBarcodeFontSize;
+    if (!FontSizeOk(s.DefBarcodeFontSize)) bad |= SettingDefBarcodeFontSize;
     if (std::abs(s.PrintOffsetX) > kMaxPrintOffsetX) bad |= SettingPrintOffsetX;
     if (std::abs(s.PrintOffsetY) > kMaxPrintOffsetY) bad |= SettingPrintOffsetY;
     if (!PlacementOk(s)) bad |= SettingWindowPlacement;

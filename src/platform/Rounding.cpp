@@ -32,6 +32,16 @@ bool tryConvert(double value, T& out)
 bool TryCInt(double value, int16_t& out) { return tryConvert(value, out); }
 bool TryCLng(double value, int32_t& out) { return tryConvert(value, out); }
 
+int32_t WholePartOr(double value, int32_t fallback)
+{
+    if (!std::isfinite(value)) return fallback;
+    const double whole = std::trunc(value);
+    if (whole < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
+        whole > static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return fallback;
+    return static_cast<int32_t>(whole);
+}
+
 int16_t ClampToInt16(long long value)
 {
     if (value < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();

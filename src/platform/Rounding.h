@@ -13,6 +13,10 @@ double RoundHalfEven(double value);
 bool TryCInt(double value, int16_t& out);   // 16-bit
 bool TryCLng(double value, int32_t& out);   // 32-bit
 
+// The whole part of `value` (its digits before the decimal point) when it fits 32 bits, else
+// `fallback` (also for a value that is no number).
+int32_t WholePartOr(double value, int32_t fallback);
+
 // Narrowing that saturates instead of failing, for values that are already range-checked
 // by the caller's logic but come through a wider type.
 int16_t ClampToInt16(long long value);

@@ -1,6 +1,7 @@
 #include "platform/StdPicture.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Rounding.h"
 #include "platform/WmfRender.h"
 
 #include <QBuffer>
@@ -52,6 +53,24 @@ QSize StdPicture::naturalSize() const
     return m_natural;
 }
 
+std::optional<QSize> StdPicture::naturalExtent() const
+{
+    if (isNull()) return std::nullopt;
+    // Qt gives a raster picture that states no resolution the screen's 96 dpi, 3780 dots per
+    // metre: that reads as 96 dpi exactly.
+    constexpr int kScreenDotsPerMetre = 3780;
+    const auto hundredths = [](int pixels, int dotsPerMetre, int32_t& out) {
+        const double dpi = dotsPerMetre > 0 && dotsPerMetre != kScreenDotsPerMetre ? dotsPerMetre * 0.0254 : 96.0;
+        return TryCLng(pixels / dpi * 2540.0, out);
+    };
+    const bool raster = !m_image.isNull();
+    int32_t w = 0, h = 0;
+    if (!hundredths(m_natural.width(), raster ? m_image.dotsPerMeterX() : 0, w) ||
+        !hundredths(m_natural.height(), raster ? m_image.dotsPerMeterY() : 0, h))
+        return std::nullopt;
+    return QSize(w, h);
+}
+
 StdPicture::LoadResult StdPicture::load(const QString& path)
 {
     clear();
@@ -78,6 +97,12 @@ StdPicture::LoadResult StdPicture::load(const QString& path)
     const QByteArray format = reader.format();
     if (format != "jpeg" && format != "gif" && format != "bmp")
         return LoadResult::Unreadable;
+    // The picture is kept at 32 bits a pixel: one whose header gives more pixels than the
+    // reader's limit allows is refused before anything is decoded.
+    const QSize header = reader.size();
+    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (header.isValid() && limitBytes > 0 && qint64(header.width()) * header.height() * 4 > limitBytes)
+        return LoadResult::TooLarge;
     QImage image = reader.read();
     if (image.isNull())
         return LoadResult::Unreadable;
@@ -85,6 +110,12 @@ StdPicture::LoadResult StdPicture::load(const QString& path)
                                                             : QImage::Format_RGB32);
     m_natural = m_image.size();
     return LoadResult::Ok;
+}
+
+QString PictureRefusal(StdPicture::LoadResult result)
+{
+    return result == StdPicture::LoadResult::TooLarge ? QStringLiteral("This picture is too large to load.")
+                                                       : QStringLiteral("This picture type is not supported");
 }
 
 QImage StdPicture::imageFor(const QSizeF& deviceSize) const

@@ -9,13 +9,16 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QRectF;
 
 class StdPicture {
 public:
-    enum class LoadResult { Ok, Missing, Unreadable };
+    // TooLarge: a raster picture whose pixels would take more memory than the image reader's
+    // allocation limit allows (QImageReader::allocationLimit); it is not decoded.
+    enum class LoadResult { Ok, Missing, Unreadable, TooLarge };
     StdPicture();
     ~StdPicture();
     StdPicture(const StdPicture&);
@@ -25,8 +28,12 @@ public:
     LoadResult load(const QString& path);
     bool isNull() const;
     void clear();
-    // Natural size in pixels at 96 dpi (for the picture panel's read-out).
+    // Natural size in pixels (a metafile's at 96 dpi).
     QSize naturalSize() const;
+    // The natural size in hundredths of a millimetre, as the picture panel shows it: a raster
+    // picture at the resolution its file states (96 dpi when it states none), a metafile at
+    // 96 dpi. Nothing for an empty picture or a size that is no 32-bit number.
+    std::optional<QSize> naturalExtent() const;
     // Paints the picture stretched into the device rectangle.
     void paint(QPainter& painter, const QRectF& deviceRect) const;
     // The same, a metafile played at `playSize` device pixels whatever the rectangle: a box
@@ -46,3 +53,7 @@ private:
     QByteArray m_metafile;   // the metafile's bytes
     std::shared_ptr<Plays> m_plays;
 };
+
+// The message that refuses to place a picture that did not load: "This picture is too large to
+// load." for one beyond the image reader's limit, else "This picture type is not supported".
+QString PictureRefusal(StdPicture::LoadResult result);

@@ -123,6 +123,7 @@ TEST_F(SettingsDialogTest, ListsWithoutAChoiceKeepTheSettings)
     EXPECT_EQ(d.cboBCAlpha->currentIndex(), -1);
     EXPECT_EQ(d.cboXOff->currentIndex(), -1);
     d.cboBCSize->setEditText(QStringLiteral("0"));   // a size must be above 0
+    d.cboSize->setEditText(QStringLiteral("1e308"));   // and at most the largest font size
     d.cmdSave_Click();
     EXPECT_EQ(gSettings.DefFontSize, 15.0);
     EXPECT_EQ(gSettings.DefAlphaBarcode, 20);

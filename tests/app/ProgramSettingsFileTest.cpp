@@ -1,4 +1,5 @@
 #include "app/ProgramSettingsFile.h"
+#include "model/ObjectRecord.h"
 #include "model/ProgramSettings.h"
 #include "platform/AnsiText.h"
 #include "platform/AppFolder.h"
@@ -168,6 +169,9 @@ TEST_F(ProgramSettingsFile, DamagedValuesGiveWayToTheirDefaultsAndTheRestIsKept)
         {"font size infinite", [&](QByteArray& b) { PutF64(b, 50, -inf); }, 50, 8},
         {"font size 0", [](QByteArray& b) { PutF64(b, 50, 0.0); }, 50, 8},
         {"font size negative", [](QByteArray& b) { PutF64(b, 50, -11.0); }, 50, 8},
+        {"font size 1e308", [](QByteArray& b) { PutF64(b, 50, 1e308); }, 50, 8},
+        {"font size above the largest size", [](QByteArray& b) { PutF64(b, 50, kMaxFontSize + 1); }, 50, 8},
+        {"barcode font size 1e308", [](QByteArray& b) { PutF64(b, 62, 1e308); }, 62, 8},
         {"numeric barcode -1", [](QByteArray& b) { PutI16(b, 58, -1); }, 58, 2},
         {"numeric barcode 14", [](QByteArray& b) { PutI16(b, 58, 14); }, 58, 2},
         {"alphanumeric barcode 15", [](QByteArray& b) { PutI16(b, 60, 15); }, 60, 2},
@@ -189,6 +193,9 @@ TEST_F(ProgramSettingsFile, DamagedValuesGiveWayToTheirDefaultsAndTheRestIsKept)
         {"magnetic zone negative", [](QByteArray& b) { PutF64(b, 1112, -2.0); }, 1112, 8},
         // Values the program may have written stay.
         {"font size 200", [](QByteArray& b) { PutF64(b, 50, 200.0); }, 0, 0},
+        {"font size 0.5", [](QByteArray& b) { PutF64(b, 50, 0.5); }, 0, 0},
+        {"font size the largest size", [](QByteArray& b) { PutF64(b, 50, kMaxFontSize); }, 0, 0},
+        {"barcode font size the largest size", [](QByteArray& b) { PutF64(b, 62, kMaxFontSize); }, 0, 0},
         {"offset X 215", [](QByteArray& b) { PutI16(b, 70, 215); }, 0, 0},
         {"offset X -6", [](QByteArray& b) { PutI16(b, 70, -6); }, 0, 0},
         {"offset Y -297", [](QByteArray& b) { PutI16(b, 72, -297); }, 0, 0},

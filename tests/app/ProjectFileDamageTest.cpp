@@ -99,6 +99,11 @@ TEST(ProjectFileDamage, RecordsWithBadNumbersOrCodesRefuseTheWholeFile)
         {"Width not a number", text().f64(8, kNaN), false},
         {"Height infinite", text().f64(16, kInf), false},
         {"FontSize infinite", text().f64(313, kInf), false},
+        {"FontSize 1e308", text().f64(313, 1e308), false},
+        {"FontSize above the largest size", text().f64(313, kMaxFontSize * 1.0000001), false},
+        {"FontSize below 0", text().f64(313, -1.0), false},
+        {"barcode FontSize 1e20", barcode(0).f64(313, 1e20), false},
+        {"picture FontSize -1e308", HandRecord().kind(2).f64(313, -1e308), false},
         {"picture size not a number", HandRecord().kind(2).f64(8, kNaN), false},
         {"barcode type 14", barcode(14), false},
         {"barcode type -1", barcode(-1), false},
@@ -140,12 +145,14 @@ TEST(ProjectFileDamage, CodesAtTheEdgesOfTheirRangesLoad)
     auto shape = [](int16_t kind, int16_t weight) { HandRecord r; r.kind(kind).i16(276, weight); return r; };
     auto field = [](int16_t index, int32_t format) { HandRecord r; r.kind(20).i16(276, index).i32(329, format); return r; };
     const QByteArray bytes = Concat({barcode(0), barcode(13), shape(10, 0), shape(13, 10), field(0, 0), field(100, 2),
-                                     field(5, 100), field(5, 115),
+                                     field(5, 100), field(5, 115), HandTextRecord("0").f64(313, 0.0),
+                                     HandTextRecord("max").f64(313, kMaxFontSize), barcode(1).f64(313, 0.5),
                                      HandSerialRecord(1, "22").f64(8, -1.0).f64(313, -32768.0),
                                      HandMergeRecord("", 2, 0, -1)});
     const ProjectReadResult r = ParseProjectBytes(bytes, kLimits);
     ASSERT_TRUE(r.ok()) << r.Error.toStdString();
-    EXPECT_EQ(r.Project->Objects.size(), 8u);
+    EXPECT_EQ(r.Project->Objects.size(), 11u);
+    EXPECT_EQ(r.Project->Objects[9].FontSize, kMaxFontSize);
     EXPECT_EQ(r.Project->Serial->Settings.BarcodeType, -1);
     EXPECT_EQ(r.Project->Serial->Settings.Increment, -32768);
 }

@@ -340,6 +340,10 @@ std::vector<DamagedFile> DamagedFiles()
     nanX.f32(0, std::numeric_limits<float>::quiet_NaN());
     HandRecord infSize = HandTextRecord("x");
     infSize.f64(313, inf);
+    HandRecord hugeSize = HandTextRecord("x");
+    hugeSize.f64(313, 1e308);
+    HandRecord negativeSize = HandTextRecord("x");
+    negativeSize.f64(313, -12);
     HandRecord nanWidth = HandTextRecord("x");
     nanWidth.f64(8, nan);
     return {
@@ -350,6 +354,8 @@ std::vector<DamagedFile> DamagedFiles()
         {"NaN position", WithObject(nanX)},
         {"NaN width", WithObject(nanWidth)},
         {"infinite font size", WithObject(infSize)},
+        {"font size 1e308", WithObject(hugeSize)},
+        {"font size below 0", WithObject(negativeSize)},
         {"barcode type 14", WithObject(barcode)},
         {"line weight 11", WithObject(line)},
         {"merge field 101", WithObject(field)},

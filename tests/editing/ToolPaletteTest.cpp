@@ -127,6 +127,18 @@ TEST_F(ToolPaletteTest, BarcodeAndTextButtonsTakeTheTopmostObjectOrTheDefaults)
     EXPECT_EQ(form->cboSize->currentText(), QStringLiteral("10"));
     EXPECT_EQ(form->ActiveTool, ToolText);
     EXPECT_FALSE(gModified);
+
+    // The whole part of a size is taken only where it is a number the size box can show.
+    const struct { double size; const char* shown; } sizes[] = {
+        {kMaxFontSize, "1000000"}, {0.5, "0"}, {0, "0"}, {1e308, "0"}, {-1e308, "0"},
+    };
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.size);
+        Obj(text).FontSize = c.size;
+        Click(3);
+        EXPECT_EQ(form->cboSize->currentText(), QLatin1String(c.shown));
+        EXPECT_EQ(Obj(text).FontSize, c.size);
+    }
 }
 
 TEST_F(ToolPaletteTest, PreparingAPanelWithShiftHeldNeverWritesIntoTheSelection)

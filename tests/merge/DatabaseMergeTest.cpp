@@ -166,6 +166,7 @@ TEST(DatabaseMerge, PasswordPromptRightWrongAndCancel)
         SCOPED_TRACE(c.what);
         ClearMergeGlobals();
         MergeState state;
+        state.firstRow = true;
         {
             ScopedScriptedDialogs setup;
             ASSERT_TRUE(ImportTextFile(state, csv, true));

@@ -99,6 +99,7 @@ TEST(DelimitedMerge, ReaderCases)
         dialogs->defaultAnswerForMessages = false;
         ClearMergeGlobals();
         MergeState state;
+        state.firstRow = true;   // line 1 names the fields and is no record
         state.removeQuotes = c.removeQuotes;
         const QString path = WriteTestFile(dir.path(), QStringLiteral("case.csv"), c.bytes);
         ASSERT_TRUE(ImportTextFile(state, path, c.comma));
@@ -119,6 +120,7 @@ TEST(DelimitedMerge, ReaderCases)
     // More than 101 names and values: indexes 0 to 100 are used, the rest ignored.
     ClearMergeGlobals();
     MergeState state;
+    state.firstRow = true;
     QByteArray bytes = n150 + "\n" + n150 + "\n" + "last\n";
     const QString path = WriteTestFile(dir.path(), QStringLiteral("wide.csv"), bytes);
     ASSERT_TRUE(ImportTextFile(state, path, true));
@@ -138,6 +140,48 @@ TEST(DelimitedMerge, ReaderCases)
     EXPECT_FALSE(ReadNextMergeRecord(state));
     EXPECT_TRUE(state.readError.isEmpty());
     CloseMergeSource(state);
+}
+
+TEST(DelimitedMerge, LineOneIsARecordUnlessItOnlyNamesTheFields)
+{
+    QTemporaryDir dir;
+    const QString path = WriteTestFile(dir.path(), QStringLiteral("towns.csv"), "\n  Rye,TN31\n\nHove,BN3\n");
+    const struct {
+        bool firstRow;
+        int32_t count;
+        std::vector<QStringList> records;
+    } cases[] = {
+        {false, 2, {{"Rye", "TN31"}, {"Hove", "BN3"}}},
+        {true, 1, {{"Hove", "BN3"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstRow ? "ticked" : "unticked");
+        ClearMergeGlobals();
+        MergeState state;
+        state.firstRow = c.firstRow;
+        ASSERT_TRUE(ImportTextFile(state, path, true));
+        EXPECT_EQ(state.fieldList, (QStringList{"  Rye", "TN31"}));   // the first non-blank line, as written
+        EXPECT_EQ(state.importRecordCount, c.count);
+        EXPECT_EQ(state.recordCountText, QStringLiteral("Records: %1").arg(c.count));
+        EXPECT_EQ(ReadRecords(state, 2), c.records);
+        EXPECT_EQ(ReadRecords(state, 2), c.records) << "every copy reads the same records";
+    }
+
+    // The box changed after the import: the count and the reading follow it.
+    ClearMergeGlobals();
+    MergeState state;
+    ASSERT_TRUE(ImportTextFile(state, path, true));
+    SetFirstRowNames(state, true);
+    EXPECT_EQ(state.recordCountText, QStringLiteral("Records: 1"));
+    EXPECT_EQ(ReadRecords(state, 2).size(), 1u);
+    SetFirstRowNames(state, false);
+    EXPECT_EQ(state.importRecordCount, 2);
+    EXPECT_EQ(ReadRecords(state, 2).size(), 2u);
+    // A source that is no text file keeps the count it has.
+    MergeState none;
+    SetFirstRowNames(none, true);
+    EXPECT_TRUE(none.recordCountText.isEmpty());
+    EXPECT_EQ(none.importRecordCount, 0);
 }
 
 namespace {
@@ -221,6 +265,7 @@ TEST(DelimitedMerge, ReadFailuresAreReportedNotTakenForTheEnd)
     QTemporaryDir dir;
     ClearMergeGlobals();
     MergeState state;
+    state.firstRow = true;
     QByteArray bytes = "id,text\n";
     for (int i = 0; i < 20000; ++i) bytes += QByteArray::number(i) + ",some text for the record\n";
     const QString path = WriteTestFile(dir.path(), QStringLiteral("big.csv"), bytes);
@@ -263,6 +308,7 @@ TEST(DelimitedMerge, AFileRewrittenBetweenCopiesIsReadInItsNewEncoding)
     QTemporaryDir dir;
     ClearMergeGlobals();
     MergeState state;
+    state.firstRow = true;
     const QString path = WriteTestFile(dir.path(), QStringLiteral("town.csv"), "Town\nK\xc3\xb6ln\n");
     ASSERT_TRUE(ImportTextFile(state, path, true));
     ASSERT_TRUE(OpenMergeSource(state));

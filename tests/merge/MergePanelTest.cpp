@@ -241,6 +241,7 @@ TEST_F(MergePanelTest, ProtectedDatabaseAsksForThePassword)
     {
         ScopedScriptedDialogs setup;
         setup->fileAnswers.push_back(csv);
+        QTest::mouseClick(form->PanelMerge->chkFirstRow, Qt::LeftButton);   // line 1 only names the fields
         ChooseType(1);
         ASSERT_EQ(Texts(form->PanelMerge->lstFields), (QStringList{"Name", "Town"}));
     }
@@ -304,6 +305,9 @@ TEST_F(MergePanelTest, TextFilesListTheirNamesAndCountTheirRecords)
     ScopedScriptedDialogs dialogs;
     dialogs->defaultAnswerForMessages = false;
     dialogs->fileAnswers.push_back(csv);
+    QTest::mouseClick(form->PanelMerge->chkFirstRow, Qt::LeftButton);   // line 1 only names the fields
+    ASSERT_TRUE(form->PanelMerge->chkFirstRow->isChecked());
+    gModified = false;
     ChooseType(1);
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown[0].filter, QStringLiteral("Comma Separated Text *.csv;*.txt|*.csv;*.txt"));
@@ -328,9 +332,16 @@ TEST_F(MergePanelTest, TextFilesListTheirNamesAndCountTheirRecords)
     ASSERT_TRUE(form->PanelMerge->chkQuote->isChecked());
     EXPECT_FALSE(gModified);
     EXPECT_EQ(ReadAll(3), (QStringList{"Smith, John|Rye, \"East\" Sussex|TN31", "Ann|Hove|"}));
-    // The first-row box marks the document modified and drops no record.
+    // Unticking the first-row box marks the document modified and makes line 1 the first
+    // record as well; the field list keeps its names. Ticked again, line 1 only names them.
     QTest::mouseClick(form->PanelMerge->chkFirstRow, Qt::LeftButton);
     EXPECT_TRUE(gModified);
+    EXPECT_EQ(form->PanelMerge->lblRCount->text(), QStringLiteral("Records: 3"));
+    EXPECT_EQ(form->PanelMerge->ImportRecordCount(), 3);
+    EXPECT_EQ(ReadAll(3), (QStringList{"Name|Town, County|Code", "Smith, John|Rye, \"East\" Sussex|TN31", "Ann|Hove|"}));
+    EXPECT_EQ(View().fields, v.fields);
+    QTest::mouseClick(form->PanelMerge->chkFirstRow, Qt::LeftButton);
+    EXPECT_EQ(form->PanelMerge->lblRCount->text(), QStringLiteral("Records: 2"));
     EXPECT_EQ(ReadAll(3).size(), 2);
     EXPECT_EQ(View().fields, v.fields);
 
@@ -345,6 +356,53 @@ TEST_F(MergePanelTest, TextFilesListTheirNamesAndCountTheirRecords)
     EXPECT_EQ(v.records, QStringLiteral("Records: 3"));
     EXPECT_EQ(ReadAll(2), (QStringList{"A1|5", "B2|7", "C3|9"}));
     EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(MergePanelTest, AFileWithoutANamesLinePrintsItsFirstLineWhileTheBoxIsUnticked)
+{
+    // No names line: line 1 is a record. It still names the field list, as any line 1 does.
+    const QString csv = WriteTestFile(dir.path(), QStringLiteral("plain.csv"), "Ann,Rye\r\nBob,Hove\r\n");
+    ScopedScriptedDialogs dialogs;
+    dialogs->defaultAnswerForMessages = false;
+    dialogs->fileAnswers.push_back(csv);
+    ASSERT_FALSE(form->PanelMerge->chkFirstRow->isChecked());
+    ChooseType(1);
+    EXPECT_EQ(Texts(form->PanelMerge->lstFields), (QStringList{"Ann", "Rye"}));
+    EXPECT_EQ(form->PanelMerge->lblRCount->text(), QStringLiteral("Records: 2"));
+    EXPECT_EQ(ReadAll(2), (QStringList{"Ann|Rye", "Bob|Hove"}));
+    EXPECT_EQ(form->PanelMerge->ImportRecordCount(), 2);   // File > Print's page range counts line 1 too
+
+    // A file that only names its fields holds one record while the box is unticked, none ticked.
+    const QString names = WriteTestFile(dir.path(), QStringLiteral("names.csv"), "Code,Town\r\n");
+    dialogs->fileAnswers.push_back(names);
+    PressLoadFile();
+    EXPECT_EQ(form->PanelMerge->lblRCount->text(), QStringLiteral("Records: 1"));
+    EXPECT_EQ(ReadAll(2), (QStringList{"Code|Town"}));
+    QTest::mouseClick(form->PanelMerge->chkFirstRow, Qt::LeftButton);
+    EXPECT_EQ(form->PanelMerge->lblRCount->text(), QStringLiteral("Records: 0"));
+    EXPECT_TRUE(ReadAll(2).isEmpty());
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(MergePanelTest, TheRecordCountShowsWholeBesideItsNeighbours)
+{
+    QByteArray bytes = "Code\n";
+    bytes.reserve(200001 * 8);
+    for (int i = 1; i <= 200000; ++i) bytes += QByteArray::number(i) + '\n';
+    const QString csv = WriteTestFile(dir.path(), QStringLiteral("many.csv"), bytes);
+    ScopedScriptedDialogs dialogs;
+    dialogs->fileAnswers.push_back(csv);
+    QTest::mouseClick(form->PanelMerge->chkFirstRow, Qt::LeftButton);
+    ChooseType(1);
+    ASSERT_EQ(form->PanelMerge->lblRCount->text(), QStringLiteral("Records: 200000"));
+
+    // Every count the panel can show fits the label, which overlaps neither the path nor the box.
+    const QLabel* count = form->PanelMerge->lblRCount;
+    for (const QString& text : {count->text(), QStringLiteral("Records: 2147483647")})
+        EXPECT_LE(count->fontMetrics().horizontalAdvance(text), count->contentsRect().width()) << text.toStdString();
+    EXPECT_LE(form->PanelMerge->lblFileName->geometry().right(), count->geometry().left());
+    EXPECT_LE(count->geometry().right(), form->PanelMerge->chkFirstRow->geometry().left());
+    EXPECT_TRUE(form->PanelMerge->chkFirstRow->isVisibleTo(form->PanelMerge));
 }
 
 TEST_F(MergePanelTest, BadFilesShowOneMessageAndLeaveThePanelAsItWas)

@@ -13,6 +13,18 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
     for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
 }
 
+TEST(Rounding, WholePartsThatDoNotFitGiveTheFallback)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct { double in; int32_t out; } cases[] = {
+        {10.5, 10}, {10.99, 10}, {-10.99, -10}, {-0.5, 0}, {0.0, 0}, {1e6, 1000000},
+        {2147483647.9, 2147483647}, {-2147483648.9, std::numeric_limits<int32_t>::min()},
+        {2147483648.0, -7}, {-2147483649.0, -7}, {1e308, -7}, {-1e308, -7}, {nan, -7}, {inf, -7}, {-inf, -7},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WholePartOr(c.in, -7), c.out) << c.in;
+}
+
 TEST(Rounding, CheckedConversionsFailAndLeaveTheTargetUnchanged)
 {
     const struct { double in; bool ok16; int16_t v16; bool ok32; int32_t v32; } cases[] = {

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -185,6 +186,110 @@ TEST(StdPictureLoad, JpegGifAndWmfLoadAndStretchIntoTheBox)
     StdPicture wmf;
     ASSERT_EQ(wmf.load(wmfPath), StdPicture::LoadResult::Ok);
     EXPECT_TRUE(wmf.isMetafile());
+}
+
+TEST(StdPictureLoad, TheNaturalExtentFollowsTheResolutionTheFileStates)
+{
+    QTemporaryDir dir;
+    // An image saved with a resolution in dots per metre (0: none stated).
+    const auto raster = [&](const char* name, const char* format, int w, int h, int dpmX, int dpmY) {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        if (dpmX > 0) img.setDotsPerMeterX(dpmX);
+        if (dpmY > 0) img.setDotsPerMeterY(dpmY);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(img.save(path, format));
+        return path;
+    };
+    const struct {
+        const char* what;
+        QString path;
+        std::optional<QSize> extent;   // hundredths of a millimetre
+    } cases[] = {
+        {"JPEG at 300 dpi", raster("sharp.jpg", "JPEG", 600, 300, 11811, 11811), QSize(5080, 2540)},
+        {"JPEG without a resolution", raster("plain.jpg", "JPEG", 96, 48, 0, 0), QSize(2540, 1270)},
+        {"BMP at 96 dpi", raster("screen.bmp", "BMP", 96, 48, 3780, 3780), QSize(2540, 1270)},
+        {"BMP at 150 by 75 dpi", raster("uneven.bmp", "BMP", 150, 75, 5906, 2953), QSize(2540, 2540)},
+        {"GIF", WriteFile(dir, QStringLiteral("logo.gif"), UncompressedGif(TwoColourImage(50, 10), {QColor(Qt::red)})),
+         QSize(1323, 265)},
+        {"WMF at 96 dpi", WriteFile(dir, QStringLiteral("drawing.wmf"), TwoColourWmf()), QSize(2540, 1270)},
+        // One pixel to the metre: 30000 pixels are 3 km, more hundredths than a 32-bit number holds.
+        {"BMP at one pixel per metre", raster("vast.bmp", "BMP", 30000, 1, 1, 1), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StdPicture pic;
+        ASSERT_EQ(pic.load(c.path), StdPicture::LoadResult::Ok);
+        EXPECT_EQ(pic.naturalExtent(), c.extent);
+    }
+    EXPECT_EQ(StdPicture().naturalExtent(), std::nullopt);
+}
+
+namespace {
+
+// The image reader's allocation limit, in MiB, for the life of the object.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(int mib) : m_saved(QImageReader::allocationLimit()) { QImageReader::setAllocationLimit(mib); }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(m_saved); }
+
+private:
+    int m_saved;
+};
+
+// A JPEG of w x h pixels.
+QByteArray Jpeg(int w, int h)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    EXPECT_TRUE(img.save(&buf, "JPG"));
+    return bytes;
+}
+
+}  // namespace
+
+TEST(StdPictureLoad, APictureBeyondTheReadersLimitIsTooLargeNotUnreadable)
+{
+    QTemporaryDir dir;
+    // A JPEG whose frame header gives 20000 x 20000 pixels (1.6 GB at 32 bits a pixel): refused
+    // from its header, under the reader's own limit, before any of it is decoded.
+    QByteArray vast = Jpeg(16, 16);
+    const qsizetype frame = vast.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(frame, 0);
+    for (int i : {5, 7}) {   // height, then width, big-endian
+        vast[frame + i] = char(20000 >> 8);
+        vast[frame + i + 1] = char(20000 & 0xFF);
+    }
+    StdPicture pic;
+    EXPECT_EQ(pic.load(WriteFile(dir, QStringLiteral("vast.jpg"), vast)), StdPicture::LoadResult::TooLarge);
+    EXPECT_TRUE(pic.isNull());
+    EXPECT_TRUE(pic.naturalSize().isEmpty());
+
+    // Real pictures either side of a lowered limit of 1 MiB: 512 x 512 pixels take exactly 1 MiB.
+    const AllocationLimit limit(1);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        StdPicture::LoadResult result;
+    } cases[] = {
+        {"JPEG 512 x 512", Jpeg(512, 512), StdPicture::LoadResult::Ok},
+        {"JPEG 513 x 512", Jpeg(513, 512), StdPicture::LoadResult::TooLarge},
+        {"GIF 600 x 600", UncompressedGif(TwoColourImage(600, 600), {QColor(Qt::red), QColor(Qt::blue)}),
+         StdPicture::LoadResult::TooLarge},
+        {"a damaged JPEG", Jpeg(16, 16).left(40), StdPicture::LoadResult::Unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StdPicture p;
+        EXPECT_EQ(p.load(WriteFile(dir, QStringLiteral("picture"), c.bytes)), c.result);
+        EXPECT_EQ(p.isNull(), c.result != StdPicture::LoadResult::Ok);
+    }
+    EXPECT_EQ(PictureRefusal(StdPicture::LoadResult::TooLarge), QStringLiteral("This picture is too large to load."));
+    for (auto other : {StdPicture::LoadResult::Unreadable, StdPicture::LoadResult::Missing})
+        EXPECT_EQ(PictureRefusal(other), QStringLiteral("This picture type is not supported"));
 }
 
 TEST(StdPictureLoad, AMetafileIsDrawnAgainAtTheSizeItIsPaintedAt)

@@ -45,6 +45,7 @@ TEST(DesignPrint, ARunWithoutAWindowUsesTheDesignsOwnSerialAndCountsRefusedBarco
 {
     QTemporaryDir dir;
     MergeState merge;
+    merge.firstRow = true;
     ASSERT_TRUE(ImportTextFile(merge, WriteCodes(dir), true));
 
     LabelDocument doc;

@@ -64,6 +64,7 @@ protected:
         m.Path = dataFile;
         m.ImportType = int16_t(importType);
         m.LayoutIndex = layoutIndex;
+        m.FirstRow = 1;   // the files name their fields on line 1
         const QString path = PathIn(name);
         QString error;
         EXPECT_TRUE(WriteProjectFile(path, objects, SerialSettings{}, m, &error)) << error.toStdString();

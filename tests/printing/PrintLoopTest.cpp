@@ -375,6 +375,7 @@ TEST_F(WindowPrintLabels, MailshotReadsTheWindowsMergeSource)
     csv.write("Name\r\n");
     for (int i = 1; i <= 20; ++i) csv.write("Name " + QByteArray::number(i) + "\r\n");
     csv.close();
+    window->PanelMerge->chkFirstRow->setChecked(true);
     ASSERT_TRUE(ImportTextFile(window->PanelMerge->MergeSource, csv.fileName(), true));
     window->PanelPrint->chkMailshot->setChecked(true);
     window->PanelPrint->txtPrintFrom->setText(QStringLiteral("1"));

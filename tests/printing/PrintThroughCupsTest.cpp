@@ -104,6 +104,7 @@ TEST_P(PrintThroughCups, MergedRunOfThreeSheetsPrintsEveryLabelInPlace)
     for (int i = 1; i <= 2 * perSheet + 4; ++i) csv.write(RecordText(i).toLatin1() + "\r\n");
     csv.close();
     MergeState& merge = form->PanelMerge->MergeSource;   // the source a run of the window reads
+    form->PanelMerge->chkFirstRow->setChecked(true);
     ASSERT_TRUE(ImportTextFile(merge, csv.fileName(), true));
     ASSERT_EQ(merge.importRecordCount, 2 * perSheet + 4);
     setRange(1, SheetsForRecords(merge.importRecordCount, layout().NumAcross, layout().NumDown), 1, true);
