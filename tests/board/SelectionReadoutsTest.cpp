@@ -293,25 +293,47 @@ protected:
 
 TEST_F(BoardOnScreen, AHairlinesFrameLeavesNoTraceWhenItGoes)
 {
+    struct Way {
+        const char* what;
+        std::function<void()> select;
+    };
+    const Way ways[] = {
+        {"drawn with the line tool", [&] {
+             Objects({Rect(10, 25, 20, 8)});
+             Arm(ToolLine);
+             Drag(BX(10), BY(10.3), BX(60), BY(10.3));
+         }},
+        {"clicked, then painted again by a command", [&] {
+             Objects({Rect(10, 25, 20, 8), Line(10, 10.3f, 50)});
+             ClickObject(1);
+             RenderLabel(0, 0, false);
+         }},
+    };
     for (const char* step : {"100%", "130%", "150%"}) {
-        SCOPED_TRACE(step);
-        At(step);
-        Objects({Line(10, 10.3f, 50), Rect(10, 25, 20, 8)});
-        ASSERT_EQ(Differences(Shown(), Fresh()), 0);
-        // Selected, the line is framed; a press on the empty board ends that.
-        ClickObject(0);
-        ASSERT_EQ(form->SelectedIndex, 0);
-        ASSERT_TRUE(form->Board->shpBox->isVisible());
-        EXPECT_GE(form->Board->shpBox->pixelRect().height(), 1);
-        Shown();
-        Click(BX(80), BY(35));
-        ASSERT_EQ(form->SelectedIndex, -1);
-        EXPECT_EQ(Differences(Shown(), Fresh()), 0);
-        // And the same when the frame goes with the rectangle's selection after it.
-        ClickObject(0);
-        Shown();
-        ClickObject(1);
-        EXPECT_EQ(Differences(Shown(), Fresh()), 0);
+        for (const Way& w : ways) {
+            SCOPED_TRACE(std::string(step) + ", " + w.what);
+            At(step);
+            Objects({});
+            ASSERT_EQ(Differences(Shown(), Fresh()), 0);
+            w.select();
+            ASSERT_EQ(form->SelectedIndex, 1);
+            ASSERT_EQ(form->Objects[1].Kind, KindLine);
+            ASSERT_TRUE(form->Board->shpBox->isVisible());
+            // The frame on the screen is the frame a fresh paint shows.
+            EXPECT_EQ(Differences(Shown(), Fresh()), 0);
+            // A press on the empty board ends the selection: nothing of the frame stays.
+            Click(BX(80), BY(35));
+            ASSERT_EQ(form->SelectedIndex, -1);
+            EXPECT_EQ(Differences(Shown(), Fresh()), 0);
+            // Nor when the selection goes to the rectangle.
+            ClickObject(1);
+            RenderLabel(0, 0, false);
+            Shown();
+            ClickObject(0);
+            ASSERT_EQ(form->SelectedIndex, 0);
+            RenderLabel(0, 0, false);
+            EXPECT_EQ(Differences(Shown(), Fresh()), 0);
+        }
     }
 }
 
