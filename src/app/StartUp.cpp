@@ -136,13 +136,12 @@ void frmMain::Form_Load()
 
     GroupUpper = -1;
 
-    // Zoom list, nothing chosen yet (the box keeps showing "100%").
+    // Zoom list, nothing chosen yet.
     {
         const bool was = Board->cboZoom->blockSignals(true);
         Board->cboZoom->clear();
         Board->cboZoom->addItems(ZoomSteps());
         Board->cboZoom->setCurrentIndex(-1);
-        Board->cboZoom->setEditText(QStringLiteral("100%"));
         Board->cboZoom->blockSignals(was);
     }
 

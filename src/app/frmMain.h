@@ -216,6 +216,7 @@ public:
     void ShowGroupPanel() override;
     int16_t CurrentMousePointer() const override { return MousePointer; }
     void SetStatusText(int Panel, const QString& Text) override;
+    QString StatusText(int Panel) const override;
     QWidget* FocusSink() const override { return txtSetFocus0; }
     QComboBox* FontList() const override { return cboFont; }
     QComboBox* SizeList() const override { return cboSize; }

@@ -41,6 +41,8 @@ void frmMain::SetStatusText(int Panel, const QString& Text)
     if (sB1) sB1->SetPanelText(Panel, Text);
 }
 
+QString frmMain::StatusText(int Panel) const { return sB1 ? sB1->PanelText(Panel) : QString(); }
+
 // Sets the font lists from an object without running their handlers: a press restyles
 // nothing.
 void frmMain::PresetFontLists(const ObjectRecord& o)

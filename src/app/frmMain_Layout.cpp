@@ -183,10 +183,8 @@ void frmMain::CreatePropertyPanels()
     // Zoom list and the selection's position and size, at the right of the strip.
     const double zx = 14100;
     Caption(strip, QStringLiteral("Zoom"), zx, kRow1, 1000);
+    // The zoom list: a step is chosen from it, nothing is typed into it.
     Board->cboZoom = Make<QComboBox>(strip, QStringLiteral("cboZoom"));
-    Board->cboZoom->setEditable(true);
-    Board->cboZoom->setInsertPolicy(QComboBox::NoInsert);
-    Board->cboZoom->setEditText(QStringLiteral("100%"));
     Place(Board->cboZoom, zx, kRow2, 1000, kRowHeight);
     const char* const sizeCaptions[4] = {"X", "Y", "W", "H"};
     const char* const sizeTipsBoxes[4] = {"Left edge", "Top edge", "Width", "Height"};

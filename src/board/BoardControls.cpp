@@ -457,6 +457,16 @@ void BoardLabel::paint(QPainter& p, const QRect& where) const
 
 BoardShape::BoardShape(BoardPicture* board) : BoardItem(board) {}
 
+QRect BoardShape::pixelRect() const
+{
+    // Rounded to no pixels at all on one side it would still be painted (as a line) but
+    // never shown again where it was: at least one pixel across, as a hit label is. A frame
+    // of no size on either side (a band just pressed) paints nothing.
+    QRect r = BoardItem::pixelRect();
+    if (r.width() > 0 || r.height() > 0) r.setSize(r.size().expandedTo(QSize(1, 1)));
+    return r;
+}
+
 void BoardShape::paint(QPainter& p, const QRect& where) const
 {
     QPen pen(QColor(0, 0, 0));

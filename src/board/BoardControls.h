@@ -259,6 +259,8 @@ public:
         update();
     }
 
+    // A frame around something thinner than a pixel (a hairline's) is one pixel across.
+    QRect pixelRect() const override;
     bool drawsSomething() const override { return m_borderStyle != BorderTransparent; }
     void paint(QPainter& p, const QRect& where) const override;
 

@@ -54,6 +54,7 @@ public:
     virtual int16_t CurrentMousePointer() const = 0;
     // One panel of the status bar.
     virtual void SetStatusText(int Panel, const QString& Text) = 0;
+    virtual QString StatusText(int Panel) const = 0;
     // The control that takes the focus when a box is to give it up, or null.
     virtual QWidget* FocusSink() const = 0;
     // The shared font and size lists, or null before they exist; and the lists set from an

@@ -58,9 +58,6 @@ PaintReport DesignBoard::PaintOnBoard(const MergeValues& merge, const PaintOptio
                     static_cast<float>(o.Height));
     }
 
-    // The handles of a single selection.
-    if (SelectedIndex > -1 && GroupUpper == -1 && SelectedIndex <= upper) ShowSelectionHandles(lblHold(SelectedIndex));
-
     // The magnetic guide lines follow the label.
     if (lnMX && lnMX->Visible()) {
         const float x = static_cast<float>(MagLineX + OriginX);
@@ -71,6 +68,9 @@ PaintReport DesignBoard::PaintOnBoard(const MergeValues& merge, const PaintOptio
         lnMY->setLine(lnMY->X1(), y, lnMY->X2(), y);
     }
 
+    // The selection as the table now stores it: the boxes, the frame's place, the handles
+    // and the read-outs. The frame keeps the visibility it had before the pass.
+    ShowStoredSelection();
     if (shpBox) shpBox->setVisibleFlag(savedBoxVisible);
     picBoard->setAutoRedraw(false);
     picBoard->refresh();

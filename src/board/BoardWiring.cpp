@@ -82,7 +82,13 @@ private:
 
 void DesignBoard::ConnectDesignBoard()
 {
-    if (picBoard) picBoard->setMouseHandler([this](const BoardMouseEvent& e) { Route(*this, e); });
+    // Once a press or a release has been handled, the boxes, the frame and the read-outs show
+    // the selection as stored (a gesture still held keeps its own).
+    if (picBoard)
+        picBoard->setMouseHandler([this](const BoardMouseEvent& e) {
+            Route(*this, e);
+            if (e.phase != Phase::Move) ShowStoredSelection();
+        });
     if (hS1) {
         connect(hS1, &QScrollBar::valueChanged, this, [this](int) { hS1_Change(); });
         OnGotFocus(hS1, [this] { hS1_GotFocus(); });
@@ -91,8 +97,14 @@ void DesignBoard::ConnectDesignBoard()
         connect(vS1, &QScrollBar::valueChanged, this, [this](int) { vS1_Change(); });
         OnGotFocus(vS1, [this] { vS1_GotFocus(); });
     }
-    // The zoom list takes no typing: a step is chosen from the list.
-    if (cboZoom) OnKeyPress(cboZoom, [](int16_t& KeyAscii) { KeyAscii = 0; });
+    // The zoom list takes no typing: a step is chosen from the list, and once it is chosen
+    // the keyboard goes back to the board.
+    if (cboZoom) {
+        OnKeyPress(cboZoom, [](int16_t& KeyAscii) { KeyAscii = 0; });
+        connect(cboZoom, &QComboBox::activated, this, [this](int) {
+            if (QWidget* txtSetFocus0 = Host.FocusSink()) txtSetFocus0->setFocus(Qt::OtherFocusReason);
+        });
+    }
     if (cmdXC) connect(cmdXC, &QPushButton::clicked, this, [this] { cmdXC_Click(); });
     for (int i = 0; i < static_cast<int>(cmdMagnify.size()); ++i)
         if (cmdMagnify[i]) connect(cmdMagnify[i], &QPushButton::clicked, this, [this, i] { cmdMagnify_Click(i); });
@@ -103,7 +115,10 @@ void DesignBoard::ConnectDesignBoard()
         // A change by the user (typing, Delete, Backspace, paste, cut, input methods) is an
         // edit of the design; a change by code is not.
         connect(txtTool, &QLineEdit::textEdited, this, [this](const QString&) { TypedIntoTextBox(); });
-        connect(txtTool, &QLineEdit::textChanged, this, [this](const QString&) { txtTool_Change(); });
+        connect(txtTool, &QLineEdit::textChanged, this, [this](const QString&) {
+            txtTool_Change();
+            ShowStoredSelection();
+        });
         OnGotFocus(txtTool, [this] { TextEntryActive = true; });
         OnLostFocus(txtTool, [this] { txtTool_LostFocus(); });
     }

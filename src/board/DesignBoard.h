@@ -66,8 +66,8 @@ public:
     // The report of the last board pass that painted.
     const PaintReport& LastBoardReport() const { return m_lastReport; }
     // One pass of the painter on the board, with the board's controls laid around it: the
-    // frame hidden while it paints, then the hit labels over their objects, the handles of a
-    // single selection and the guide lines where the label now lies.
+    // frame hidden while it paints, then the hit labels over their objects, the guide lines
+    // where the label now lies, and the selection as stored (ShowStoredSelection).
     PaintReport PaintOnBoard(const MergeValues& merge, const PaintOptions& options);
     // The options of a board pass: the program's settings, the font lists, the rulers' item
     // and the scroll bars.
@@ -115,6 +115,16 @@ public:
     void TrackLineEnd(float X, float Y);
     // Read-outs over a hit label or handle (Readouts.cpp); X, Y twips inside Ctl.
     void ShowPointerPosition(const BoardItem* Ctl, float X, float Y);
+    // Shows the selection as the table stores it: the position and size boxes, the frame
+    // and the handles, the size read-out (status panel 2) and the selection count (panel 3).
+    // The board pass ends with it, and so does every mouse event on the board; a gesture in
+    // progress keeps its own read-outs, and a box being typed into keeps what is typed.
+    void ShowStoredSelection();
+    // The cross hairs through the pointer's last place on the board, across the whole
+    // board: after a zoom, where the pointer stands has other board units.
+    void PlaceCrossHairsAtPointer();
+    // The pointer's last place on the board, in widget pixels (set by its moves).
+    void NotePointerAt(double x, double y);
     // Magnetic guide lines (MagneticGuides.cpp): a coordinate within the zone of a shown
     // line snaps to it (and sets Snapped), across the board for lnMX, down it for lnMY.
     double SnapToMagneticX(double v);
@@ -194,6 +204,8 @@ private:
     BoardLabel* EditedTextLabel();
 
     PictureMessages m_pictureMessages;   // shown once a board pass
+    bool m_pointerKnown = false;         // the pointer has moved over the board
+    double m_pointerPixelX = 0, m_pointerPixelY = 0;
     PaintReport m_lastReport;
 };
 

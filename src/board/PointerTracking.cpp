@@ -15,6 +15,7 @@ void DesignBoard::picBoard_MouseMove(int, int, float X, float Y)
     if (!picBoard) return;
     const ImageSurface& s = picBoard->surface();
     const float boardW = static_cast<float>(s.scaleWidth()), boardH = static_cast<float>(s.scaleHeight());
+    NotePointerAt(picBoard->unitsToPixelsX(X), picBoard->unitsToPixelsY(Y));
     // The tool's pointer, unless the tool's own icon shows.
     if (Host.CurrentMousePointer() != 99) Host.SetMousePointer(ToolPointer);
     // The cross hairs follow the pointer across the board.

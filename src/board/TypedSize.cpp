@@ -1,8 +1,8 @@
 // The position and size boxes txtDSize(0..3): X, Y, Width and Height of the single selected
-// object in the display unit. Leaving a box writes back the boxes the user typed into: a
-// position within 1000 mm of the label's corner, a width or height above 0. Texts and data
-// fields are measured from their text, so only their position is taken; PostNet and Royal
-// Mail CBC barcodes have a fixed size and take only their position as well.
+// object in the display unit. Leaving a box, or Return in it, writes back the boxes the user
+// typed into: a position within 1000 mm of the label's corner, a width or height above 0.
+// Texts and data fields are measured from their text, so only their position is taken;
+// PostNet and Royal Mail CBC barcodes have a fixed size and take only their position as well.
 #include "board/DesignBoard.h"
 
 #include "platform/KeyFilter.h"
@@ -87,6 +87,12 @@ void DesignBoard::txtDSize_GotFocus(int)
 void DesignBoard::txtDSize_KeyPress(int Index, int16_t& KeyAscii)
 {
     if (Index < 0 || Index > 3) return;
+    // Return applies what is typed, as leaving the box does; the keyboard stays in the box.
+    if (KeyAscii == 13) {
+        KeyAscii = 0;
+        txtDSize_LostFocus(Index);
+        return;
+    }
     KeyAscii = FilterKey(KeyAscii, false, false, false, true, false, txtDSize[Index]);
 }
 

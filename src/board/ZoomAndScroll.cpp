@@ -44,6 +44,8 @@ void DesignBoard::cboZoom_Click()
     const double z = ZoomTextToFactor(cboZoom->currentText());
     if (z > 0) Zoom = z;
     picBoard->applyZoomScale(Zoom);
+    // The cross hairs stay where the pointer is, across the board at its new scale.
+    PlaceCrossHairsAtPointer();
     // A selected text shows in its hit label: measured again at the new zoom.
     const int k = SelectedIndex;
     if (k >= 0 && k <= ObjectUpper() && Objects[static_cast<size_t>(k)].Kind == KindText) {
@@ -106,11 +108,12 @@ void DesignBoard::ZoomToFit(int Mode)
     // Mode 0 fits the label's longer side.
     int m = Mode;
     if (m == 0) m = gLabelWidth > gLabelHeight ? 2 : 1;
-    // A label that fits already changes nothing but the dotted box, which goes.
+    // A label that fits already changes nothing: the selection stays and is framed as stored
+    // (with nothing selected the dotted box goes, and with it the handles).
     const bool fits = m == 1 ? (0.9 * s.scaleHeight() < gLabelHeight && gLabelHeight < s.scaleHeight())
                              : (0.9 * s.scaleWidth() < gLabelWidth && gLabelWidth < s.scaleWidth());
     if (fits) {
-        if (shpBox) shpBox->hide();
+        ShowStoredSelection();
         return;
     }
     // The zoom that fits the board, rounded.

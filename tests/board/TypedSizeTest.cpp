@@ -67,6 +67,36 @@ TEST_F(TypedSizeTest, OneInchIsTwentyFivePointFourMillimetres)
     gRulerStep = 1.0;
 }
 
+TEST_F(TypedSizeTest, ReturnAppliesTheBoxAsLeavingItDoes)
+{
+    SelectShown({Box("A", 10, 10, 20, 10)}, 0);
+    struct Case {
+        int box;
+        const char* typed;
+        double x, w;
+    };
+    for (const Case& c : {Case{2, "25", 10, 25}, Case{0, "12.5", 12.5, 25}}) {
+        SCOPED_TRACE(c.typed);
+        Type(c.box, QString::fromLatin1(c.typed));
+        const int passes = gRenderLabelPasses;
+        Key(Qt::Key_Return);
+        EXPECT_FLOAT_EQ(Obj(0).X, float(c.x));
+        EXPECT_DOUBLE_EQ(Obj(0).Width, c.w);
+        EXPECT_TRUE(gModified);
+        EXPECT_GT(gRenderLabelPasses, passes);
+        // The keyboard stays in the box, which shows the value applied.
+        EXPECT_TRUE(form->Board->txtDSize[c.box]->hasFocus());
+        EXPECT_EQ(form->Board->txtDSize[c.box]->text(), form->Board->DisplayLength(c.box == 0 ? c.x : c.w));
+        EXPECT_FLOAT_EQ(form->Board->lblHold(0)->Width(), float(Obj(0).Width));
+    }
+    // Leaving the box afterwards changes nothing more.
+    const ObjectRecord before = Obj(0);
+    gModified = false;
+    Leave();
+    EXPECT_EQ(Obj(0), before);
+    EXPECT_FALSE(gModified);
+}
+
 TEST_F(TypedSizeTest, TabbingThroughTheBoxesChangesNothing)
 {
     SelectShown({Box("A", 10.004f, 10, 50.004, 10.006)}, 0);

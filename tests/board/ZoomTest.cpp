@@ -1,7 +1,9 @@
 // Zooming: the zoom tools' clicks and box, the fly-out's fit, and the repaint each makes.
 #include "BoardFixture.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QToolButton>
 #include <QPushButton>
 
 using namespace bt;
@@ -277,6 +279,92 @@ TEST_F(Zooming, ScrollBarsGiveTheKeyboardAwayAndTheCornerButtonCentres)
     form->Board->cboZoom->setFocus();
     QTest::keyClicks(form->Board->cboZoom, QStringLiteral("33"));
     EXPECT_EQ(Step(), QStringLiteral("100%"));
+}
+
+TEST_F(Zooming, CrossHairsStayOnThePointerAcrossTheBoardAfterAZoom)
+{
+    form->mnuOptXHair->setChecked(true);
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    // In, and out by more than five times (the hairs reach five boards' lengths).
+    for (const Case& c : {Case{"100%", "200%"}, Case{"300%", "50%"}, Case{"750%", "20%"}}) {
+        SCOPED_TRACE(c.to);
+        At(c.from);
+        MoveTo(ScaleW() * 0.3, ScaleH() * 0.6, Qt::NoButton);
+        const double px = board->unitsToPixelsX(ScaleW() * 0.3), py = board->unitsToPixelsY(ScaleH() * 0.6);
+        At(c.to);
+        ASSERT_EQ(Step(), QString::fromLatin1(c.to));
+        BoardLine* hx = form->Board->HairX;
+        BoardLine* hy = form->Board->HairY;
+        EXPECT_NEAR(board->unitsToPixelsX(hx->X1()), px, 0.5);
+        EXPECT_NEAR(board->unitsToPixelsX(hx->X2()), px, 0.5);
+        EXPECT_NEAR(board->unitsToPixelsY(hy->Y1()), py, 0.5);
+        EXPECT_LE(hx->Y1(), 0);
+        EXPECT_GE(hx->Y2(), ScaleH());
+        EXPECT_LE(hy->X1(), 0);
+        EXPECT_GE(hy->X2(), ScaleW());
+    }
+}
+
+TEST_F(Zooming, TheListTakesNoTypingAndAChosenStepGivesTheKeyboardBack)
+{
+    QComboBox* list = form->Board->cboZoom;
+    EXPECT_FALSE(list->isEditable());
+    // Typed where the keyboard is, as a user types: nothing changes.
+    list->setFocus();
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("200"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Step(), QStringLiteral("100%"));
+    EXPECT_DOUBLE_EQ(form->Zoom, 1.0);
+
+    // Two boxes, the first centred on the label (a move that can be undone).
+    ObjectRecord r;
+    r.Kind = KindRectangle;
+    r.Y = 5;
+    r.Width = 10;
+    r.Height = 8;
+    r.Style = 1;
+    r.Extra = -1;
+    r.X = 10;
+    form->Objects.push_back(r);
+    r.X = 30;
+    form->Objects.push_back(r);
+    for (int i = 0; i < 2; ++i) form->Board->lblHold(i)->show();
+    RenderLabel(0, 0, false);
+    Press(BX(15), BY(9));
+    Release(BX(15), BY(9));
+    ASSERT_EQ(form->SelectedIndex, 0);
+    form->cmdCenterLab->click();
+    ASSERT_FLOAT_EQ(form->Objects[0].X, 45.0f);
+    ASSERT_TRUE(form->mnuUndo->isEnabled());
+
+    // A step chosen in the open list.
+    list->setFocus();
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    for (int i = 0; i < 5; ++i) QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(Step(), QStringLiteral("150%"));
+    EXPECT_EQ(QApplication::focusWidget(), form->txtSetFocus0);
+    // Alt+Backspace undoes the centring; Ctrl+A selects the objects.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_FLOAT_EQ(form->Objects[0].X, 10.0f);
+    EXPECT_EQ(Step(), QStringLiteral("150%"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form->GroupUpper, 1);
+    EXPECT_EQ(Step(), QStringLiteral("150%"));
+
+    // Chosen with the keyboard: the same.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(Step(), QStringLiteral("175%"));
+    EXPECT_EQ(QApplication::focusWidget(), form->txtSetFocus0);
 }
 
 TEST_F(Zooming, ZoomTextReadsOnlyPercentages)

@@ -185,8 +185,14 @@ TEST_F(ObjectPropertiesTest, WithACreationToolArmedNothingChanges)
     Show({Box(QStringLiteral("A"))});
     form->ActiveTool = ToolRectangle;
     QWidget* front = form->FrontPanel();
+    // The board shows the new selection as stored; the properties change nothing of it.
+    Label({Text(QStringLiteral("T"), 30, 30)});
+    Select(0);
     const QString box0 = form->Board->txtDSize[0]->text();
-    Show({Text(QStringLiteral("T"), 30, 30)});
+    EXPECT_EQ(box0, QStringLiteral("30.00"));
+    form->LoadingProps = true;
+    form->ShowObjectProperties();
+    form->LoadingProps = false;
     EXPECT_EQ(form->FrontPanel(), front);
     EXPECT_EQ(form->Board->txtDSize[0]->text(), box0);
     form->ActiveTool = ToolSelect;

@@ -122,6 +122,7 @@ public:
     void SetMousePointer(int16_t) override {}
     int16_t CurrentMousePointer() const override { return 0; }
     void SetStatusText(int, const QString&) override {}
+    QString StatusText(int) const override { return {}; }
     QWidget* FocusSink() const override { return nullptr; }
     QComboBox* FontList() const override { return nullptr; }
     QComboBox* SizeList() const override { return nullptr; }

@@ -201,7 +201,7 @@ TEST_F(RenderLabelPass, FrameVisibilityIsRestoredAndHandlesShown)
     EXPECT_FALSE(form->picBoard->autoRedraw());
 }
 
-TEST_F(RenderLabelPass, GroupSelectionShowsNoSingleHandles)
+TEST_F(RenderLabelPass, GroupSelectionHasItsHandlesAroundTheGroup)
 {
     add(Shape(KindRectangle, 10, 10, 20, 10, 1, 0));
     add(Shape(KindRectangle, 40, 10, 20, 10, 1, 0));
@@ -209,7 +209,11 @@ TEST_F(RenderLabelPass, GroupSelectionShowsNoSingleHandles)
     form->GroupList = {0, 1};
     form->GroupUpper = 1;
     boardPass();
-    for (BoardLabel* h : form->lblHandle) EXPECT_FALSE(h->Visible());
+    // The handles stand around the group's box (board 60 to 110), not around object 0.
+    for (BoardLabel* h : form->lblHandle) EXPECT_TRUE(h->Visible());
+    EXPECT_FLOAT_EQ(form->lblHandle[1]->Left(), 111);
+    EXPECT_FLOAT_EQ(form->lblHandle[3]->Left(), 111);
+    EXPECT_LT(form->lblHandle[0]->Left() + form->lblHandle[0]->Width(), 60);
 }
 
 TEST_F(RenderLabelPass, ZoomBoxIsResetOnlyWhenItsLeftIsSet)
