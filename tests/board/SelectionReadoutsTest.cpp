@@ -2,6 +2,7 @@
 // and size boxes, the frame and the handles, and status panels 2 and 3 follow the selection
 // as the table stores it; and what a frame leaves on the screen when it goes.
 #include "board/BoardFixture.h"
+#include "editing/GroupPanel.h"
 
 #include "app/ProjectFile.h"
 #include "platform/LocaleServices.h"
@@ -166,10 +167,10 @@ TEST_F(SelectionReadouts, CommandsLeaveTheBoxesAndHandlesOnTheStoredSelection)
         QToolButton* button;
     };
     const Case cases[] = {
-        {"same size", form->cmdSS[2]},
-        {"align right", form->cmdSAllAlign[2]},
-        {"space across", form->cmdSpcHor},
-        {"space down", form->cmdSpcVert},
+        {"same size", form->PanelGroup->cmdSS[2]},
+        {"align right", form->PanelGroup->cmdSAllAlign[2]},
+        {"space across", form->PanelGroup->cmdSpcHor},
+        {"space down", form->PanelGroup->cmdSpcVert},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -252,7 +253,7 @@ TEST_F(SelectionReadouts, ZoomToFitOnALabelThatFitsKeepsTheFrameWithItsHandles)
 {
     // 140 mm high on the 150 mm board at 100 %: the label fits its height already.
     gLabelHeight = 140;
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     Objects({Rect(10, 5, 12, 8)});
     ClickObject(0);
     ASSERT_TRUE(form->Board->shpBox->isVisible());
@@ -306,7 +307,7 @@ TEST_F(BoardOnScreen, AHairlinesFrameLeavesNoTraceWhenItGoes)
         {"clicked, then painted again by a command", [&] {
              Objects({Rect(10, 25, 20, 8), Line(10, 10.3f, 50)});
              ClickObject(1);
-             RenderLabel(0, 0, false);
+             form->Board->RenderLabel(0, 0, false);
          }},
     };
     for (const char* step : {"100%", "130%", "150%"}) {
@@ -327,11 +328,11 @@ TEST_F(BoardOnScreen, AHairlinesFrameLeavesNoTraceWhenItGoes)
             EXPECT_EQ(Differences(Shown(), Fresh()), 0);
             // Nor when the selection goes to the rectangle.
             ClickObject(1);
-            RenderLabel(0, 0, false);
+            form->Board->RenderLabel(0, 0, false);
             Shown();
             ClickObject(0);
             ASSERT_EQ(form->SelectedIndex, 0);
-            RenderLabel(0, 0, false);
+            form->Board->RenderLabel(0, 0, false);
             EXPECT_EQ(Differences(Shown(), Fresh()), 0);
         }
     }

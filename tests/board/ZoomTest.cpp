@@ -333,7 +333,7 @@ TEST_F(Zooming, TheListTakesNoTypingAndAChosenStepGivesTheKeyboardBack)
     r.X = 30;
     form->Objects.push_back(r);
     for (int i = 0; i < 2; ++i) form->Board->lblHold(i)->show();
-    RenderLabel(0, 0, false);
+    form->Board->RenderLabel(0, 0, false);
     Press(BX(15), BY(9));
     Release(BX(15), BY(9));
     ASSERT_EQ(form->SelectedIndex, 0);

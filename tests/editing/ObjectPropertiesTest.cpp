@@ -191,7 +191,7 @@ TEST_F(ObjectPropertiesTest, WithACreationToolArmedNothingChanges)
     const QString box0 = form->Board->txtDSize[0]->text();
     EXPECT_EQ(box0, QStringLiteral("30.00"));
     form->LoadingProps = true;
-    form->ShowObjectProperties();
+    form->Editing->ShowObjectProperties();
     form->LoadingProps = false;
     EXPECT_EQ(form->FrontPanel(), front);
     EXPECT_EQ(form->Board->txtDSize[0]->text(), box0);
