@@ -1,53 +1,64 @@
 #pragma once
-// The main window. Its controls and form-level state are named as the rest of the program
-// refers to them; each subsystem implements its part of the window in its own source files
-// (the panels in src/editing and src/printing, the shell in src/app). Add members in the
-// section of your subsystem. The design board is a class of its own (board/DesignBoard.h),
-// which the window holds as Board.
-#include "barcode/BarcodeType.h"
-#include "model/DesignNames.h"
-#include "model/ObjectRecord.h"
-#include "merge/MergeSource.h"
+// The main window frmMain. It keeps what is the window's own: the menu bar and its wiring to
+// the handlers of the classes that own the controls, the regions of the client area and
+// their layout, the keys and the focus, start-up and shutdown, the file commands, help and
+// the recent list, and one pointer per part.
+//
+// A handler is a member of the class that owns its control, in that subsystem's folder,
+// under its own name. A part reaches the window only through the interface it names
+// (BoardHost, EditingHost, PrintHost), which the window implements; the window reaches the
+// parts through their pointers.
+//
+//   controls                                             owner (folder)
+//   mnu* of the menu bar, picClient, picFunctions,       frmMain (app)
+//     picTools, cmdTools, sB1, txtSetFocus0, cboFont,
+//     cboSize, chkXHair, Timer1
+//   picBoard, hS1, vS1, lblHold, lblHandle, shpBox,      Board: DesignBoard (board)
+//     shpLine, lnMX, lnMY, HairX, HairY, cboZoom,
+//     txtDSize, picMag, cmdMagnify, cmdXC, txtTool
+//   the object popups mnuFields .. mnuText, mnuUndo's    Editing: EditingCommands (editing)
+//     command, cmdCenterLab / cmdToFront / cmdToBack's
+//   picBCode: cboBCode, txtBCodeData, cmdBCode ...       PanelBarcode: BarcodePanel (editing)
+//   picPicture, picText, picDrawing, picSellAll          PanelPicture, PanelText, PanelDrawing,
+//                                                        PanelGroup (editing)
+//   cmdTools' handlers, tmrButtons                       Palette: ToolPalette (editing)
+//   picFields: cboImportType, lstFields, chkFirstRow ... PanelMerge: MergePanel (merge)
+//   picPrint: cboPrinter, txtPrintFrom, cmdPrint ...     PanelPrint: PrintPanel (printing)
+//   picProperties: cboLabelLayout, txtLabLayout ...      PanelLayout: LabelLayoutPanel (layouts)
 #include "board/BoardHost.h"
 #include "board/DesignBoard.h"
 #include "editing/EditingHost.h"
+#include "model/DesignNames.h"
 #include "printing/PrintHost.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QRect>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+class BarcodePanel;
+class DrawingPanel;
+class EditingCommands;
+class GroupPanel;
+class KeyPreview;
+class LabelLayoutPanel;
+class MergePanel;
+class PicturePanel;
+class PrintPanel;
 class QAction;
-class RecentFilesMenu;
 class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
-class QPushButton;
-class DrawSurface;
-class QScrollBar;
 class QTimer;
 class QToolButton;
-struct MergeSourceDescription;
-class KeyPreview;
+class RecentFilesMenu;
 class StatusBar;
-struct PaintOptions;
-class BarcodePanel;
-class PicturePanel;
 class TextPanel;
-class DrawingPanel;
-class GroupPanel;
-class MergePanel;
-class PrintPanel;
-class LabelLayoutPanel;
 class ToolPalette;
-class EditingCommands;
+struct MergeSourceDescription;
+struct PaintOptions;
 
 class frmMain : public QMainWindow, public DesignNames, public BoardHost, public EditingHost, public PrintHost {
     Q_OBJECT
@@ -57,13 +68,8 @@ public:
 
     void Form_Load();
 
-    // ---- the design and how it is looked at -----------------------------------------------
-    // The design (MainDesign()) and the board's view of it, with the names the handlers give
-    // their fields (Document, View, Objects, SelectedIndex, Zoom, OriginX ...: DesignNames).
-
-    // ---- flags -----------------------------------------------------------------------------
-    // The editor's tool and flags (ActiveTool, LoadingProps, RedrawSuspended ...) are named
-    // by DesignNames too.
+    // The design, the board's view of it and the editor's tool and flags are named as the
+    // handlers name them (Objects, SelectedIndex, Zoom, ActiveTool ...: DesignNames).
 
     // ---- main window shell: start-up, layout, menus, keys (src/app) ------------------------
     // Start-up (StartUp.cpp).
@@ -160,19 +166,15 @@ public:
     // The cross-hair box of the strip (the zoom list and the size boxes are the board's).
     QCheckBox* chkXHair = nullptr;
 
-    // Barcode panel.
+    // The property panels, each with its controls and handlers.
     BarcodePanel* PanelBarcode = nullptr;
-    // Picture panel.
     PicturePanel* PanelPicture = nullptr;
-    // Text panel.
     TextPanel* PanelText = nullptr;
-    // Drawing panel.
     DrawingPanel* PanelDrawing = nullptr;
-    // Merge data panel picFields (src/merge): its controls, handlers and MergeSource.
-    MergePanel* PanelMerge = nullptr;
-    // Print panel: declared in the print panel section below.
-    // Group panel.
     GroupPanel* PanelGroup = nullptr;
+    MergePanel* PanelMerge = nullptr;         // with the merge source, MergeSource
+    PrintPanel* PanelPrint = nullptr;         // with the printer, the preview and the last run
+    LabelLayoutPanel* PanelLayout = nullptr;  // the layout list and the chosen layout's boxes
 
     // Brings a property panel to the common place in the strip, in front of the others.
     void ShowPanel(QWidget* panel) override;
@@ -210,9 +212,8 @@ public:
     DesignBoard* Board = nullptr;
     // The Options menu wired to the board's handlers (frmMain_Menus.cpp).
     void ConnectOptionsMenu();
-    // The board's calls on the window. ShowSelectionCommands, EndPendingUndo,
-    // ShowObjectProperties, ToggleGroupMember and SetMousePointer are the window's own,
-    // declared in their sections, and serve the board as they are.
+    // What the board asks of the window (BoardHost, frmMain_BoardHost.cpp); the editing
+    // commands' calls among them go on to Editing.
     void ShowGroupPanel() override;
     int16_t CurrentMousePointer() const override { return MousePointer; }
     void SetStatusText(int Panel, const QString& Text) override;
@@ -221,43 +222,32 @@ public:
     QComboBox* FontList() const override { return cboFont; }
     QComboBox* SizeList() const override { return cboSize; }
     void PresetFontLists(const ObjectRecord& o) override;
+    void ShowObjectProperties() override;
+    void ShowSelectionCommands() override;
+    void ToggleGroupMember(int Index) override;
     void RemoveMarkedObjects(const std::vector<char>& dead) override;
+    void EndPendingUndo() override;
     void ShowObjectPopup(int Kind, const QPoint& At) override;
     NewObjectStyle NewObjectStyleFromPanels() const override;
     void GiveNewLineAPen() override;
     BoardOptionsItems OptionsItems() const override;
     void DisplayUnitChanged() override;
 
-    // ---- tool palette and property panels (src/editing) ------------------------------------
-    // The palette's handlers, its hold timer tmrButtons and the fly-out (ToolPalette.cpp); the
-    // panels' handlers are members of the panel widgets above.
+    // ---- tool palette, editing commands and panels (src/editing) --------------------------
+    // The palette's handlers, its hold timer tmrButtons and the fly-out (ToolPalette.cpp).
     ToolPalette* Palette = nullptr;
-    // The window's pointer in the run time's codes: 0 arrow, 2 cross, 3 I-beam, 5 four arrows, 6 and 8 the
-    // diagonal sizing pointers, 99 the tool's own icon MouseIcon (MousePointer.cpp).
+    // The editing commands, the object popups and the loading of properties, made with the
+    // property panels. The window connects the Edit and Arrange menus and the palette's
+    // arrange buttons to them and routes the Edit menu's keys (frmMain_EditMenu.cpp).
+    EditingCommands* Editing = nullptr;
+    void ConnectEditingCommands();
+    // The window's pointer in the run time's codes: 0 arrow, 2 cross, 3 I-beam, 5 four
+    // arrows, 6 and 8 the diagonal sizing pointers, 99 the tool's own icon MouseIcon
+    // (MousePointer.cpp); the board and the panels set it through their hosts.
     int16_t MousePointer = 0;
     QCursor MouseIcon;
     void SetMousePointer(int16_t Code) override;
-
-
-    // ---- editing commands (src/editing) ----------------------------------------------------
-    // The editing commands, the object popups and the loading of properties, made with the
-    // property panels. The window connects the Edit and Arrange menus and the palette's arrange
-    // buttons to them, and routes the Edit menu's keys (frmMain_EditMenu.cpp; called by the
-    // constructor).
-    EditingCommands* Editing = nullptr;
-    void ConnectEditingCommands();
-    // The board's ways to the editing commands.
-    void ShowObjectProperties();
-    void ShowSelectionCommands();
-    void EndPendingUndo();
-    void SaveUndoMove();
-    void SealUndoSnapshot();
-    void CommitPendingEdits();
-    void ToggleGroupMember(int Index);
-    void PrepareFieldsMenu();
-    // What the editing commands ask of the window (EditingHost) beside the board's calls.
     void SetMouseIcon(const QCursor& icon) override { MouseIcon = icon; }
-
 
     // ---- file commands: project files, the File menu, shutdown (src/app) -------------------
     // SaveProject.cpp, LoadProject.cpp, FileCommands.cpp, Shutdown.cpp.
@@ -302,17 +292,6 @@ public:
     RecentFilesMenu* RecentMenu = nullptr;   // made first by the constructor
     void LoadRecentFiles();
     void AddRecentFile(const QString& Path);
-
-    // ---- label layout panel (src/printing/layouts) ------------------------------------------
-    // The panel picProperties: the layout list, the eight boxes and Design new Label, with
-    // their handlers.
-    LabelLayoutPanel* PanelLayout = nullptr;
-
-    // ---- print panel (src/printing) -----------------------------------------------------
-    // The panel picPrint: the printer list, the page range, the copies and the Print, Preview
-    // and Serial Numbers buttons, with their handlers, the printer chosen, the open preview and
-    // the last run.
-    PrintPanel* PanelPrint = nullptr;
 };
 
 // The one main window of the program (null before start-up and after shutdown).

@@ -95,8 +95,4 @@ void frmMain::ConnectEditingCommands()
 void frmMain::ShowObjectProperties() { Editing->ShowObjectProperties(); }
 void frmMain::ShowSelectionCommands() { Editing->ShowSelectionCommands(); }
 void frmMain::EndPendingUndo() { Editing->EndPendingUndo(); }
-void frmMain::SaveUndoMove() { Editing->SaveUndoMove(); }
-void frmMain::SealUndoSnapshot() { Editing->SealUndoSnapshot(); }
-void frmMain::CommitPendingEdits() { Editing->CommitPendingEdits(); }
 void frmMain::ToggleGroupMember(int Index) { Editing->ToggleGroupMember(Index); }
-void frmMain::PrepareFieldsMenu() { Editing->PrepareFieldsMenu(); }

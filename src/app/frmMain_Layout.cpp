@@ -155,7 +155,7 @@ void frmMain::CreatePropertyPanels()
     PanelPicture = new PicturePanel(strip, *this);
 
     PanelText = new TextPanel(strip, *this);
-    Board->txtTool = PanelText->txtTool;
+    Board->PlaceTypingBox(PanelText);
 
     PanelDrawing = new DrawingPanel(strip, *this);
 

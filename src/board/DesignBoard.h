@@ -51,6 +51,8 @@ public:
     std::array<QPushButton*, 5> cmdMagnify{};
     std::array<QLineEdit*, 4> txtDSize{};
     QLineEdit* txtTool = nullptr;                    // the typing box, on the text panel
+    // Makes the typing box on `panel`: shown (so that it takes the focus) but without size.
+    void PlaceTypingBox(QWidget* panel);
 
     // Connects the board's mouse, scroll bars, zoom fly-out, centre button and typing box to
     // their handlers (BoardWiring.cpp), and the size boxes to theirs (TypedSize.cpp). Called

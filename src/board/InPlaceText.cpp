@@ -7,6 +7,7 @@
 #include "platform/ParseNumber.h"
 #include "platform/AnsiText.h"
 #include "platform/LocaleServices.h"
+#include "platform/PanelBuilder.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -42,6 +43,12 @@ BoardLabel* DesignBoard::EditedTextLabel()
     if (k < 0 || k > ObjectUpper() || !txtTool) return nullptr;
     if (Objects[static_cast<size_t>(k)].Kind != KindText) return nullptr;
     return lblHold(k);
+}
+
+void DesignBoard::PlaceTypingBox(QWidget* panel)
+{
+    txtTool = panelkit::Make<QLineEdit>(panel, QStringLiteral("txtTool"));
+    txtTool->setGeometry(0, 0, 0, 0);
 }
 
 void DesignBoard::txtTool_Change()

@@ -43,9 +43,8 @@ TextPanel::TextPanel(QWidget* strip, const DesignNames& names)
     lblTextColor->setPalette(pal);
     Caption(this, QStringLiteral("Font"), 7850, kRow1, 1000, Qt::AlignRight | Qt::AlignVCenter);
     Caption(this, QStringLiteral("Size"), 7850, kRow2, 1000, Qt::AlignRight | Qt::AlignVCenter);
-    // The typing box of the in-place editor: shown (so that it takes the focus) but without size.
-    txtTool = Make<QLineEdit>(this, QStringLiteral("txtTool"));
-    txtTool->setGeometry(0, 0, 0, 0);
+    // The typing box of the in-place editor lies on this panel too; it is the board's
+    // (DesignBoard::PlaceTypingBox).
 }
 
 namespace {

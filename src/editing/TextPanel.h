@@ -1,7 +1,7 @@
 #pragma once
 // The text panel picText: bold, italic, the three alignment buttons, the text colour with its
-// swatch, and the typing box of the in-place editor. The shared font lists are placed at its
-// right, beside the captions "Font" and "Size".
+// swatch; the board's typing box of the in-place editor lies on it too. The shared font lists
+// are placed at its right, beside the captions "Font" and "Size".
 #include "model/DesignNames.h"
 #include "platform/PanelBuilder.h"
 
@@ -42,7 +42,6 @@ public:
     std::array<QPushButton*, 3> cmdAlign{};   // 0 "Left", 1 "Right", 2 "Centre"
     QPushButton* cmdTextColor = nullptr;
     QLabel* lblTextColor = nullptr;
-    QLineEdit* txtTool = nullptr;
 
 private:
     EditingHost* Host = nullptr;
