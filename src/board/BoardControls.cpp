@@ -232,10 +232,12 @@ BoardMouseEvent BoardPicture::eventFor(BoardMouseEvent::Phase phase, BoardItem* 
     e.button = phase == BoardMouseEvent::Phase::Move ? ButtonMask(event->buttons()) : ButtonCode(event->button());
     e.shift = ShiftMask(event->modifiers());
     const QPointF at = event->position();
+    e.boardX = static_cast<float>(pixelsToUnitsX(at.x()));
+    e.boardY = static_cast<float>(pixelsToUnitsY(at.y()));
     if (!item) {
         e.target = BoardMouseEvent::Target::Board;
-        e.x = static_cast<float>(pixelsToUnitsX(at.x()));
-        e.y = static_cast<float>(pixelsToUnitsY(at.y()));
+        e.x = e.boardX;
+        e.y = e.boardY;
         return e;
     }
     const auto* label = static_cast<const BoardLabel*>(item);   // only labels take the mouse
@@ -248,30 +250,115 @@ BoardMouseEvent BoardPicture::eventFor(BoardMouseEvent::Phase phase, BoardItem* 
     return e;
 }
 
+void BoardPicture::endGesture()
+{
+    if (m_holder == Holder::None) return;
+    m_capture = nullptr;
+    m_holder = Holder::Lost;
+}
+
+void BoardPicture::abandonGesture()
+{
+    if (!gestureOpen()) {
+        m_capture = nullptr;
+        m_holder = Holder::None;
+        return;
+    }
+    BoardMouseEvent e;
+    e.phase = BoardMouseEvent::Phase::Cancel;
+    if (m_holder == Holder::Item && m_capture) {
+        const auto* label = static_cast<const BoardLabel*>(m_capture);
+        e.target = label->isHandle() ? BoardMouseEvent::Target::Handle : BoardMouseEvent::Target::HitLabel;
+        e.index = m_capture->Index();
+    }
+    // The mouse is free before the handler runs: whatever it does, the old gesture is over.
+    m_capture = nullptr;
+    m_holder = Holder::None;
+    m_gestureButton = Qt::NoButton;
+    if (m_mouseHandler) m_mouseHandler(e);
+}
+
+void BoardPicture::followObjects(const std::vector<int>& newIndex)
+{
+    if (m_holder != Holder::Item || !m_capture) return;
+    const auto it = std::find(m_hitLabels.begin(), m_hitLabels.end(), m_capture);
+    if (it == m_hitLabels.end()) return;   // a handle: it stands for no object
+    const int i = static_cast<int>(it - m_hitLabels.begin());
+    const int j = i < static_cast<int>(newIndex.size()) ? newIndex[static_cast<size_t>(i)] : i;
+    if (j == i) return;
+    if (j < 0 || j >= static_cast<int>(m_hitLabels.size()) || !m_hitLabels[static_cast<size_t>(j)]) {
+        // The pressed object is gone: so is the rest of its gesture.
+        endGesture();
+        return;
+    }
+    m_capture = m_hitLabels[static_cast<size_t>(j)];
+}
+
 void BoardPicture::deliver(BoardMouseEvent::Phase phase, const QMouseEvent* event)
 {
     using Phase = BoardMouseEvent::Phase;
+    const Qt::MouseButtons held = event->buttons();
     const bool opening = phase == Phase::Down || phase == Phase::DoubleClick;
-    if (opening && m_holder == Holder::None) {
+
+    if (opening) {
+        const bool alone = (held & ~Qt::MouseButtons(event->button())) == Qt::NoButton;
+        if (!alone && m_holder != Holder::None) {
+            // Another button while the gesture's button is held: part of that gesture.
+            if (gestureOpen() && m_mouseHandler)
+                m_mouseHandler(eventFor(Phase::ExtraDown, m_holder == Holder::Item ? m_capture : nullptr, event));
+            return;
+        }
+        // A new gesture. One still open never had its release: it ends first, as nothing.
+        if (m_holder != Holder::None) abandonGesture();
         m_capture = itemAt(event->position());
         m_holder = m_capture ? Holder::Item : Holder::Board;
+        m_gestureButton = event->button();
+        if (m_mouseHandler) m_mouseHandler(eventFor(phase, m_capture, event));
+        return;
     }
-    BoardItem* target = nullptr;
-    bool toSomething = true;
-    switch (m_holder) {
-    case Holder::None: target = itemAt(event->position()); break;   // a move with no button held
-    case Holder::Board: target = nullptr; break;
-    case Holder::Item: target = m_capture; break;
-    case Holder::Lost: toSomething = false; break;
+
+    if (phase == Phase::Move) {
+        // No button held while a gesture is open: its release went elsewhere.
+        if (held == Qt::NoButton && m_holder != Holder::None) abandonGesture();
+        BoardItem* target = nullptr;
+        switch (m_holder) {
+        case Holder::None: target = itemAt(event->position()); break;   // a move with no button held
+        case Holder::Board: target = nullptr; break;
+        case Holder::Item: target = m_capture; break;
+        case Holder::Lost: return;
+        }
+        if (m_mouseHandler) m_mouseHandler(eventFor(phase, target, event));
+        return;
     }
+
+    // A release. One whose press the board never saw goes nowhere; so does the release of a
+    // button other than the gesture's.
+    if (m_holder == Holder::None) return;
+    const bool ends = gestureOpen() && event->button() == m_gestureButton;
+    if (!ends) {
+        if (held == Qt::NoButton) {
+            m_capture = nullptr;
+            m_holder = Holder::None;
+            m_gestureButton = Qt::NoButton;
+        }
+        return;
+    }
+    BoardItem* target = m_holder == Holder::Item ? m_capture : nullptr;
     const BoardMouseEvent e = eventFor(phase, target, event);
-    if (phase == Phase::Up && event->buttons() == Qt::NoButton) {
-        // The last button is up: the mouse is free again (also when the handler below opens
-        // a dialog or removes the control).
-        m_capture = nullptr;
-        m_holder = Holder::None;
-    }
-    if (toSomething && m_mouseHandler) m_mouseHandler(e);
+    // The mouse is free again before the handler runs (also when it opens a dialog or
+    // removes the control); buttons still held keep it, for nothing, until they are up.
+    m_capture = nullptr;
+    m_holder = held == Qt::NoButton ? Holder::None : Holder::Lost;
+    m_gestureButton = Qt::NoButton;
+    if (m_mouseHandler) m_mouseHandler(e);
+}
+
+bool BoardPicture::event(QEvent* event)
+{
+    // Another window took the keyboard (a message, a dialog, another program): the mouse
+    // went with it, and the release of an open press will not come here.
+    if (event->type() == QEvent::WindowDeactivate && gestureOpen()) abandonGesture();
+    return QWidget::event(event);
 }
 
 void BoardPicture::mousePressEvent(QMouseEvent* event) { deliver(BoardMouseEvent::Phase::Down, event); }

@@ -9,6 +9,13 @@
 // finds the control under the pointer (the frontmost first) and hands each press, move
 // and release to the mouse handler, addressed to the board itself, to a hit label or to a
 // handle. The control that took a press keeps the mouse until the last button is let go.
+//
+// A gesture runs from a press with no other button held to the release of that press's
+// button. A press with no other button held always starts a new gesture; another button
+// pressed meanwhile belongs to the gesture; the release of another button ends nothing. A
+// gesture whose release never comes (a menu, a message or another window took the mouse)
+// ends, changing nothing, as soon as the board sees that: a move with no button held, the
+// next press, the window losing the keyboard, or the board saying so (endGesture).
 #include "platform/DrawSurface.h"
 
 #include <QFont>
@@ -28,7 +35,9 @@ class QPainter;
 
 // One mouse event of the board, as the handlers take it.
 struct BoardMouseEvent {
-    enum class Phase { Down, Move, Up, DoubleClick };
+    // ExtraDown: another button pressed while the gesture's button is held. Cancel: the
+    // gesture ended without its release; nothing of it is to be kept.
+    enum class Phase { Down, Move, Up, DoubleClick, ExtraDown, Cancel };
     enum class Target { Board, HitLabel, Handle };
     Phase phase = Phase::Move;
     Target target = Target::Board;
@@ -38,6 +47,9 @@ struct BoardMouseEvent {
     // On the board: board units. On a hit label or handle: twips from its top-left corner.
     float x = 0;
     float y = 0;
+    // The pointer in board units, whatever the target.
+    float boardX = 0;
+    float boardY = 0;
 };
 using BoardMouseHandler = std::function<void(const BoardMouseEvent&)>;
 
@@ -98,6 +110,16 @@ public:
     BoardItem* itemAt(QPointF pixel) const;
     // The control that holds the mouse from a press to its release, or null.
     BoardItem* mouseCapture() const { return m_capture; }
+    // Whether a gesture is open: a press whose release has not come.
+    bool gestureOpen() const { return m_holder == Holder::Board || m_holder == Holder::Item; }
+    // The open gesture ends here: what follows of it (moves, the release) goes nowhere. The
+    // handler is not told; the caller puts its own state back.
+    void endGesture();
+    // The objects were renumbered under an open gesture: `newIndex[i]` is the new index of
+    // the object that stood at i (-1 gone; an index past the end keeps its place). A press
+    // held by a hit label goes on with the hit label of the same object, or ends when the
+    // object is gone.
+    void followObjects(const std::vector<int>& newIndex);
 
     void setMouseHandler(BoardMouseHandler handler) { m_mouseHandler = std::move(handler); }
 
@@ -108,6 +130,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     friend class HitLabelArray;
@@ -115,6 +138,8 @@ private:
     void syncSurfaceSize();
     void deliver(BoardMouseEvent::Phase phase, const QMouseEvent* event);
     BoardMouseEvent eventFor(BoardMouseEvent::Phase phase, BoardItem* item, const QMouseEvent* event) const;
+    // Ends an open gesture that lost its release and tells the handler (Cancel).
+    void abandonGesture();
 
     ImageSurface m_surface{DrawSurface::Kind::Board};
     bool m_autoRedraw = false;
@@ -123,6 +148,7 @@ private:
     std::vector<BoardLabel*> m_hitLabels;     // element i over object i (null: not yet made)
     BoardItem* m_capture = nullptr;
     Holder m_holder = Holder::None;
+    Qt::MouseButton m_gestureButton = Qt::NoButton;   // the button of the press that opened it
     BoardMouseHandler m_mouseHandler;
 };
 

@@ -76,30 +76,8 @@ void DesignBoard::StartActiveTool(float X, float Y)
         break;
     }
 
-    // The rubber band starts on the snapped press point.
-    if (DrawingBox) {
-        GrabX = SnapToMagneticX(X);
-        GrabY = SnapToMagneticY(Y);
-        if (txtDSize[0]) txtDSize[0]->setText(DisplayLength(GrabX - OriginX));
-        if (txtDSize[1]) txtDSize[1]->setText(DisplayLength(GrabY - OriginY));
-        if (shpBox) {
-            shpBox->Move(static_cast<float>(GrabX), static_cast<float>(GrabY), 0, 0);
-            shpBox->setBorderStyle(BoardShape::BorderDot);
-            shpBox->show();
-            shpBox->ZOrderFront();
-        }
-    }
-    // The rubber line likewise.
-    if (DrawingLine) {
-        GrabX = SnapToMagneticX(X);
-        GrabY = SnapToMagneticY(Y);
-        if (shpLine) {
-            shpLine->setLine(static_cast<float>(GrabX), static_cast<float>(GrabY), static_cast<float>(GrabX),
-                             static_cast<float>(GrabY));
-            shpLine->show();
-            shpLine->ZOrderFront();
-        }
-    }
+    // The rubber band or line starts on the snapped press point.
+    StartRubberBand(X, Y);
 }
 
 void DesignBoard::picBoard_MouseUp(int, int, float X, float Y)

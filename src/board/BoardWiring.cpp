@@ -3,7 +3,6 @@
 // box of the in-place editor. The window wires its Options menu to the board's handlers.
 #include "board/DesignBoard.h"
 
-#include "board/DesignBoard.h"
 #include "board/InPlaceText.h"
 #include "platform/Controls.h"
 
@@ -24,6 +23,15 @@ using Target = BoardMouseEvent::Target;
 // press is a press like the first: none of these controls has a double-click handler.
 void Route(DesignBoard& f, const BoardMouseEvent& e)
 {
+    // What belongs to the gesture as a whole, whichever control holds it.
+    if (e.phase == Phase::Cancel) {
+        f.AbandonGesture();
+        return;
+    }
+    if (e.phase == Phase::ExtraDown) {
+        f.ExtraButtonPress(e.boardX, e.boardY);
+        return;
+    }
     const Phase phase = e.phase == Phase::DoubleClick ? Phase::Down : e.phase;
     Target target = e.target;
     float x = e.x, y = e.y;

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -95,6 +96,18 @@ public:
     // The selected hit label's width when a handle was pressed (ResizeHandles.cpp).
     double PressWidth = 0;
 
+    // A gesture that lost its release (a menu, a message or another window took the mouse)
+    // ends here and changes nothing: the band and the line go, a moved object, frame or
+    // handle goes back onto its record, a guide line back where it stood (BoardGesture.cpp).
+    void AbandonGesture();
+    // Ends the gesture a press is handling, when a menu or message it opened took the mouse.
+    void EndGestureHere();
+    // Another button pressed while a gesture's button is held (X, Y board units): a rubber
+    // band or line starts again at that point; any other gesture takes no notice.
+    void ExtraButtonPress(float X, float Y);
+    // The rubber band and the rubber line of a tool just started start at the snapped point.
+    void StartRubberBand(float X, float Y);
+
     // The board's events (BoardPress.cpp, PointerTracking.cpp; X, Y board units).
     void picBoard_MouseDown(int Button, int Shift, float X, float Y);
     void PressOnBoard(int Button, int Shift, float X, float Y);
@@ -172,6 +185,11 @@ public:
     QString PanelFontName() const;
     double PanelFontSize() const;
     void DeselectObject(bool Flag = true);
+    // Ends the typing of the selected text, as a deselection does: the text is committed and
+    // painted, or dropped when it holds only blanks; the keyboard goes back to the board and
+    // the text is no longer the single selection. Returns the new index of every object
+    // (-1 for the dropped text); empty when nothing was renumbered.
+    std::vector<int> EndTextInPlace();
     // In-place text editing (InPlaceText.cpp).
     void txtTool_Change();
     // A change the user made to the typing box's text (not one made by code).
@@ -202,6 +220,15 @@ public:
     std::array<bool, 4> SizeBoxEdited{};   // typed since the boxes were last applied
 
 private:
+    // The guide lines as they stood when a press grabbed them.
+    struct GuideLinePlace {
+        bool shown = false;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    GuideLinePlace m_grabbedMX, m_grabbedMY;
+    static GuideLinePlace PlaceOf(const BoardLine* line);
+    static void PutBack(BoardLine* line, const GuideLinePlace& place);
+
     // The hit label of the selected text while it is typed in place, or null.
     BoardLabel* EditedTextLabel();
 

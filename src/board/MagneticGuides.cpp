@@ -76,6 +76,9 @@ QString DesignBoard::MagneticZoneText() const
 bool DesignBoard::GrabGuideLines(int Button, float X, float Y)
 {
     if (Button != 1) return false;
+    // Where the lines stand, for a drag that loses its release.
+    m_grabbedMX = PlaceOf(lnMX);
+    m_grabbedMY = PlaceOf(lnMY);
     const bool selectTool = ActiveTool == ToolSelect;
     if (X < TwipsToUnitsX(picBoard, kGrabBandTwips) ||
         (selectTool && lnMX && lnMX->Visible() && NearLine(X, MagLineX + OriginX)))

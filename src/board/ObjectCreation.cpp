@@ -70,6 +70,14 @@ void DesignBoard::CompleteToolAction()
         nothingMade(true);   // a click with the barcode tool: the tool stays armed
         return;
     }
+    if ((tool == ToolRectangle || tool == ToolRoundedRectangle || tool == ToolEllipse) && click) {
+        // A shape smaller than a click would be invisible and still catch presses: none is
+        // made, and the tool stays armed with its pointer for the drag that was meant.
+        nothingMade(true);
+        ToolPointer = 2;
+        Host.SetMousePointer(ToolPointer);
+        return;
+    }
     const NewObjectStyle style = Host.NewObjectStyleFromPanels();
     const int symbology = style.Symbology;
     const QString barcodeData = style.BarcodeData;

@@ -24,6 +24,14 @@ void HideFrameAndHandles(DesignBoard& f)
         if (h) h->hide();
 }
 
+// The pressed object's index after the objects were renumbered; false when it is gone.
+bool FollowRenumbering(const std::vector<int>& renumbered, int& Index)
+{
+    if (renumbered.empty() || Index < 0 || Index >= static_cast<int>(renumbered.size())) return true;
+    Index = renumbered[static_cast<size_t>(Index)];
+    return Index >= 0;
+}
+
 int FrameShapeFor(int kind)
 {
     if (kind == KindRoundedRectangle) return BoardShape::ShapeRoundedRectangle;
@@ -53,8 +61,13 @@ void DesignBoard::lblHold_MouseDown(int Index, int Button, int, float X, float Y
     const double xs = s.ScaleX(X, vbTwips, vbUser);
     const double ys = s.ScaleY(Y, vbTwips, vbUser);
 
-    // A modifier key: group membership only.
+    // A modifier key: group membership only. A text being typed ends first, as a deselection
+    // ends it: the keys that follow go to the board, not to a text that is no longer selected.
     if (ModifierDown) {
+        if (!FollowRenumbering(EndTextInPlace(), Index)) {
+            Host.ShowSelectionCommands();
+            return;
+        }
         if (SelectedIndex >= 0 && SelectedIndex <= ObjectUpper())
             if (BoardLabel* sel = lblHold.existing(SelectedIndex)) sel->setAutoSize(false);
         Host.ToggleGroupMember(Index);
@@ -102,15 +115,10 @@ void DesignBoard::lblHold_MouseDown(int Index, int Button, int, float X, float Y
     }
 
     // The single selection. The deselection may drop a blank text: the pressed object
-    // then stands one place lower when the dropped text stood below it, and the press ends
-    // when it was the pressed object itself.
-    const int before = ObjectUpper();
-    const int previous = SelectedIndex;
+    // then stands one place lower when the dropped text stood below it (the press goes on
+    // with it there), and the press ends when it was the pressed object itself.
+    if (!FollowRenumbering(EndTextInPlace(), Index)) return;
     DeselectObject(true);
-    if (ObjectUpper() < before) {
-        if (previous == Index) return;
-        if (previous >= 0 && previous < Index) --Index;
-    }
     if (Index < 0 || Index > ObjectUpper()) return;
     hit = lblHold(Index);
     if (!hit) return;
@@ -124,6 +132,8 @@ void DesignBoard::lblHold_MouseDown(int Index, int Button, int, float X, float Y
                                                 static_cast<int>(picBoard->twipsToPixels(Y))));
         const int kind = Objects[static_cast<size_t>(Index)].Kind;
         Host.ShowObjectPopup(kind, at);
+        // The menu took the release: the press ends here, and the next one acts where it is.
+        EndGestureHere();
         QComboBox* cboFont = Host.FontList();
         if (kind >= KindRectangle && kind <= KindEllipse && cboFont) cboFont->hide();
         if (Index > ObjectUpper() || SelectedIndex != Index) return;

@@ -216,6 +216,113 @@ TEST_F(Creation, ClickRuleIsStrictlyBelowOnePointOneUnits)
     }
 }
 
+TEST_F(Creation, AShapeSmallerThanAClickIsNotMade)
+{
+    struct Case {
+        const char* what;
+        int16_t tool;
+        double w, h;   // the drag, label millimetres
+    };
+    const Case cases[] = {
+        {"a rectangle clicked", ToolRectangle, 0, 0},
+        {"a rounded rectangle clicked", ToolRoundedRectangle, 0, 0},
+        {"an ellipse clicked", ToolEllipse, 0, 0},
+        {"a rectangle too low", ToolRectangle, 30, 0.8},
+        {"an ellipse too narrow", ToolEllipse, 0.8, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        gModified = false;
+        form->mnuEditCopy->setEnabled(false);
+        Arm(c.tool);
+        form->ToolPointer = 2;
+        Drag(BX(20), BY(10), BX(20 + c.w), BY(10 + c.h));
+        EXPECT_TRUE(form->Objects.empty());
+        EXPECT_FALSE(gModified);
+        EXPECT_FALSE(form->mnuEditCopy->isEnabled());
+        EXPECT_EQ(form->SelectedIndex, -1);
+        EXPECT_FALSE(form->Board->shpBox->Visible());
+        // The tool stays armed, with its pointer, for the drag that was meant.
+        EXPECT_EQ(form->ActiveTool, c.tool);
+        EXPECT_EQ(form->ToolPointer, 2);
+        Drag(BX(20), BY(10), BX(30), BY(15));
+        ASSERT_EQ(form->Objects.size(), 1u);
+        EXPECT_EQ(Last().Kind, c.tool);
+        EXPECT_NEAR(Last().Width, 10, 1e-3);
+        // A click on the new shape with the tool armed again makes nothing over it either.
+        Arm(c.tool);
+        Press(BX(25), BY(12));
+        Release(BX(25), BY(12));
+        EXPECT_EQ(form->Objects.size(), 1u);
+    }
+}
+
+TEST_F(Creation, ASecondButtonStartsTheBandAgainAndTheFirstButtonEndsIt)
+{
+    struct Case {
+        const char* what;
+        int16_t tool;
+        bool overAnObject;   // the band starts over a rectangle already drawn
+    };
+    const Case cases[] = {
+        {"rectangle on the board", ToolRectangle, false},
+        {"ellipse over an object", ToolEllipse, true},
+        {"line on the board", ToolLine, false},
+        {"line over an object", ToolLine, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        if (c.overAnObject) {
+            ObjectRecord r;
+            r.Kind = KindRectangle;
+            r.X = 5;
+            r.Y = 5;
+            r.Width = 30;
+            r.Height = 20;
+            r.Extra = -1;
+            form->Objects.push_back(r);
+            form->Board->lblHold(0)->show();
+            RenderLabel(0, 0, false);
+        }
+        const size_t before = form->Objects.size();
+        int menus = 0;
+        form->PopupMenu = [&](QMenu*, const QPoint&) { ++menus; };
+        Arm(c.tool);
+        Press(BX(10), BY(10));
+        MoveTo(BX(20), BY(15));
+        // The right button goes down too: the band starts again where it went down.
+        Send(QEvent::MouseButtonPress, BX(12), BY(14), Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+        if (c.tool == ToolLine) {
+            EXPECT_TRUE(form->Board->DrawingLine);
+            EXPECT_FLOAT_EQ(form->Board->shpLine->X1(), float(BX(12)));
+            EXPECT_FLOAT_EQ(form->Board->shpLine->Y1(), float(BY(14)));
+        } else {
+            EXPECT_TRUE(form->Board->DrawingBox);
+            EXPECT_FLOAT_EQ(form->Board->shpBox->Left(), float(BX(12)));
+            EXPECT_FLOAT_EQ(form->Board->shpBox->Top(), float(BY(14)));
+            EXPECT_FLOAT_EQ(form->Board->shpBox->Width(), 0);
+        }
+        MoveTo(BX(25), BY(20), Qt::LeftButton | Qt::RightButton);
+        // Its release makes nothing while the left button is held.
+        Send(QEvent::MouseButtonRelease, BX(25), BY(20), Qt::RightButton, Qt::LeftButton);
+        EXPECT_EQ(form->Objects.size(), before);
+        EXPECT_TRUE(form->Board->DrawingBox || form->Board->DrawingLine);
+        MoveTo(BX(42), BY(16));
+        Release(BX(42), BY(16));
+        ASSERT_EQ(form->Objects.size(), before + 1);
+        const ObjectRecord& o = Last();
+        EXPECT_EQ(o.Kind, c.tool);
+        EXPECT_NEAR(o.X, 12, 0.3);
+        EXPECT_NEAR(o.Y, 14, 0.3);
+        EXPECT_NEAR(o.Width, 30, 0.3);
+        EXPECT_NEAR(o.Height, c.tool == ToolLine ? 0.1 : 2, 0.3);
+        EXPECT_EQ(menus, 0);
+        EXPECT_EQ(board->mouseCapture(), nullptr);
+    }
+}
+
 TEST_F(Creation, PicturesTakeTheFrameOrTheirCappedNaturalSize)
 {
     const QString wide = Jpeg(QStringLiteral("wide.jpg"), 567, 189);   // 150 x 50 mm at 96 dpi

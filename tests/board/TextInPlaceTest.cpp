@@ -107,6 +107,76 @@ TEST_F(TextInPlace, TypedTextShowsInItsHitLabelAndIsStored)
     EXPECT_EQ(Passes(), 1);
 }
 
+TEST_F(TextInPlace, AModifierPressEndsTheTypingFirst)
+{
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifier modifier;
+        const char* typed;   // what the text holds when the press comes
+    };
+    const Case cases[] = {
+        {"Ctrl, a text", Qt::Key_Control, Qt::ControlModifier, "Hi"},
+        {"Shift, a text", Qt::Key_Shift, Qt::ShiftModifier, "Hi"},
+        {"Ctrl, a text of blanks", Qt::Key_Control, Qt::ControlModifier, "  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < form->Board->lblHold.count(); ++i)
+            if (BoardLabel* l = form->Board->lblHold.existing(i)) l->hide();
+        form->Objects.clear();
+        form->SelectedIndex = -1;
+        // A rectangle, then a text typed in place after it.
+        ObjectRecord box;
+        box.Kind = KindRectangle;
+        box.X = 60;
+        box.Y = 5;
+        box.Width = 20;
+        box.Height = 10;
+        box.Extra = -1;
+        form->Objects.push_back(box);
+        Label(0)->show();
+        RenderLabel(0, 0, false);
+        Arm(ToolText);
+        Press(BX(10), BY(20));
+        Release(BX(10), BY(20));
+        ASSERT_EQ(form->SelectedIndex, 1);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        const bool blank = TrimBlanks(QString::fromLatin1(c.typed)).isEmpty();
+
+        // The modifier held, the rectangle pressed: the text is committed and painted, and
+        // the keyboard is the board's again.
+        QTest::keyPress(QApplication::focusWidget(), c.key);
+        ASSERT_TRUE(form->ModifierDown);
+        gRenderLabelPasses = 0;
+        Press(BX(70), BY(10), Qt::LeftButton, c.modifier);
+        Release(BX(70), BY(10));
+        QTest::keyRelease(QApplication::focusWidget(), c.key);
+        EXPECT_FALSE(form->Board->txtTool->hasFocus());
+        EXPECT_FALSE(form->TextEntryActive);
+        EXPECT_GE(Passes(), 1);
+        if (blank) {
+            // The blank text went; the rectangle alone is in the group.
+            ASSERT_EQ(form->Objects.size(), 1u);
+            EXPECT_EQ(form->GroupUpper, 0);
+            EXPECT_EQ(form->GroupList[0], 0);
+        } else {
+            ASSERT_EQ(form->Objects.size(), 2u);
+            EXPECT_EQ(form->Objects[1].Text, QString::fromLatin1(c.typed));
+            EXPECT_EQ(Label(1)->Caption(), QString());
+            // The text was the selection: it joins the group with the rectangle.
+            EXPECT_EQ(form->GroupUpper, 1);
+        }
+        // What is typed next goes to no text, and Delete deletes the group.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
+        if (!blank) {
+            EXPECT_EQ(form->Objects[1].Text, QString::fromLatin1(c.typed));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        EXPECT_TRUE(form->Objects.empty());
+    }
+}
+
 TEST_F(TextInPlace, DeselectionKeepsOrDropsTheTextAlone)
 {
     struct Case {
