@@ -3,6 +3,7 @@
 // mouse) ends as if it had never begun: no record changes, and what followed the pointer goes
 // back where the records say. Another button pressed during a rubber band starts it again.
 #include "board/DesignBoard.h"
+#include "model/GroupSelection.h"
 
 #include <QLineEdit>
 

@@ -109,7 +109,7 @@ TEST_F(LostRelease, AfterAnObjectsMenuTheNextPressActsWhereItIsPressed)
         Objects({field});
         int opened = 0;
         // The menu closes (Escape) and returns: its release never reaches the board.
-        form->PopupMenu = [&](QMenu*, const QPoint&) { ++opened; };
+        form->Editing->PopupMenu = [&](QMenu*, const QPoint&) { ++opened; };
         Press(BX(15), BY(14), Qt::RightButton);
         ASSERT_EQ(opened, 1);
         ExpectNoGesture();
@@ -295,7 +295,7 @@ TEST_F(LostRelease, APressJustAfterABlankTextIsDroppedStaysWithThePressedObject)
         ASSERT_EQ(form->ObjectUpper(), 1);
         EXPECT_EQ(form->SelectedIndex, 0);
         const bool undoAfterPress = form->mnuUndo->isEnabled();
-        const int32_t undoUpperAfterPress = form->UndoUpper;
+        const int32_t undoUpperAfterPress = form->Editing->Undo.UndoUpper;
         if (c.dx != 0 || c.dy != 0) {
             MoveTo(BX(47 + c.dx / 2), BY(10 + c.dy / 2));
             MoveTo(BX(47 + c.dx), BY(10 + c.dy));
@@ -315,7 +315,7 @@ TEST_F(LostRelease, APressJustAfterABlankTextIsDroppedStaysWithThePressedObject)
             // A click stores nothing, and leaves the undo as the press left it.
             EXPECT_EQ(form->Objects[0], p);
             EXPECT_EQ(form->mnuUndo->isEnabled(), undoAfterPress);
-            EXPECT_EQ(form->UndoUpper, undoUpperAfterPress);
+            EXPECT_EQ(form->Editing->Undo.UndoUpper, undoUpperAfterPress);
         }
         ExpectNoGesture();
         ExpectLabelsOnRecords();

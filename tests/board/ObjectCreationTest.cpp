@@ -284,11 +284,11 @@ TEST_F(Creation, ASecondButtonStartsTheBandAgainAndTheFirstButtonEndsIt)
             r.Extra = -1;
             form->Objects.push_back(r);
             form->Board->lblHold(0)->show();
-            RenderLabel(0, 0, false);
+            form->Board->RenderLabel(0, 0, false);
         }
         const size_t before = form->Objects.size();
         int menus = 0;
-        form->PopupMenu = [&](QMenu*, const QPoint&) { ++menus; };
+        form->Editing->PopupMenu = [&](QMenu*, const QPoint&) { ++menus; };
         Arm(c.tool);
         Press(BX(10), BY(10));
         MoveTo(BX(20), BY(15));

@@ -136,7 +136,7 @@ TEST_F(TextInPlace, AModifierPressEndsTheTypingFirst)
         box.Extra = -1;
         form->Objects.push_back(box);
         Label(0)->show();
-        RenderLabel(0, 0, false);
+        form->Board->RenderLabel(0, 0, false);
         Arm(ToolText);
         Press(BX(10), BY(20));
         Release(BX(10), BY(20));
