@@ -120,7 +120,8 @@ void DesignBoard::lblHandle_MouseUp(int, int, int, float, float)
         const double newWidth = shpBox->Width();
         if (PressWidth > 0 && newWidth > 0 && std::isfinite(o.FontSize)) {
             const double scaled = std::floor(newWidth / PressWidth * o.FontSize);
-            o.FontSize = std::isfinite(scaled) && scaled >= 1 ? scaled : 1;
+            // Never past the largest size a project file takes back.
+            o.FontSize = std::isfinite(scaled) && scaled >= 1 ? std::min(scaled, kMaxFontSize) : 1;
         }
         const bool fieldBarcode = o.Kind == KindDataField && IsFieldBarcodeFormat(o.Extra);
         BoardLabel* hit = lblHold(k);

@@ -149,7 +149,7 @@ TEST_F(ResizeHandlesTest, ATextRescalesItsFontByTheWidth)
         double font;
         bool wider;   // half again as wide, else half as wide
     };
-    for (const Row& r : {Row{12, false}, Row{12, true}, Row{1, false}}) {
+    for (const Row& r : {Row{12, false}, Row{12, true}, Row{1, false}, Row{800000, true}}) {
         ObjectRecord t = Rect(10, 10, 20, 6, KindText);
         t.setText(QStringLiteral("Hello there"));
         t.setFontName(QStringLiteral("Liberation Sans"));
@@ -161,14 +161,15 @@ TEST_F(ResizeHandlesTest, ATextRescalesItsFontByTheWidth)
         const double target = r.wider ? pressWidth * 1.5 : pressWidth / 2;
         DragHandle(3, target - pressWidth, 0);
         const double frameWidth = target;
-        const double expected = std::max(1.0, std::floor(frameWidth / pressWidth * r.font));
+        // Never past the largest size a project file takes back.
+        const double expected = std::min(kMaxFontSize, std::max(1.0, std::floor(frameWidth / pressWidth * r.font)));
         SCOPED_TRACE(testing::Message() << r.font << " -> " << expected);
         EXPECT_NEAR(Obj().FontSize, expected, 1.0);
         EXPECT_GE(Obj().FontSize, 1);
         EXPECT_EQ(Obj().FontSize, std::floor(Obj().FontSize));
         // The record takes the measured text, not the dragged frame.
         EXPECT_FLOAT_EQ(static_cast<float>(Obj().Width), form->Board->lblHold(0)->Width());
-        EXPECT_EQ(form->cboSize->currentText(), QString::number(Obj().FontSize));
+        EXPECT_EQ(form->cboSize->currentText(), QString::number(Obj().FontSize, 'f', 0));
     }
 }
 
