@@ -1,6 +1,7 @@
 // The main window's menu bar.
 #include "app/frmMain.h"
 #include "app/RecentFiles.h"
+#include "platform/MenuItemArray.h"
 
 #include <QAction>
 #include <QMenu>
@@ -32,28 +33,6 @@ void AddItems(frmMain& f, QMenu* menu, const MenuItemRow (&rows)[N])
         a->setObjectName(QString::fromLatin1(row.name));
         f.*row.item = a;
     }
-}
-
-// A control array of items: every element carries the array's name and its index.
-template <size_t N>
-void AddItemArray(QMenu* menu, std::array<QAction*, N>& items, const char* name, const QStringList& captions,
-                  bool checkable)
-{
-    for (size_t i = 0; i < N; ++i) {
-        items[i] = menu->addAction(captions.value(static_cast<qsizetype>(i)));
-        items[i]->setCheckable(checkable);
-        items[i]->setObjectName(QString::fromLatin1(name));
-        items[i]->setProperty("Index", static_cast<int>(i));
-    }
-}
-
-template <size_t N>
-void AddItemArray(QMenu* menu, std::array<QAction*, N>& items, const char* name, const char* const (&captions)[N],
-                  bool checkable)
-{
-    QStringList list;
-    for (const char* c : captions) list << QString::fromLatin1(c);
-    AddItemArray(menu, items, name, list, checkable);
 }
 
 QMenu* Named(QMenu* menu, const char* name)

@@ -11,6 +11,7 @@
 #include "platform/AnsiText.h"
 #include "platform/DialogService.h"
 #include "platform/LocaleServices.h"
+#include "platform/MenuItemArray.h"
 #include "platform/StdPicture.h"
 #include "board/DesignBoard.h"
 
@@ -82,28 +83,6 @@ std::optional<QSize> NaturalSize(const ObjectRecord& o)
 QString CaptionLength(const EditingCommands& f, double mm, double fallback)
 {
     return FormatFixed((mm == 0 ? fallback : mm) / f.UnitDivisor, 2);
-}
-
-// An item array of a popup: every element carries the array's name and its index.
-template <size_t N>
-void AddItemArray(QMenu* menu, std::array<QAction*, N>& items, const char* name, const QStringList& captions,
-                  bool checkable)
-{
-    for (size_t i = 0; i < N; ++i) {
-        items[i] = menu->addAction(captions.value(static_cast<qsizetype>(i)));
-        items[i]->setCheckable(checkable);
-        items[i]->setObjectName(QString::fromLatin1(name));
-        items[i]->setProperty("Index", static_cast<int>(i));
-    }
-}
-
-template <size_t N>
-void AddItemArray(QMenu* menu, std::array<QAction*, N>& items, const char* name, const char* const (&captions)[N],
-                  bool checkable)
-{
-    QStringList list;
-    for (const char* c : captions) list << QString::fromLatin1(c);
-    AddItemArray(menu, items, name, list, checkable);
 }
 
 QAction* AddItem(QMenu* menu, const char* name, const char* caption, bool checkable = false)
