@@ -60,6 +60,7 @@ void BM_MergeCsvCountAndRead(benchmark::State& st)
     for (auto _ : st) {
         MergeState state;
         state.removeQuotes = true;
+        state.firstRow = true;   // line 1 names the fields
         if (!ImportTextFile(state, path, true) || state.importRecordCount != records) {
             st.SkipWithError("import failed");
             return;

@@ -107,6 +107,7 @@ struct PrintSetup {
         if (realistic) {
             RealisticJob();
             merge.removeQuotes = true;
+            merge.firstRow = true;   // line 1 names the fields
             ImportTextFile(merge, CsvFile(records, true), true);
             setUpRun(records);
             return;
@@ -137,6 +138,7 @@ struct PrintSetup {
         }
 
         merge.removeQuotes = true;
+        merge.firstRow = true;   // line 1 names the fields
         ImportTextFile(merge, CsvFile(records), true);
         setUpRun(records);
     }

@@ -187,6 +187,7 @@ struct WindowJob {
         f.PanelLayout->ShowLabelLayout();
         f.Objects = Job(picture);
         const QString csv = CsvFile(labels);
+        f.PanelMerge->MergeSource.firstRow = true;   // line 1 names the fields
         if (csv.isEmpty() || !ImportTextFile(f.PanelMerge->MergeSource, csv, true) || f.PanelMerge->MergeSource.importRecordCount != labels) {
             skip = QStringLiteral("the merge file could not be read");
             return;

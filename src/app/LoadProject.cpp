@@ -58,7 +58,7 @@ bool frmMain::LoadProject(const QString& Path)
 
     HeldRedraw held(*this);
 
-    // 1. The old design's selection, frame, handles, hit labels and undo buffer.
+    // The old design's selection, frame, handles, hit labels and undo buffer.
     SelectedIndex = -1;
     GroupUpper = -1;
     SkipDrawIndex = -1;
@@ -75,12 +75,12 @@ bool frmMain::LoadProject(const QString& Path)
     ProjectPath = Path;
     AddRecentFile(ProjectPath);
 
-    // 5. The objects.
+    // The objects.
     Objects = std::move(project.Objects);
 
     gLoadingProject = true;
 
-    // 7. The merge source and the layout.
+    // The merge source and the layout.
     if (project.Merge) {
         const LoadedMergeRecord& m = *project.Merge;
         if (m.LayoutIndex && PanelLayout->cboLabelLayout) SetListIndex(PanelLayout->cboLabelLayout, *m.LayoutIndex, ChangeEvent::Raise);
@@ -115,7 +115,7 @@ bool frmMain::LoadProject(const QString& Path)
         PanelPrint->chkMailshot->setVisible(hasMergeFile);
     }
 
-    // 8. The serial-number settings and the merge panel's check boxes.
+    // The serial-number settings and the merge panel's check boxes.
     if (project.Serial) {
         ApplySerialSettings(project.Serial->Settings);
         if (PanelMerge->chkFirstRow) SetCheckValue(PanelMerge->chkFirstRow, project.Serial->FirstRow, ChangeEvent::Raise);
@@ -126,7 +126,7 @@ bool frmMain::LoadProject(const QString& Path)
     gLoadingProject = false;
     Document.MergeSource = CurrentMergeSourceDescription();
 
-    // 10. Hit labels: shown; a text's or field's label takes the size of its text.
+    // Hit labels: shown; a text's or field's label takes the size of its text.
     for (int i = 0; i <= ObjectUpper(); ++i) {
         BoardLabel* l = Board->lblHold(i);
         if (!l) continue;
@@ -144,7 +144,7 @@ bool frmMain::LoadProject(const QString& Path)
         }
     }
 
-    // 11. Pictures whose file is gone: one message each, then removed.
+    // Pictures whose file is gone: one message each, then removed.
     for (int i = 0; i <= ObjectUpper();) {
         const ObjectRecord& o = Objects[static_cast<size_t>(i)];
         if (!IsMissingPicture(o)) {
@@ -162,7 +162,7 @@ bool frmMain::LoadProject(const QString& Path)
     }
     SelectedIndex = -1;
 
-    // 12. The loaded label.
+    // The loaded label.
     held.release();
     Board->RenderLabel(0, 0, false);
     return true;
