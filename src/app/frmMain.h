@@ -251,7 +251,7 @@ public:
     void EndPendingUndo();
     void SaveUndoMove();
     void SealUndoSnapshot();
-    void CommitPendingEdits();
+    void CommitPendingEdits() override;   // also what the print panel asks before a run
     void ToggleGroupMember(int Index);
     void PrepareFieldsMenu();
     // What the editing commands ask of the window (EditingHost) beside the board's calls.
