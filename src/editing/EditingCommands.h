@@ -49,6 +49,9 @@ struct EditingPanels {
     GroupPanel* PanelGroup = nullptr;
 };
 
+// What Paste says when the clipboard's copies would take the design past its object limit.
+QString PasteRefusedMessage(int copies, int room);
+
 class EditingCommands : public QObject, public DesignNames {
     Q_OBJECT
 public:
