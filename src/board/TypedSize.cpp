@@ -127,7 +127,6 @@ void DesignBoard::txtDSize_LostFocus(int)
     const bool changed = !(o == before);
     if (changed) {
         gModified = true;
-        Host.EndPendingUndo();
     }
     if (measured) {
         if (changed) {

@@ -138,11 +138,8 @@ void EditingCommands::mnuEditSelectAll_Click()
             anyBlank = true;
         }
     }
-    if (anyBlank) {
-        RemoveObjects(blank);
-        // The objects were renumbered: a pending snapshot no longer names them.
-        EndPendingUndo();
-    }
+    // The renumbering ends a pending move of the objects it shifts.
+    if (anyBlank) RemoveObjects(blank);
 
     const int count = ObjectUpper() + 1;
     std::vector<int> all(static_cast<size_t>(count));

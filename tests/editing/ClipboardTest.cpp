@@ -90,7 +90,7 @@ TEST_F(EditingScenario, SelectAllRemovesBlankTextsAndSelectsTheRest)
              Sink();
              Key(Qt::Key_A, Qt::ControlModifier);
          },
-         {"A B C", -1, {0, 1, 2}, false, kUndoDelete, false, kSelected3, true},
+         {"A B C", -1, {0, 1, 2}, true, kUndoDelete, false, kSelected3, true},
          [&] {
              // The group panel comes to the front and the arrange commands are offered.
              EXPECT_EQ(form->picFunctions->childAt(form->PanelGroup->geometry().center()), form->PanelGroup);
@@ -99,7 +99,11 @@ TEST_F(EditingScenario, SelectAllRemovesBlankTextsAndSelectsTheRest)
              EXPECT_FALSE(form->Board->lblHold(3)->Visible());
          }},
         {"Ctrl+A with no blank text", [&] { Key(Qt::Key_A, Qt::ControlModifier); },
-         {"A B C", -1, {0, 1, 2}, false, kUndoDelete, false, kSelected3, true}},
+         {"A B C", -1, {0, 1, 2}, true, kUndoDelete, false, kSelected3, true}},
+        // The pending delete outlives the removal of the blank text: the objects before D's
+        // index changed, so D comes back on top.
+        {"Alt+Backspace", [&] { Key(Qt::Key_Backspace, Qt::AltModifier); },
+         {"A B C D", -1, {3}, false, kUndoDelete, false, kSelected3, true}},
     });
 }
 
