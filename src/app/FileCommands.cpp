@@ -68,6 +68,8 @@ void frmMain::SetProjectCaption(const QString& name)
 
 bool frmMain::AskToSaveChanges()
 {
+    // A box or a text typed in place that still holds its edit gives it to the design first.
+    CommitPendingEdits();
     if (!gModified) return true;
     const int answer =
         MsgBox(QStringLiteral("Do you want to save the changes you have made to this label?"), vbYesNoCancel);
@@ -151,6 +153,7 @@ void frmMain::mnuFileOld_Click(int Index)
 
 void frmMain::mnuFilePrint_Click()
 {
+    CommitPendingEdits();
     if (PanelPrint->txtPrintFrom && PanelPrint->txtPrintFrom->text().isEmpty()) PanelPrint->txtPrintFrom->setText(QStringLiteral("1"));
     const bool hasMergeFile = PanelMerge->lblFileName && !PanelMerge->lblFileName->text().isEmpty();
     if (hasMergeFile) {

@@ -32,6 +32,8 @@ MergeSourceDescription frmMain::CurrentMergeSourceDescription() const
 
 void frmMain::SaveProject(bool SaveAs)
 {
+    // What the box that has the keyboard holds is part of what is saved.
+    CommitPendingEdits();
     QString path = ProjectPath;
     const bool throughDialog = SaveAs || ProjectPath.isEmpty();
     if (throughDialog) {

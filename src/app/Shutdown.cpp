@@ -24,6 +24,7 @@ void frmMain::closeEvent(QCloseEvent* e)
 
 void frmMain::Form_Unload(bool& Cancel)
 {
+    CommitPendingEdits();
     if (gModified) {
         const int answer =
             MsgBox(QStringLiteral("Do you want to save the changes you have made to this label?"), vbYesNoCancel);

@@ -181,6 +181,9 @@ public:
     // What the print and layout panels ask of the window (frmMain_PrintHost.cpp).
     void RepaintBoard() override;
     void TakeListFonts(PaintOptions& options) const override;
+    // Ends a pending edit of a box or of the typing (Editing->CommitPendingEdits): the file
+    // commands, the print panel and closing the window take it first.
+    void CommitPendingEdits() override;
     // The property panel in front of the strip (the one seen), null before the panels exist.
     QWidget* FrontPanel() const;
 

@@ -95,4 +95,5 @@ void frmMain::ConnectEditingCommands()
 void frmMain::ShowObjectProperties() { Editing->ShowObjectProperties(); }
 void frmMain::ShowSelectionCommands() { Editing->ShowSelectionCommands(); }
 void frmMain::EndPendingUndo() { Editing->EndPendingUndo(); }
+void frmMain::CommitPendingEdits() { Editing->CommitPendingEdits(); }
 void frmMain::ToggleGroupMember(int Index) { Editing->ToggleGroupMember(Index); }

@@ -113,7 +113,6 @@ void DesignBoard::lblHandle_MouseUp(int, int, int, float, float)
     }
     shpBox->setBorderStyle(BoardShape::BorderDot);
     gModified = true;
-    Host.EndPendingUndo();
 
     if (measured) {
         // The font follows the change of width; a width of nothing rescales nothing.

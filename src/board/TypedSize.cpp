@@ -133,7 +133,6 @@ void DesignBoard::txtDSize_LostFocus(int)
     const bool changed = !(o == before);
     if (changed) {
         gModified = true;
-        Host.EndPendingUndo();
     }
     if (measured) {
         if (changed) {

@@ -40,7 +40,6 @@ void SpaceEvenly(EditingCommands& f, float ObjectRecord::*edge)
 {
     if (ArrangeGroup(f).empty()) return;
     const std::vector<int> members = SortGroupByEdge(f, [edge](const ObjectRecord& o) { return o.*edge; });
-    f.EndPendingUndo();
     const int steps = static_cast<int>(members.size()) - 1;
     const double first = f.Objects[static_cast<size_t>(members.front())].*edge;
     const double last = f.Objects[static_cast<size_t>(members.back())].*edge;
@@ -84,8 +83,7 @@ void EditingCommands::cmdSS_Click(int Index)
     if (members.empty()) return;
     const ObjectRecord& r = Objects[static_cast<size_t>(members.back())];
     const double height = r.Height, width = r.Width;
-    // Sizes are not in the snapshot: a pending one would put back sizes it never held.
-    EndPendingUndo();
+    // No snapshot of its own: a pending one stays, and Undo puts back its whole records.
     for (size_t g = 0; g + 1 < members.size(); ++g) {
         ObjectRecord& m = Objects[static_cast<size_t>(members[g])];
         if (m.Kind == KindText || m.Kind == KindDataField) continue;   // a text's size follows its font

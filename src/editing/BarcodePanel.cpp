@@ -104,17 +104,14 @@ void BarcodePanel::TypeChosen(bool Apply)
     if (!o || type < 0) return;
     o->Style = type;
     gModified = true;
-    Board->RenderLabel(0, 0, false);
-    const bool resized = IsPostalBarcode(type);
-    if (resized) {
+    // A postal code's size follows from its data: stored first, so that the pass lays the
+    // hit label, the frame and the handles around the size the record holds.
+    if (IsPostalBarcode(type)) {
         const BarcodeSizeMm size = PostalBarcodeSize(type, static_cast<int>(data.size()));
         o->Width = size.width;
         o->Height = size.height;
     }
-    if (resized && Board->shpBox) {
-        Board->shpBox->setWidth(static_cast<float>(o->Width));
-        Board->shpBox->setHeight(static_cast<float>(o->Height));
-    }
+    Board->RenderLabel(0, 0, false);
 }
 
 bool BarcodePanel::RefuseData(int16_t type, const QString& Checked, const QString& Data)

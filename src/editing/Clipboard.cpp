@@ -7,9 +7,12 @@
 #include "model/GroupSelection.h"
 #include "model/Globals.h"
 #include "platform/AnsiText.h"
+#include "platform/DialogService.h"
+#include "model/LabelDocument.h"
 #include "board/DesignBoard.h"
 
 #include <QAction>
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +31,16 @@ void ClearSelectedCaptions(EditingCommands& f)
 }
 
 }  // namespace
+
+QString PasteRefusedMessage(int copies, int room)
+{
+    const QString held = copies == 1 ? QStringLiteral("The copied object does not fit")
+                                     : QStringLiteral("The %1 copied objects do not fit").arg(copies);
+    const QString left = room == 0 ? QStringLiteral("the label already holds as many objects as a project can store")
+                         : room == 1 ? QStringLiteral("there is room for 1 more object")
+                                     : QStringLiteral("there is room for %1 more objects").arg(room);
+    return held + QStringLiteral(" on the label: ") + left + QStringLiteral(". Nothing was pasted.");
+}
 
 void EditingCommands::CopySelectionToClipboard()
 {
@@ -64,6 +77,13 @@ void EditingCommands::mnuEditPaste_Click()
 {
     if (ClipboardUpper < 0 || ClipboardRecords.empty()) return;
     CommitPendingEdits();
+    // The copies all go in, or none: a project holds at most kMaxDesignObjects objects.
+    const int64_t room = kMaxDesignObjects - static_cast<int64_t>(Objects.size());
+    if (static_cast<int64_t>(ClipboardRecords.size()) > room) {
+        MsgBox(PasteRefusedMessage(static_cast<int>(ClipboardRecords.size()), static_cast<int>(std::max<int64_t>(room, 0))),
+               vbOKOnly | vbExclamation);
+        return;
+    }
     ClearSelectedCaptions(*this);
     GroupUpper = -1;
     SelectedIndex = -1;
@@ -118,11 +138,8 @@ void EditingCommands::mnuEditSelectAll_Click()
             anyBlank = true;
         }
     }
-    if (anyBlank) {
-        RemoveObjects(blank);
-        // The objects were renumbered: a pending snapshot no longer names them.
-        EndPendingUndo();
-    }
+    // The renumbering ends a pending move of the objects it shifts.
+    if (anyBlank) RemoveObjects(blank);
 
     const int count = ObjectUpper() + 1;
     std::vector<int> all(static_cast<size_t>(count));

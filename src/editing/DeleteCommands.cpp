@@ -47,6 +47,7 @@ void EditingCommands::DeleteObject()
     const int upper = ObjectUpper();
     if (k < 0 || k > upper) return;
     Objects.erase(Objects.begin() + k);
+    ObjectsRenumbered(k, upper);
     for (int i = k; i < upper; ++i) TakeHitLabel(*this, i, i + 1);
     if (BoardLabel* top = Board->lblHold.existing(upper)) {
         top->setAutoSize(false);
@@ -60,8 +61,12 @@ void EditingCommands::RemoveObjects(const std::vector<char>& dead)
 {
     const int upper = ObjectUpper();
     int kept = 0;
+    int firstGone = -1;
     for (int i = 0; i <= upper; ++i) {
-        if (i < static_cast<int>(dead.size()) && dead[static_cast<size_t>(i)]) continue;
+        if (i < static_cast<int>(dead.size()) && dead[static_cast<size_t>(i)]) {
+            if (firstGone < 0) firstGone = i;
+            continue;
+        }
         if (kept != i) {
             Objects[static_cast<size_t>(kept)] = std::move(Objects[static_cast<size_t>(i)]);
             TakeHitLabel(*this, kept, i);
@@ -69,6 +74,7 @@ void EditingCommands::RemoveObjects(const std::vector<char>& dead)
         ++kept;
     }
     Objects.resize(static_cast<size_t>(kept));
+    if (firstGone >= 0) ObjectsRenumbered(firstGone, upper);
     for (int i = kept; i <= upper; ++i)
         if (BoardLabel* l = Board->lblHold.existing(i)) {
             l->setAutoSize(false);

@@ -5,6 +5,7 @@
 #include "board/DesignBoard.h"
 
 #include "editing/GroupPanel.h"
+#include "model/GroupSelection.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -56,8 +57,15 @@ void EditingCommands::ShowSelectionCommands()
     const bool single = SelectedIndex >= 0 && SelectedIndex <= ObjectUpper();
     const bool any = single || GroupUpper != -1;
     const bool group = GroupUpper >= 1;
-    for (QAction* a : {Menu.mnuEditCopy, Menu.mnuEditCut, Menu.mnuAHoriz, Menu.mnuArrangeBTF, Menu.mnuArrangeSTB})
+    // Front and back move one object: the single selection or the one member of a group.
+    const bool one = (single && GroupUpper == -1) || (GroupUpper == 0 && GroupMembers(*this).size() == 1);
+    for (QAction* a : {Menu.mnuEditCopy, Menu.mnuEditCut, Menu.mnuAHoriz})
         if (a) a->setEnabled(any);
+    for (QAction* a : {Menu.mnuArrangeBTF, Menu.mnuArrangeSTB})
+        if (a) a->setEnabled(one);
+    // The undo item follows the buffer: a snapshot whose objects went (a text of blanks
+    // dropped from the end of the table) can no longer be undone.
+    if (Undo.UndoUpper >= 0 && !UndoIsCurrent()) EndPendingUndo();
     for (QMenu* m : {Menu.mnuArrAlign, Menu.mnuArrSize})
         if (m) {
             m->setEnabled(group);

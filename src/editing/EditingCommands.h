@@ -49,6 +49,9 @@ struct EditingPanels {
     GroupPanel* PanelGroup = nullptr;
 };
 
+// What Paste says when the clipboard's copies would take the design past its object limit.
+QString PasteRefusedMessage(int copies, int room);
+
 class EditingCommands : public QObject, public DesignNames {
     Q_OBJECT
 public:
@@ -67,9 +70,10 @@ public:
 
     // ---- the selection's commands (EditingCommands.cpp) ------------------------------------
     // Sets the enabled state of the selection menu items and of the group panel's buttons from
-    // the selection: Cut, Copy, Horizontal Centre, Bring to Front and Send to Back with any
-    // selection; Align, Make Same Size and the spacing buttons with a group of two or more.
-    // Call it after changing SelectedIndex or the group.
+    // the selection: Cut, Copy and Horizontal Centre with any selection; Bring to Front and
+    // Send to Back with one object selected (alone or as a group of one); Align, Make Same
+    // Size and the spacing buttons with a group of two or more. A pending undo whose objects
+    // have left the table ends. Call it after changing SelectedIndex or the group.
     void ShowSelectionCommands();
     // Ends an in-place text edit and any pending box edit (the focus goes to the focus sink,
     // whose taking runs the boxes' focus-lost handlers) before a command changes the table or
@@ -97,6 +101,10 @@ public:
     // Ends a pending snapshot (UndoUpper -1, mnuUndo disabled, its caption kept). Every change
     // of the design that the snapshot does not cover calls it.
     void EndPendingUndo();
+    // The objects at indexes first..last moved to other indexes or left the table: a move
+    // snapshot that holds one of them ends (a delete snapshot stays; Undo checks the objects
+    // before its indexes).
+    void ObjectsRenumbered(int first, int last);
     // Whether the pending snapshot still applies to the table as it stands.
     bool UndoIsCurrent() const;
     void mnuUndo_Click();

@@ -3,6 +3,7 @@
 #include "editing/EditingCommands.h"
 
 #include "model/Globals.h"
+#include "model/GroupSelection.h"
 #include "platform/AnsiText.h"
 #include "board/DesignBoard.h"
 
@@ -40,21 +41,43 @@ void ClearShiftedCaptions(EditingCommands& f, int first, int last)
 
 }  // namespace
 
+namespace {
+
+// The one object front and back move: the single selection, or the only member of a group
+// (what Undo and Select All leave with one object). -1 for none or a group of several.
+int OneSelectedObject(const EditingCommands& f)
+{
+    if (f.GroupUpper == -1) return f.SelectedIndex >= 0 && f.SelectedIndex <= f.ObjectUpper() ? f.SelectedIndex : -1;
+    const std::vector<int> members = GroupMembers(f);
+    return f.GroupUpper == 0 && members.size() == 1 ? members.front() : -1;
+}
+
+// The moved object stays selected as it was selected: alone, or as the group's one member.
+void SelectMoved(EditingCommands& f, int at)
+{
+    if (f.GroupUpper == -1) {
+        f.SelectedIndex = static_cast<int16_t>(at);
+    } else {
+        SetGroupSelection(f, {at});
+        f.SelectedIndex = -1;
+    }
+}
+
+}  // namespace
+
 void EditingCommands::BringObjectToFront()
 {
-    if (GroupUpper != -1) return;
-    const int k = SelectedIndex;
+    const int k = OneSelectedObject(*this);
     const int upper = ObjectUpper();
-    if (k < 0 || k > upper) return;
+    if (k < 0) return;
     CommitPendingEdits();
     if (k < upper) {
         std::rotate(Objects.begin() + k, Objects.begin() + k + 1, Objects.end());
         ClearShiftedCaptions(*this, k, upper - 1);
-        // The objects were renumbered: a pending snapshot no longer names them.
-        EndPendingUndo();
+        ObjectsRenumbered(k, upper);
         gModified = true;
     }
-    SelectedIndex = static_cast<int16_t>(upper);
+    SelectMoved(*this, upper);
     LayMovedHitLabel(*this, upper);
     // Where objects overlap, a click reaches the one now painted on top.
     if (BoardLabel* l = Board->lblHold(upper)) l->ZOrderFront();
@@ -63,21 +86,22 @@ void EditingCommands::BringObjectToFront()
     SkipDrawIndex = Objects[static_cast<size_t>(upper)].Kind == KindText ? static_cast<int16_t>(upper) : -1;
     Board->RenderLabel(0, 0, false);
     SkipDrawIndex = -1;
+    // The board pass frames a single selection only: a group of one keeps its frame.
+    if (GroupUpper == 0) Board->ShowSelectionHandles(Board->lblHold(upper));
 }
 
 void EditingCommands::SendObjectToBack()
 {
-    if (GroupUpper != -1) return;
-    const int k = SelectedIndex;
-    if (k < 0 || k > ObjectUpper()) return;
+    const int k = OneSelectedObject(*this);
+    if (k < 0) return;
     CommitPendingEdits();
     if (k > 0) {
         std::rotate(Objects.begin(), Objects.begin() + k, Objects.begin() + k + 1);
         ClearShiftedCaptions(*this, 1, k);
-        EndPendingUndo();
+        ObjectsRenumbered(0, k);
         gModified = true;
     }
-    SelectedIndex = 0;
+    SelectMoved(*this, 0);
     LayMovedHitLabel(*this, 0);
     // Where objects overlap, a click reaches the object painted above it.
     if (BoardLabel* l = Board->lblHold(0)) l->lower();
@@ -85,4 +109,5 @@ void EditingCommands::SendObjectToBack()
     SkipDrawIndex = -1;
     Board->RenderLabel(0, 0, false);
     SkipDrawIndex = -1;
+    if (GroupUpper == 0) Board->ShowSelectionHandles(Board->lblHold(0));
 }

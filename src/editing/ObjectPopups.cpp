@@ -37,8 +37,9 @@ ObjectRecord* SelectedOfKind(EditingCommands& f, std::initializer_list<int> kind
 
 void Changed(EditingCommands& f)
 {
+    // An edit in place: a pending undo still names the same objects and puts back their
+    // whole records.
     gModified = true;
-    f.EndPendingUndo();
     f.Board->RenderLabel(0, 0, false);
 }
 

@@ -180,11 +180,15 @@ void EditingCommands::ShowObjectProperties()
             if (cboFont && !cboFont->isHidden()) cboFont->raise();
         }
         panelkit::SetSwatchColor(PanelDrawing->lblFCol[6], o.Color);
-        if (o.Extra == -1) {
-            SetCheckValue(PanelDrawing->chkTransparent, 1, ChangeEvent::Silent);
-        } else {
-            SetCheckValue(PanelDrawing->chkTransparent, 0, ChangeEvent::Silent);
-            panelkit::SetSwatchColor(PanelDrawing->lblBCol[6], static_cast<uint32_t>(o.Extra));
+        // A line has no fill: its Extra says nothing, and the fill the panel holds stays for
+        // the next shape.
+        if (o.Kind != KindLine) {
+            if (o.Extra == -1) {
+                SetCheckValue(PanelDrawing->chkTransparent, 1, ChangeEvent::Silent);
+            } else {
+                SetCheckValue(PanelDrawing->chkTransparent, 0, ChangeEvent::Silent);
+                panelkit::SetSwatchColor(PanelDrawing->lblBCol[6], static_cast<uint32_t>(o.Extra));
+            }
         }
         SetListIndex(PanelDrawing->cboWeight, o.Style, ChangeEvent::Silent);
         if (cboFont) cboFont->hide();

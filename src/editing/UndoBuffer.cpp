@@ -1,6 +1,7 @@
 #include "editing/UndoBuffer.h"
 
 #include "model/GroupSelection.h"
+#include "model/LabelDocument.h"
 
 #include <algorithm>
 
@@ -59,36 +60,75 @@ void UndoBuffer::End()
     m_sealed = false;
 }
 
+bool UndoBuffer::Renumbered(int first, int last)
+{
+    if (UndoUpper < 0 || UndoKind != UndoMove || first > last) return false;
+    for (int32_t at : UndoIndexes)
+        if (at >= first && at <= last) {
+            End();
+            return true;
+        }
+    return false;
+}
+
 bool UndoBuffer::IsCurrent(const ObjectTable& table) const
 {
     if (UndoUpper < 0 || UndoUpper + 1 != static_cast<int32_t>(UndoRecords.size()) ||
         UndoRecords.size() != UndoIndexes.size())
         return false;
-    return !m_sealed || table == m_tableAfter;
+    if (UndoKind == UndoDelete)
+        return static_cast<int64_t>(table.size()) + UndoUpper + 1 <= kMaxDesignObjects;
+    for (int32_t at : UndoIndexes)
+        if (at < 0 || at >= static_cast<int64_t>(table.size())) return false;
+    return true;
 }
+
+namespace {
+
+// Whether a delete's records can go back at their former indexes: the indexes ascend, and
+// the objects that will stand before the last of them are those the delete left there.
+bool FormerIndexesFit(const std::vector<int32_t>& at, const ObjectTable& table, const ObjectTable& after, bool sealed)
+{
+    for (size_t i = 0; i < at.size(); ++i)
+        if (at[i] < 0 || (i > 0 && at[i] <= at[i - 1])) return false;
+    // The objects that stay below the last restored index.
+    const int64_t before = static_cast<int64_t>(at.back()) - static_cast<int64_t>(at.size() - 1);
+    if (before > static_cast<int64_t>(table.size())) return false;
+    if (!sealed) return true;
+    if (before > static_cast<int64_t>(after.size())) return false;
+    return std::equal(table.begin(), table.begin() + before, after.begin());
+}
+
+}  // namespace
 
 std::optional<std::vector<int>> UndoBuffer::PutBack(ObjectTable& table) const
 {
+    if (!IsCurrent(table) && UndoKind == UndoDelete) return std::nullopt;
     const int count = UndoUpper + 1;
     std::vector<int> restored;
     restored.reserve(static_cast<size_t>(std::max(count, 0)));
     if (UndoKind == UndoDelete) {
+        if (count <= 0) return std::nullopt;
         const int total = static_cast<int>(table.size()) + count;
-        for (int i = 0; i < count; ++i) {
-            const int at = UndoIndexes[static_cast<size_t>(i)];
-            if (at < 0 || at >= total || (i > 0 && at <= UndoIndexes[static_cast<size_t>(i) - 1])) return std::nullopt;
+        if (FormerIndexesFit(UndoIndexes, table, m_tableAfter, m_sealed)) {
+            ObjectTable merged;
+            merged.reserve(static_cast<size_t>(total));
+            size_t from = 0, next = 0;
+            for (int t = 0; t < total; ++t) {
+                if (next < UndoIndexes.size() && UndoIndexes[next] == t)
+                    merged.push_back(UndoRecords[next++]);
+                else
+                    merged.push_back(std::move(table[from++]));
+            }
+            table = std::move(merged);
+            restored.assign(UndoIndexes.begin(), UndoIndexes.end());
+        } else {
+            // The objects before them changed: they come back on top, in paint order.
+            for (int i = 0; i < count; ++i) {
+                restored.push_back(static_cast<int>(table.size()));
+                table.push_back(UndoRecords[static_cast<size_t>(i)]);
+            }
         }
-        ObjectTable merged;
-        merged.reserve(static_cast<size_t>(total));
-        size_t from = 0, next = 0;
-        for (int t = 0; t < total; ++t) {
-            if (next < UndoIndexes.size() && UndoIndexes[next] == t)
-                merged.push_back(UndoRecords[next++]);
-            else
-                merged.push_back(std::move(table[from++]));
-        }
-        table = std::move(merged);
-        restored.assign(UndoIndexes.begin(), UndoIndexes.end());
     } else {
         for (int i = 0; i < count; ++i) {
             const int at = UndoIndexes[static_cast<size_t>(i)];

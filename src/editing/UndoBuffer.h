@@ -4,8 +4,11 @@
 // It works on the design and the board's view of it only; the menu item that offers it is
 // switched by its owner from what the buffer holds.
 //
-// A snapshot applies only while the table is still exactly the one its command left: Undo
-// never writes over an object that a later change moved, renumbered or edited.
+// Undo never writes into another object. A delete snapshot can always bring its objects back
+// while the table has room for them: at their former indexes while the objects before them
+// are still those the delete left, otherwise at the end. A move snapshot applies while the
+// objects it holds stay at their indexes; later edits of those objects (a colour, a size) are
+// undone with the move, as the whole record goes back.
 #include "model/DesignNames.h"
 #include "model/ObjectRecord.h"
 
@@ -31,12 +34,17 @@ public:
     bool Sealed() const { return m_sealed; }
     // Drops the snapshot (UndoUpper -1).
     void End();
-    // Whether the pending snapshot still applies to the table as it stands.
+    // The objects at indexes first..last moved to other indexes or left the table. A move
+    // snapshot holding one of them ends (true); a delete snapshot is kept.
+    bool Renumbered(int first, int last);
+    // Whether the pending snapshot still applies to the table as it stands: a delete's
+    // records fit into the table, a move's objects are all in it.
     bool IsCurrent(const ObjectTable& table) const;
     // Puts the records back: a delete's at their former indexes (so the paint order is what
-    // it was before the delete), a move's over the objects they were taken from. Returns the
-    // indexes restored, or nothing (the table unchanged) when the stored indexes do not fit
-    // the table.
+    // it was before the delete) when the objects before them are unchanged since the delete,
+    // else at the end of the table in snapshot order; a move's over the objects they were
+    // taken from. Returns the indexes restored, or nothing (the table unchanged) when the
+    // records do not fit the table.
     std::optional<std::vector<int>> PutBack(ObjectTable& table) const;
 
     bool operator==(const UndoBuffer&) const = default;

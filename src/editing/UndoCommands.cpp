@@ -53,6 +53,11 @@ void EditingCommands::EndPendingUndo()
     if (Menu.mnuUndo) Menu.mnuUndo->setEnabled(false);
 }
 
+void EditingCommands::ObjectsRenumbered(int first, int last)
+{
+    if (Undo.Renumbered(first, last) && Menu.mnuUndo) Menu.mnuUndo->setEnabled(false);
+}
+
 bool EditingCommands::UndoIsCurrent() const
 {
     return Undo.IsCurrent(Objects);
@@ -64,7 +69,7 @@ void EditingCommands::mnuUndo_Click()
     CommitPendingEdits();
     if (!Undo.Sealed()) SealUndoSnapshot();
     if (!UndoIsCurrent()) {
-        // The design changed since the snapshot: it no longer says what to put back.
+        // The snapshot's objects left the table, or the label has no room for them.
         EndPendingUndo();
         return;
     }

@@ -7,6 +7,9 @@ struct PaintOptions;
 class PrintHost {
 public:
     virtual ~PrintHost() = default;
+    // Ends the edit of the box that has the keyboard, and a text typed in place, so that a
+    // run prints what they show.
+    virtual void CommitPendingEdits() = 0;
     // Repaints the design board.
     virtual void RepaintBoard() = 0;
     // Puts the font and size shown in the shared font lists into `options`.

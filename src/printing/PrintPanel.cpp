@@ -1,4 +1,5 @@
 #include "printing/PrintPanel.h"
+#include "printing/PrintHost.h"
 #include "printing/PrintTargets.h"
 
 #include "platform/modPublicFunctions.h"
@@ -111,6 +112,7 @@ void PrintPanel::cmdSerNo_Click() { ShowSerialNumberDialog(window()); }
 
 void PrintPanel::cmdPrint_Click()
 {
+    Host.CommitPendingEdits();
     if (CurrentPrinterName.isEmpty() && cboPrinter) CurrentPrinterName = cboPrinter->currentText();
     PrinterJob job(CurrentPrinterName);   // made ready when the panel was shown
     if (job.isNull()) {

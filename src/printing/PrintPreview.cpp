@@ -1,6 +1,7 @@
 // The print panel's Preview: the first sheet, drawn by the print run on the preview window's
 // page picture, with the serial number given back afterwards.
 #include "printing/PrintPanel.h"
+#include "printing/PrintHost.h"
 
 #include "model/LabelLayout.h"
 #include "model/SerialGlobals.h"
@@ -14,6 +15,7 @@
 
 void PrintPanel::cmdPreview_Click()
 {
+    Host.CommitPendingEdits();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // An earlier preview goes first.
     if (PreviewWindow) {

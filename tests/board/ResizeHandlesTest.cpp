@@ -186,13 +186,18 @@ TEST_F(ResizeHandlesTest, AFieldBarcodeTakesTheWidthAndKeepsItsHeight)
     EXPECT_DOUBLE_EQ(Obj().Height, 12);
 }
 
-TEST_F(ResizeHandlesTest, AResizeEndsThePendingUndo)
+TEST_F(ResizeHandlesTest, AResizeKeepsThePendingUndoWhichPutsTheWholeRecordBack)
 {
     SelectOnly(Rect(10, 10, 20, 10));
+    const ObjectRecord before = Obj();
     form->Editing->SaveUndoMove();
     form->Editing->SealUndoSnapshot();
     ASSERT_TRUE(form->mnuUndo->isEnabled());
     DragHandle(3, 5, 5);
+    EXPECT_NEAR(Obj().Width, 25, 0.3);
+    ASSERT_TRUE(form->mnuUndo->isEnabled());
+    form->mnuUndo->trigger();
+    EXPECT_EQ(Obj(), before);
     EXPECT_FALSE(form->mnuUndo->isEnabled());
 }
 

@@ -186,15 +186,19 @@ TEST_F(TypedSizeTest, PostalCodesKeepTheirSize)
     EXPECT_DOUBLE_EQ(Obj(0).Width, 80.0);
 }
 
-TEST_F(TypedSizeTest, ATypedSizeEndsThePendingMove)
+TEST_F(TypedSizeTest, ATypedSizeKeepsThePendingMoveWhichPutsTheWholeRecordBack)
 {
     SelectShown({Box("A"), Box("B", 40)}, 0);
+    const ObjectRecord before = Obj(0);
     form->Editing->SaveUndoMove();
     form->Editing->SealUndoSnapshot();
     ASSERT_TRUE(form->mnuUndo->isEnabled());
     Type(2, "33");
     Leave();
-    EXPECT_FALSE(form->mnuUndo->isEnabled());
+    EXPECT_DOUBLE_EQ(Obj(0).Width, 33.0);
+    ASSERT_TRUE(form->mnuUndo->isEnabled());
+    form->Editing->mnuUndo_Click();
+    EXPECT_EQ(Obj(0), before);
     EXPECT_EQ(form->Editing->Undo.UndoUpper, -1);
 }
 

@@ -84,16 +84,20 @@ TEST_F(Arrange, MakeSameSizeLeavesTextsAloneAndLinesTheirHeight)
     }
 }
 
-TEST_F(Arrange, SizesAndSpacingEndAPendingMove)
+TEST_F(Arrange, SizesAndSpacingKeepAPendingMoveWhichPutsBackWholeRecords)
 {
     ThreeBoxes();
+    const ObjectTable before = form->Objects;
     Run({
         {"Align Left", [&] { form->PanelGroup->cmdSAllAlign[0]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}},
-        {"Make Same Height", [&] { form->mnuASize[0]->trigger(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true}},
-        {"Undo puts back nothing", [&] { form->Editing->mnuUndo_Click(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true},
-         [&] { EXPECT_EQ(Xs(), (std::vector<float>{30, 30, 30})); }},
+        {"Make Same Height", [&] { form->mnuASize[0]->trigger(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true},
+         [&] { EXPECT_DOUBLE_EQ(form->Objects[0].Height, 20); }},
+        {"Undo puts back the positions and the heights", [&] { form->Editing->mnuUndo_Click(); },
+         {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true}, [&] { EXPECT_EQ(form->Objects, before); }},
         {"Align Right", [&] { form->PanelGroup->cmdSAllAlign[2]->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}},
-        {"Space Evenly Down", [&] { form->PanelGroup->cmdSpcVert->click(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true}},
+        {"Space Evenly Down", [&] { form->PanelGroup->cmdSpcVert->click(); }, {"A B C", -1, {0, 1, 2}, true, kUndoMove, false, "", true}},
+        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"A B C", -1, {0, 1, 2}, false, kUndoMove, false, "", true},
+         [&] { EXPECT_EQ(form->Objects, before); }},
     });
 }
 

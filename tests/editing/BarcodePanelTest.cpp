@@ -262,3 +262,39 @@ TEST_F(BarcodePanelTest, PrintCharactersAndTheCreateButton)
     QTest::keyClicks(form->PanelBarcode->cboBCode, QStringLiteral("C"));
     EXPECT_EQ(form->PanelBarcode->cboBCode->currentIndex(), before);
 }
+
+TEST_F(BarcodePanelTest, AfterAPostalTypeTheFrameAndHandlesStandAroundTheStoredSize)
+{
+    const int k = Add(KindBarcode, QStringLiteral("12345"), 0);
+    Obj(k).Width = 60;
+    Obj(k).Height = 20;
+    Select(k);
+    SetText(form->PanelBarcode->txtBCodeData, QStringLiteral("12345"), ChangeEvent::Silent);
+    SetListIndex(form->PanelBarcode->cboBCode, 0, ChangeEvent::Silent);
+    const ImageSurface& s = form->Board->picBoard->surface();
+    const double gx = s.ScaleX(1.0, vbMillimeters, vbUser), gy = s.ScaleY(1.0, vbMillimeters, vbUser);
+    for (int type : {12, 13}) {
+        SCOPED_TRACE(kNames[type]);
+        ChooseType(type);
+        const ObjectRecord& o = Obj(k);
+        ASSERT_LT(o.Width, 40);   // the postal code's own size, not the 60 x 20 it had
+        const double left = form->OriginX + o.X, top = form->OriginY + o.Y;
+        const double right = left + o.Width, bottom = top + o.Height;
+        const auto& h = form->Board->lblHandle;
+        EXPECT_NEAR(form->Board->shpBox->Left(), left, 1e-4);
+        EXPECT_NEAR(form->Board->shpBox->Width(), o.Width, 1e-4);
+        EXPECT_NEAR(form->Board->shpBox->Height(), o.Height, 1e-4);
+        EXPECT_NEAR(form->Board->lblHold(k)->Width(), o.Width, 1e-4);
+        EXPECT_NEAR(h[0]->Left() + h[0]->Width() + gx, left, 1e-3);
+        EXPECT_NEAR(h[0]->Top() + h[0]->Height() + gy, top, 1e-3);
+        EXPECT_NEAR(h[3]->Left() - gx, right, 1e-3);
+        EXPECT_NEAR(h[3]->Top() - gy, bottom, 1e-3);
+        EXPECT_NEAR(h[1]->Left() - gx, right, 1e-3);
+        EXPECT_NEAR(h[2]->Top() - gy, bottom, 1e-3);
+        for (BoardLabel* handle : h) EXPECT_TRUE(handle->Visible());
+        Obj(k).Width = 60;   // the next type starts from a size of its own
+        Obj(k).Height = 20;
+        form->Board->RenderLabel(0, 0, false);
+        SetListIndex(form->PanelBarcode->cboBCode, 0, ChangeEvent::Silent);
+    }
+}

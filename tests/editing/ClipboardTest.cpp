@@ -90,7 +90,7 @@ TEST_F(EditingScenario, SelectAllRemovesBlankTextsAndSelectsTheRest)
              Sink();
              Key(Qt::Key_A, Qt::ControlModifier);
          },
-         {"A B C", -1, {0, 1, 2}, false, kUndoDelete, false, kSelected3, true},
+         {"A B C", -1, {0, 1, 2}, true, kUndoDelete, false, kSelected3, true},
          [&] {
              // The group panel comes to the front and the arrange commands are offered.
              EXPECT_EQ(form->picFunctions->childAt(form->PanelGroup->geometry().center()), form->PanelGroup);
@@ -99,7 +99,11 @@ TEST_F(EditingScenario, SelectAllRemovesBlankTextsAndSelectsTheRest)
              EXPECT_FALSE(form->Board->lblHold(3)->Visible());
          }},
         {"Ctrl+A with no blank text", [&] { Key(Qt::Key_A, Qt::ControlModifier); },
-         {"A B C", -1, {0, 1, 2}, false, kUndoDelete, false, kSelected3, true}},
+         {"A B C", -1, {0, 1, 2}, true, kUndoDelete, false, kSelected3, true}},
+        // The pending delete outlives the removal of the blank text: the objects before D's
+        // index changed, so D comes back on top.
+        {"Alt+Backspace", [&] { Key(Qt::Key_Backspace, Qt::AltModifier); },
+         {"A B C D", -1, {3}, false, kUndoDelete, false, kSelected3, true}},
     });
 }
 
@@ -154,4 +158,57 @@ TEST_F(EditingScenario, SelectAllOnALabelOfThreeHundredSelectsThemAll)
     EXPECT_EQ(form->Editing->Undo.UndoUpper, 299);
     form->Editing->mnuUndo_Click();
     EXPECT_EQ(form->Objects, t);
+}
+
+TEST_F(EditingScenario, PasteStopsAtTheObjectLimitSoTheDesignCanStillBeSaved)
+{
+    // A label one object short of the limit.
+    ObjectTable t(static_cast<size_t>(kMaxDesignObjects - 2), Box("x", 1, 1, 1, 1));
+    t.push_back(Box("P", 10, 10));
+    t.push_back(Box("Q", 30, 10));
+    Label(t);
+    form->Objects.pop_back();   // 32,767 objects: room for one more
+    form->Board->RenderLabel(0, 0, false);
+    const int full = kMaxDesignObjects;
+    const auto count = [&] { return static_cast<int>(form->Objects.size()); };
+
+    // Two copied objects do not fit into the one place left: nothing is pasted.
+    Join({full - 3, full - 2});
+    Sink();
+    Key(Qt::Key_C, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(count(), full - 1);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(dialogs->messages().back(),
+              QStringLiteral("The 2 copied objects do not fit on the label: there is room for 1 more object. Nothing was pasted."));
+    EXPECT_EQ(form->GroupUpper, 1);   // the selection stays as it was
+
+    // One copied object fills the last place; the next paste is refused.
+    Select(full - 2);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(count(), full);
+    EXPECT_EQ(form->SelectedIndex, full - 1);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(count(), full);
+    ASSERT_EQ(dialogs->messages().size(), 2);
+    EXPECT_EQ(dialogs->messages().back(),
+              QStringLiteral("The copied object does not fit on the label: the label already holds as many objects as a "
+                             "project can store. Nothing was pasted."));
+    EXPECT_EQ(form->SelectedIndex, full - 1);
+
+    // Select All counts every object and no index wraps; the design saves.
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form->GroupUpper, full - 1);
+    EXPECT_EQ(form->View.GroupMember(full - 1), full - 1);
+    EXPECT_EQ(form->sB1->PanelText(3), QStringLiteral("Objects Selected: 32768"));
+    const QString path = PathIn(QStringLiteral("full.pmp"));
+    dialogs->fileAnswers = {path};
+    form->Timer1_Timer();   // File > Save follows the modified flag
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs->messages().size(), 2);   // no refusal
+    EXPECT_FALSE(gModified);
+    ProjectReadResult read = ParseProjectBytes(Bytes(path), ProjectLimits{100});
+    ASSERT_TRUE(read.ok()) << read.Error.toStdString();
+    EXPECT_EQ(read.Project->Objects.size(), static_cast<size_t>(full));
 }

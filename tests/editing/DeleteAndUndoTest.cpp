@@ -72,7 +72,7 @@ TEST_F(EditingScenario, AlignThenDeleteUndoesTheDeleteOnly)
     });
 }
 
-TEST_F(EditingScenario, CentreThenAColourChangeLeavesNothingToUndo)
+TEST_F(EditingScenario, CentreThenAColourChangeUndoesBoth)
 {
     Label({Box("A", 5, 5, 40)});
     Run({
@@ -87,11 +87,12 @@ TEST_F(EditingScenario, CentreThenAColourChangeLeavesNothingToUndo)
          },
          {"A", 0, {}, true, kUndoMove, false, "", true}},
         {"the Edit menu opens", [&] { emit form->mnuEdit->aboutToShow(); },
-         {"A", 0, {}, false, kUndoMove, false, "", true}},
-        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"A", 0, {}, false, kUndoMove, false, "", true},
+         {"A", 0, {}, true, kUndoMove, false, "", true}},
+        // The whole record goes back: the colour change is undone with the move.
+        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"A", -1, {0}, false, kUndoMove, false, "", true},
          [&] {
-             EXPECT_EQ(form->Objects[0].Extra, 0x00FF00);   // the colour stays
-             EXPECT_FLOAT_EQ(form->Objects[0].X, 29.5);
+             EXPECT_EQ(form->Objects[0].Extra, -1);
+             EXPECT_FLOAT_EQ(form->Objects[0].X, 5);
          }},
     });
 }
@@ -176,25 +177,40 @@ TEST_F(EditingScenario, CuttingATextJustTypedLeavesTheNextTextWhole)
     });
 }
 
-TEST_F(EditingScenario, FrontAndBackEndThePendingUndoSoItOverwritesNothing)
+TEST_F(EditingScenario, FrontAndBackEndOnlyAMoveWhoseObjectsTheyShift)
 {
-    SixBoxes();
+    SixBoxes();   // A to F at X 5, 17, 29 ...
     Run({
         {"join A, B", [&] { Join({0, 1}); }, {"A B C D E F", -1, {0, 1}, false, kUndo, false, "", false}},
-        {"Align Top", [&] { form->mnuAAlign[3]->trigger(); }, {"A B C D E F", -1, {0, 1}, true, kUndoMove, false, "", true}},
+        {"Align Left to B", [&] { form->mnuAAlign[0]->trigger(); }, {"A B C D E F", -1, {0, 1}, true, kUndoMove, false, "", true},
+         [&] { EXPECT_FLOAT_EQ(form->Objects[0].X, 17); }},
         {"select D", [&] { Select(3); }, {"A B C D E F", 3, {}, true, kUndoMove, false, "", true}},
+        // D goes on top; A and B keep their indexes, so their move can still be undone.
         {"Ctrl+F",
          [&] {
              Sink();
              Key(Qt::Key_F, Qt::ControlModifier);
          },
-         {"A B C E F D", 5, {}, false, kUndoMove, false, "", true}},
-        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"A B C E F D", 5, {}, false, kUndoMove, false, "", true}},
+         {"A B C E F D", 5, {}, true, kUndoMove, false, "", true}},
+        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"A B C E F D", -1, {0, 1}, false, kUndoMove, false, "", true},
+         [&] { EXPECT_FLOAT_EQ(form->Objects[0].X, 5); }},
         {"select B", [&] { Select(1); }, {"A B C E F D", 1, {}, false, kUndoMove, false, "", true}},
-        {"Delete key", [&] { Key(Qt::Key_Delete); }, {"A C E F D", -1, {}, true, kUndoDelete, false, "", true}},
-        {"select F", [&] { Select(3); }, {"A C E F D", 3, {}, true, kUndoDelete, false, "", true}},
-        {"Ctrl+B", [&] { Key(Qt::Key_B, Qt::ControlModifier); }, {"F A C E D", 0, {}, false, kUndoDelete, false, "", true}},
-        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"F A C E D", 0, {}, false, kUndoDelete, false, "", true}},
+        {"Horizontal Centre", [&] { form->mnuAHoriz->trigger(); }, {"A B C E F D", 1, {}, true, kUndoMove, false, "", true},
+         [&] { EXPECT_FLOAT_EQ(form->Objects[1].X, 44.5); }},
+        // Sending D to the back shifts B: its snapshot would write over A.
+        {"select D", [&] { Select(5); }, {"A B C E F D", 5, {}, true, kUndoMove, false, "", true}},
+        {"Ctrl+B", [&] { Key(Qt::Key_B, Qt::ControlModifier); }, {"D A B C E F", 0, {}, false, kUndoMove, false, "", true}},
+        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"D A B C E F", 0, {}, false, kUndoMove, false, "", true},
+         [&] {
+             EXPECT_FLOAT_EQ(form->Objects[1].X, 5);
+             EXPECT_FLOAT_EQ(form->Objects[2].X, 44.5);
+         }},
+        // A delete survives a reorder: what stood before it changed, so it comes back on top.
+        {"select B", [&] { Select(2); }, {"D A B C E F", 2, {}, false, kUndoMove, false, "", true}},
+        {"Delete key", [&] { Key(Qt::Key_Delete); }, {"D A C E F", -1, {}, true, kUndoDelete, false, "", true}},
+        {"select F", [&] { Select(4); }, {"D A C E F", 4, {}, true, kUndoDelete, false, "", true}},
+        {"Ctrl+B", [&] { Key(Qt::Key_B, Qt::ControlModifier); }, {"F D A C E", 0, {}, true, kUndoDelete, false, "", true}},
+        {"Undo", [&] { form->Editing->mnuUndo_Click(); }, {"F D A C E B", -1, {5}, false, kUndoDelete, false, "", true}},
     });
 }
 
@@ -213,17 +229,16 @@ TEST_F(EditingScenario, MoveSnapshotTakenBeforeADragIsSealedWhenTheHandlerEnds)
     EXPECT_EQ(form->Objects, before);
     EXPECT_EQ(State(), (EditState{"A B C D E F", -1, {2}, false, kUndoMove, false, "", true}));
 
-    // A group's snapshot takes every member; a change after the handler ended is not undone
-    // and stops the Undo.
+    // A group's snapshot takes every member; a change after the handler ended goes back with
+    // the whole record.
     Join({4, 0});
     form->Editing->SaveUndoMove();
     form->Objects[4].X = 1;
     form->Objects[0].X = 2;
     QCoreApplication::processEvents();
-    form->Objects[0].Width = 33;   // a typed size that the snapshot does not hold
+    form->Objects[0].Width = 33;   // a typed size after the move
     form->Editing->mnuUndo_Click();
-    EXPECT_FLOAT_EQ(form->Objects[4].X, 1);
-    EXPECT_DOUBLE_EQ(form->Objects[0].Width, 33);
+    EXPECT_EQ(form->Objects, before);
     EXPECT_FALSE(form->mnuUndo->isEnabled());
 
     // With both a single selection and a group, the group is what the snapshot takes.

@@ -108,3 +108,44 @@ TEST_F(EditingScenario, TextBroughtToFrontShowsThroughItsHitLabel)
     EXPECT_EQ(form->Board->lblHold(0)->Caption(), QString());
     EXPECT_EQ(form->SkipDrawIndex, -1);
 }
+
+TEST_F(EditingScenario, AGroupOfOneMovesAndAGroupOfSeveralOffersNeither)
+{
+    SixBoxes();
+    const std::string kUndoDelete = "Undo Object Delete";
+    auto frameAround = [&](int i) {
+        const ObjectRecord& o = form->Objects[static_cast<size_t>(i)];
+        EXPECT_TRUE(form->Board->shpBox->Visible());
+        EXPECT_FLOAT_EQ(form->Board->shpBox->Left(), static_cast<float>(form->OriginX + o.X));
+        for (BoardLabel* h : form->Board->lblHandle) EXPECT_TRUE(h->Visible());
+    };
+    Run({
+        {"select C", [&] { Select(2); }, {"A B C D E F", 2, {}, false, kUndo, false, "", false}},
+        {"Delete key",
+         [&] {
+             Sink();
+             Key(Qt::Key_Delete);
+         },
+         {"A B D E F", -1, {}, true, kUndoDelete, false, "", true}},
+        // Undo leaves the object it brought back as a group of one.
+        {"Alt+Backspace", [&] { Key(Qt::Key_Backspace, Qt::AltModifier); }, {"A B C D E F", -1, {2}, false, kUndoDelete, false, "", true},
+         [&] {
+             EXPECT_TRUE(form->mnuArrangeBTF->isEnabled());
+             EXPECT_TRUE(form->mnuArrangeSTB->isEnabled());
+         }},
+        {"Ctrl+F", [&] { Key(Qt::Key_F, Qt::ControlModifier); }, {"A B D E F C", -1, {5}, false, kUndoDelete, false, "", true},
+         [&] { frameAround(5); }},
+        {"Ctrl+B", [&] { Key(Qt::Key_B, Qt::ControlModifier); }, {"C A B D E F", -1, {0}, false, kUndoDelete, false, "", true},
+         [&] { frameAround(0); }},
+        // Select All makes a group of every object: front and back cannot act on it.
+        {"Ctrl+A", [&] { Key(Qt::Key_A, Qt::ControlModifier); },
+         {"C A B D E F", -1, {0, 1, 2, 3, 4, 5}, false, kUndoDelete, false, "Objects Selected: 6", true},
+         [&] {
+             EXPECT_FALSE(form->mnuArrangeBTF->isEnabled());
+             EXPECT_FALSE(form->mnuArrangeSTB->isEnabled());
+             EXPECT_TRUE(form->mnuEditCopy->isEnabled());
+         }},
+        {"Ctrl+F does nothing", [&] { Key(Qt::Key_F, Qt::ControlModifier); },
+         {"C A B D E F", -1, {0, 1, 2, 3, 4, 5}, false, kUndoDelete, false, "Objects Selected: 6", true}},
+    });
+}

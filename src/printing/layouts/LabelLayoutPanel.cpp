@@ -87,6 +87,10 @@ void LabelLayoutPanel::CreateLabelLayoutPanel(QWidget* picFunctions)
 void LabelLayoutPanel::FillLabelLayoutList()
 {
     if (!cboLabelLayout) return;
+    // The list is refilled at start-up and after the layout editor saved; the choice it ends
+    // with is the design's layout, a change of the design only where one was chosen before.
+    const int chosenBefore = cboLabelLayout->currentIndex();
+    m_filling = true;
     {
         // Qt selects the first entry of a filled list by itself: fill quietly, then start
         // with nothing chosen, so that choosing a default below always shows it.
@@ -105,6 +109,8 @@ void LabelLayoutPanel::FillLabelLayoutList()
         if (layout && layout->isDefault()) cboLabelLayout->setCurrentIndex(i);
     }
     if (cboLabelLayout->currentIndex() < 0 && cboLabelLayout->count() > 0) cboLabelLayout->setCurrentIndex(0);
+    m_filling = false;
+    if (chosenBefore >= 0 && cboLabelLayout->currentIndex() != chosenBefore) gModified = true;
 }
 
 void LabelLayoutPanel::ShowLabelLayout()
@@ -123,7 +129,13 @@ void LabelLayoutPanel::ShowLabelLayout()
     Host.RepaintBoard();
 }
 
-void LabelLayoutPanel::cboLabelLayout_Click() { ShowLabelLayout(); }
+void LabelLayoutPanel::cboLabelLayout_Click()
+{
+    ShowLabelLayout();
+    // Another layout is a change of the design; the list's own filling and a project's load
+    // restoring its layout are not.
+    if (!m_filling && !gLoadingProject) gModified = true;
+}
 
 void LabelLayoutPanel::cmdDesLabel_Click()
 {

@@ -48,4 +48,5 @@ public:
 private:
     PrintHost& Host;
     bool m_connected = false;
+    bool m_filling = false;   // FillLabelLayoutList is choosing the default
 };
