@@ -54,7 +54,6 @@ std::vector<int> DesignBoard::EndTextInPlace()
             std::vector<char> dead(Objects.size(), 0);
             dead[static_cast<size_t>(k)] = 1;
             Host.RemoveMarkedObjects(dead);
-            Host.EndPendingUndo();
         }
         SelectedIndex = -1;
         HideSelectionFrame(*this);

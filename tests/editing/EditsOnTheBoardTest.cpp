@@ -120,4 +120,31 @@ TEST_F(EditsOnTheBoard, ADeleteStaysUndoableThroughABoxDrawnAndAColourChanged)
     }
 }
 
+TEST_F(EditsOnTheBoard, ADeleteStaysUndoableThroughABlankTextDroppedBelowIt)
+{
+    ObjectRecord t = Rect(5, 20, 20, 6, KindText);
+    t.setText(QStringLiteral("Hi"));
+    t.setFontName(QStringLiteral("Liberation Sans"));
+    t.FontSize = 12;
+    const ObjectRecord a = Rect(5, 5), b = Rect(20, 5), c = Rect(35, 5);
+    Objects({t, a, b, c});
+    Click(BX(25), BY(9));
+    ASSERT_EQ(form->SelectedIndex, 2);
+    Key(Qt::Key_Delete);
+    ASSERT_EQ(form->Objects, (ObjectTable{t, a, c}));
+
+    // The text is erased in place and dropped as the next click deselects it.
+    Click(BX(8), BY(22));
+    ASSERT_EQ(form->SelectedIndex, 0);
+    for (int i = 0; i < 2; ++i) Key(Qt::Key_Backspace);
+    Click(BX(70), BY(40));
+    ASSERT_EQ(form->Objects, (ObjectTable{a, c}));
+
+    emit form->mnuEdit->aboutToShow();
+    ASSERT_TRUE(form->mnuUndo->isEnabled());
+    form->mnuUndo->trigger();
+    // What stood before B changed, so B comes back on top.
+    EXPECT_EQ(form->Objects, (ObjectTable{a, c, b}));
+}
+
 }  // namespace
