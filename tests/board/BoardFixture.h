@@ -125,6 +125,19 @@ protected:
         gModified = false;
         gRenderLabelPasses = 0;
     }
+    // All four handles shown, or none.
+    bool HandlesShown() const
+    {
+        for (BoardLabel* h : form->Board->lblHandle)
+            if (!h->isVisible()) return false;
+        return true;
+    }
+    bool HandlesHidden() const
+    {
+        for (BoardLabel* h : form->Board->lblHandle)
+            if (h->isVisible()) return false;
+        return true;
+    }
 };
 
 }  // namespace bt

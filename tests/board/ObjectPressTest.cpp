@@ -39,18 +39,6 @@ protected:
         form->ModifierDown = false;
     }
     std::vector<int> Group() const { return GroupMembers(*form); }
-    bool HandlesShown() const
-    {
-        for (BoardLabel* h : form->Board->lblHandle)
-            if (!h->isVisible()) return false;
-        return true;
-    }
-    bool HandlesHidden() const
-    {
-        for (BoardLabel* h : form->Board->lblHandle)
-            if (h->isVisible()) return false;
-        return true;
-    }
 };
 
 TEST_F(ObjectPressTest, ModifierPressesBuildAndEndTheGroup)

@@ -49,18 +49,6 @@ protected:
         Click(board->pixelsToUnitsX(r.left() + r.width() / 2.0), board->pixelsToUnitsY(r.top() + r.height() / 2.0));
         form->ModifierDown = false;
     }
-    bool HandlesShown() const
-    {
-        for (BoardLabel* h : form->Board->lblHandle)
-            if (!h->isVisible()) return false;
-        return true;
-    }
-    bool HandlesHidden() const
-    {
-        for (BoardLabel* h : form->Board->lblHandle)
-            if (h->isVisible()) return false;
-        return true;
-    }
     // The handles stand around the box of the records of the group, 1 unit outside.
     void ExpectHandlesAroundGroup()
     {
