@@ -78,19 +78,7 @@ protected:
         r.Extra = 0;
         return r;
     }
-    static ObjectRecord TextAt(float x, float y)
-    {
-        ObjectRecord r;
-        r.Kind = KindText;
-        r.X = x;
-        r.Y = y;
-        r.Width = 20;
-        r.Height = 6;
-        r.setText(QStringLiteral("Moved"));
-        r.setFontName(QStringLiteral("Liberation Sans"));
-        r.FontSize = 12;
-        return r;
-    }
+    static ObjectRecord TextAt(float x, float y) { return TextRecord(QStringLiteral("Moved"), x, y); }
 };
 
 TEST_F(SelectionReadouts, ADropShowsThePositionStoredNotTheLastMove)

@@ -122,10 +122,7 @@ TEST_F(EditsOnTheBoard, ADeleteStaysUndoableThroughABoxDrawnAndAColourChanged)
 
 TEST_F(EditsOnTheBoard, ADeleteStaysUndoableThroughABlankTextDroppedBelowIt)
 {
-    ObjectRecord t = Rect(5, 20, 20, 6, KindText);
-    t.setText(QStringLiteral("Hi"));
-    t.setFontName(QStringLiteral("Liberation Sans"));
-    t.FontSize = 12;
+    const ObjectRecord t = TextRecord(QStringLiteral("Hi"), 5, 20);
     const ObjectRecord a = Rect(5, 5), b = Rect(20, 5), c = Rect(35, 5);
     Objects({t, a, b, c});
     Click(BX(25), BY(9));
