@@ -29,19 +29,7 @@ protected:
 
     QString PathIn(const QString& name) const { return QDir(dir.path()).filePath(name); }
 
-    static ObjectRecord Text(const QString& text, float x = 5, float y = 5)
-    {
-        ObjectRecord r;
-        r.Kind = KindText;
-        r.X = x;
-        r.Y = y;
-        r.Width = 20;
-        r.Height = 6;
-        r.setText(text);
-        r.setFontName(QStringLiteral("Liberation Sans"));
-        r.FontSize = 12;
-        return r;
-    }
+    static ObjectRecord Text(const QString& text, float x = 5, float y = 5) { return TextRecord(text, x, y); }
     static ObjectRecord Picture(const QString& path, float x = 2, float y = 2)
     {
         ObjectRecord r;

@@ -27,5 +27,20 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
+    // A text record at label millimetres in Liberation Sans 12, 20 by 6.
+    static ObjectRecord TextRecord(const QString& text, float x, float y)
+    {
+        ObjectRecord r;
+        r.Kind = KindText;
+        r.X = x;
+        r.Y = y;
+        r.Width = 20;
+        r.Height = 6;
+        r.setText(text);
+        r.setFontName(QStringLiteral("Liberation Sans"));
+        r.FontSize = 12;
+        return r;
+    }
+
     std::unique_ptr<frmMain> form;
 };
